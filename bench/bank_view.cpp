@@ -39,7 +39,7 @@ struct View {
   View() {
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
     ProgramParameters::BuildParameterTable(edit_buffer);
-    carvelle::ParameterControls::Install(edit_buffer);
+    controls.Follow(edit_buffer);
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
@@ -63,6 +63,7 @@ struct View {
   // The transport formats and sends the three messages (no port is open).
   carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
   carvelle::EditBuffer edit_buffer{output, questions};
+  carvelle::ParameterControls controls;  // following edit_buffer, as the program's do
   std::unique_ptr<StoredBankLists> holder;
 };
 

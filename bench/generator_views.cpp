@@ -12,6 +12,7 @@
 #include "ui/generators/MorpherPanel.h"
 #include "ui/generators/OffspringLists.h"
 #include "ui/widgets/ListScrollBar.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 // The generator views' work while the user drags: one morph slider step
 // (the step's edit-buffer dump built and handed on, the graph drawn), and
@@ -42,9 +43,10 @@ void BmMorphSliderStep(benchmark::State& state) {
   exchange.UseBanks(carvelle_bench::StoreBanks());
   carvelle::Questions questions;           // nor is anything asked
   carvelle::Commands commands;             // nor sent
-  MorpherPanel morpher(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
-                       carvelle_bench::StoreEditBufferRequests(), library, exchange, questions,
-                       commands);
+  carvelle::ParameterControls controls;    // its pad is not dragged
+  MorpherPanel morpher(controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
+                       carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
+                       library, exchange, questions, commands);
   morpher.OpenMe();
   int64_t value = 0;
   for (auto _ : state) {
@@ -62,9 +64,10 @@ void BmTopOffspringAppends(benchmark::State& state) {
   carvelle::Questions questions;           // nor is anything asked
   carvelle::Commands commands;             // nor sent
   const auto offspring = std::make_unique<EditorMemory::Offspring>();
-  OffspringLists panel(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
-                       carvelle_bench::StoreEditBufferRequests(), library, exchange, *offspring,
-                       questions, commands);
+  carvelle::ParameterControls controls;  // its pad is not dragged
+  OffspringLists panel(controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
+                       carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
+                       library, exchange, *offspring, questions, commands);
   const ProgramRecord& program = carvelle_bench::StoreBanks()[0][0];
   for (auto _ : state) {
     offspring->top_count = 0;

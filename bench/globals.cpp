@@ -19,6 +19,7 @@
 #include "support/StoreMidi.h"
 #include "ui/globals/GlobalSettingsPanel.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 
@@ -35,13 +36,14 @@ void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   App();
   carvelle::IoState io;
   (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
-  GlobalSettingsTable::ConstructMain();
+  carvelle::ParameterControls controls;
+  GlobalSettingsTable::ConstructMain(controls.settings());
   carvelle::GlobalSettingsSignals globals;  // heard by nobody
   GlobalSettings::ReceivedValues received;
   carvelle::MidiOutput silent;  // the panel's edits send nothing
   const carvelle::Questions questions;  // no menu opens
-  GlobalSettingsPanel panel(carvelle_bench::StoreMidi(), io.preferences, globals, silent, received,
-                            questions);
+  GlobalSettingsPanel panel(controls.settings(), carvelle_bench::StoreMidi(), io.preferences,
+                            globals, silent, received, questions);
   panel.setGeometry(0, 0, 1200, 700);
   panel.InitializeGlobals();
   int shift = 0;

@@ -34,14 +34,14 @@ class Panels {
     host = std::make_unique<QWidget>();
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io_.resource_files));
     // The table makes its controls through the store's announcer.
-    carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer());
+    controls.Follow(carvelle_bench::StoreEditBuffer());
     ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io_.resource_files));
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
-        auto panel =
-            std::make_unique<GroupPanel>(carvelle_bench::StoreEditBuffer().parameters(),
-                                         io_.preferences, sequencer_, samples_, host.get(), kind);
+        auto panel = std::make_unique<GroupPanel>(
+            controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(), io_.preferences,
+            sequencer_, samples_, host.get(), kind);
         panel->group_type = kind;
         panel->SetSize();
         panel->InitializeGroups(layer);
@@ -58,6 +58,9 @@ class Panels {
           return kind >= 1 && kind <= 24 ? panels[layer == 0 ? 0 : 1][kind].get() : nullptr;
         });
   }
+
+  // The panels' parameter controls, made before them and never ended.
+  carvelle::ParameterControls controls;
 
   void VoiceDisplay() {
     for (auto& layer : panels) {
@@ -99,7 +102,7 @@ Panels& Shared() {
 // Two programs that differ in every byte, each inside its parameter's range.
 std::array<std::array<uint8_t, 4096>, 2> TwoPrograms() {
   std::array<std::array<uint8_t, 4096>, 2> programs{};
-  const auto& controls = ProgramParameters::Drawn().controls;
+  const auto& controls = Shared().controls.drawn().controls;
   for (int n = 0; n < 4096; ++n) {
     const ParameterWidget& c = *controls[static_cast<size_t>(n)];
     const int lo = std::max(c.min_value, 0);
@@ -135,7 +138,7 @@ BENCHMARK(BmBlitAllPanelPictures)->Unit(benchmark::kMillisecond);
 void BmParSetValueWithRepaint(benchmark::State& state) {
   Panels& panels = Shared();
   GroupPanel& lfo = *panels.panels[0][10];
-  const ParameterWidget& knob = *ProgramParameters::Drawn().controls[253];
+  const ParameterWidget& knob = *panels.controls.drawn().controls[253];
   const QRect rect(knob.left_px, knob.top_px, knob.width_px, knob.height_px);
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
   int v = 0;

@@ -33,14 +33,15 @@ BENCHMARK(BmKnobShowsValue)->Unit(benchmark::kMicrosecond);
 
 // A whole page shown anew: every layer-A control repaints its value and is
 // copied into its panel's buffer (a received program, a page switch).
-static void BmAllLayerAControlsShowAProgram(benchmark::State& state) {
+static void BmAllLayerAControlsShowAProgram(benchmark::State& state,
+                                            carvelle::ParameterControls& controls_shown) {
   carvelle::IoState io;
   (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
   ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
   QImage panel(1000, 340, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&panel);
   int v = 0;
-  auto& controls = ProgramParameters::Drawn().controls;
+  auto& controls = controls_shown.drawn().controls;
   for (auto _ : state) {
     for (int n = 0; n < 2048; ++n) {
       ParameterWidget& c = *controls[static_cast<size_t>(n)];
@@ -52,12 +53,16 @@ static void BmAllLayerAControlsShowAProgram(benchmark::State& state) {
   g.end();
   ProgramParameters::Reset(carvelle_bench::StoreEditBuffer());
 }
-BENCHMARK(BmAllLayerAControlsShowAProgram)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer());
+  // The parameter controls, following the store's table for the run.
+  carvelle::ParameterControls controls;
+  controls.Follow(carvelle_bench::StoreEditBuffer());
+  benchmark::RegisterBenchmark("BmAllLayerAControlsShowAProgram", BmAllLayerAControlsShowAProgram,
+                               std::ref(controls))
+      ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -8,10 +8,11 @@
 // opens; this measures that build with the controls made from it (aim:
 // well under 2 ms).
 static void BmLoadParameterTable(benchmark::State& state) {
-  carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer());
+  carvelle::ParameterControls controls;
+  controls.Follow(carvelle_bench::StoreEditBuffer());
   for (auto _ : state) {
     ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
-    benchmark::DoNotOptimize(ProgramParameters::Drawn().controls[4095].get());
+    benchmark::DoNotOptimize(controls.drawn().controls[4095].get());
   }
   ProgramParameters::Reset(carvelle_bench::StoreEditBuffer());
 }

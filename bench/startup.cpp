@@ -53,6 +53,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ void StartWithLoopback(carvelle::Session& session, ApplicationShell& shell,
 void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   Application();
   PutLibrary(library_programs);
+  carvelle::ParameterControls controls;  // outlives the session, as in main()
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
@@ -159,7 +161,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     session.start_steps() = StartSteps::Steps{};
-    ApplicationShell shell(session);
+    ApplicationShell shell(session, controls);
     StartWithLoopback(session, shell, service);
     const QPixmap shown = shell.MainWindow()->grab();
     benchmark::DoNotOptimize(shown.cacheKey());
@@ -203,6 +205,7 @@ BENCHMARK(BmStartUpWithALibraryOf10000)->Unit(benchmark::kMillisecond);
 // inflate.
 void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   Application();
+  carvelle::ParameterControls controls;  // outlives the session, as in main()
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
@@ -215,7 +218,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     session.start_steps() = StartSteps::Steps{};
-    ApplicationShell shell(session);
+    ApplicationShell shell(session, controls);
     StartWithLoopback(session, shell, service);
     EditorWindow& window = *shell.MainWindow();
     window.IntroTimer().stop();

@@ -28,10 +28,11 @@ namespace {
 // announcements as the main window's do.
 class Panels {
  public:
-  Panels(int kind, const EditorMemory::SequencerModel& sequencer) {
+  Panels(carvelle::ParameterControls& controls, int kind,
+         const EditorMemory::SequencerModel& sequencer) {
     for (int layer : {0, 1}) {
-      auto* panel = new GroupPanel(carvelle_bench::StoreEditBuffer().parameters(), preferences_,
-                                   sequencer, samples_, &host_, kind);
+      auto* panel = new GroupPanel(controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
+                                   preferences_, sequencer, samples_, &host_, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);
@@ -86,9 +87,9 @@ class EditorStart {
 
 // A press on the amplifier's attack handle, then drag steps one pixel
 // apart, back and forth: each changes the attack by one.
-static void BmEnvelopeDragStep(benchmark::State& state) {
+static void BmEnvelopeDragStep(benchmark::State& state, carvelle::ParameterControls& controls) {
   const EditorStart editor;
-  Panels panels(5, editor.sequencer);
+  Panels panels(controls, 5, editor.sequencer);
   GroupPanel& panel = panels.panel(0);
   const EnvelopeGraph& g = *panel.envelope_graph;
   const int x = g.left_px + g.graph_left + g.point_x[1];
@@ -103,12 +104,11 @@ static void BmEnvelopeDragStep(benchmark::State& state) {
   }
   panel.MouseUp(x + dx, y);
 }
-BENCHMARK(BmEnvelopeDragStep)->Unit(benchmark::kMicrosecond);
 
 // Clocks at one clock a step, so that every clock moves the cursor.
-static void BmClockMovesTheCursor(benchmark::State& state) {
+static void BmClockMovesTheCursor(benchmark::State& state, carvelle::ParameterControls& controls) {
   const EditorStart editor;
-  Panels panels(17, editor.sequencer);
+  Panels panels(controls, 17, editor.sequencer);
   const EditBufferSequencerClock clock(editor.sequencer);
   QObject cursor_connections;
   MidiConnection::SetSequencerClockSource(carvelle_bench::StoreMidi(), &clock);
@@ -123,12 +123,17 @@ static void BmClockMovesTheCursor(benchmark::State& state) {
   MidiConnection::StopRunners(carvelle_bench::StoreMidi());
   MidiConnection::SetSequencerClockSource(carvelle_bench::StoreMidi(), nullptr);
 }
-BENCHMARK(BmClockMovesTheCursor)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer());
+  // The panels' parameter controls, following the store's table for the run.
+  carvelle::ParameterControls controls;
+  controls.Follow(carvelle_bench::StoreEditBuffer());
+  benchmark::RegisterBenchmark("BmEnvelopeDragStep", BmEnvelopeDragStep, std::ref(controls))
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BmClockMovesTheCursor", BmClockMovesTheCursor, std::ref(controls))
+      ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -17,9 +17,11 @@ static void BmPadDragFourAxes(benchmark::State& state) {
   // Its edit buffer's changes go out through its transport, as in the program.
   carvelle_test::SessionForTest session;
   carvelle_test::MidiTestRig rig;
-  carvelle::ParameterControls::Install(session.session().edit_buffer());
+  carvelle::ParameterControls controls;
+  controls.Follow(session.session().edit_buffer());
   ProgramParameters::BuildParameterTable(session.session().edit_buffer());
-  PadControl pad(session.session().parameters(), session.session().questions(), nullptr);
+  PadControl pad(controls.drawn(), session.session().parameters(), session.session().questions(),
+                 nullptr);
   pad.SetPreset(3);
   int x = 0;
   int step = 1;

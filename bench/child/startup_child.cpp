@@ -24,6 +24,7 @@
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CarvelleApplication.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 
@@ -62,11 +63,12 @@ long PeakResidentKib() {
 int LaunchEditor(int argc, char* argv[], bool quit) {
   CarvelleApplication app(argc, argv);
   // As the program's main() does.
+  carvelle::ParameterControls controls;
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
   carvelle::LoopbackMidiService service;
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});
-  ApplicationShell shell(session);
+  ApplicationShell shell(session, controls);
   const auto start_midi = [&session, &service, port] {
     session.midi().ports.in_port_name = port;
     session.midi().ports.out_port_name = port;

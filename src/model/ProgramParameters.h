@@ -26,8 +26,8 @@ static_assert(kParameterCount == 2 * kLayerParameterCount);
 // geometry. Built once at start-up by BuildParameterTable and read by
 // everything that shows, edits, sends or receives a parameter. The row
 // definitions themselves are in ParameterLayout. The drawn controls of the
-// parameters (Drawn().controls, Drawn().widgets) are declared in
-// ui/widgets/param/ParameterControls.h.
+// parameters (carvelle::ParameterControls, which follow the table's
+// announcements) are declared in ui/widgets/param/ParameterControls.h.
 namespace ProgramParameters {
 
 // The session's edit buffer's announcer keeps the one of the program
@@ -68,9 +68,10 @@ inline constexpr int kHiddenLeft = -2000;
 // the definitions (ParameterLayout::ConstructPar, which also lays out page
 // 1), then nrpn_parameters; then announces it through `announcer`
 // (ParameterSignals::TableBuilt), and the controls build theirs
-// (Drawn().controls and the global-setting controls). Called once at
+// (the parameter controls and the global-setting controls). Called once at
 // start-up, before any window exists and before MIDI is opened. Calling it
-// again rebuilds the table: pointers taken from Drawn().controls before stay invalid.
+// again rebuilds the table: pointers taken from the parameter controls
+// before stay invalid.
 void BuildParameterTable(carvelle::EditBuffer& announcer);
 
 // Brings `table` back to its state before a build, in place, announcing
@@ -79,8 +80,8 @@ void Empty(ParameterTable& table);
 
 // Empties param_defs, nrpn_parameters and the group arrays of the table
 // `announcer` keeps and announces it (ParameterSignals::TableReset): the
-// controls empty Drawn().controls, Drawn().widgets and the global-setting
-// controls (for tests).
+// parameter controls and the global-setting controls empty theirs (for
+// tests).
 void Reset(carvelle::EditBuffer& announcer);
 
 // Layer, sequencer, arpeggiator and sync switches (ProgramParametersSwitches.cpp).

@@ -15,8 +15,9 @@ class Questions;
 // on the carvelle::GlobalSettingsSignals the functions are handed.
 namespace GlobalSettings {
 
-// The settings' drawn controls, GlobalSettings::controls, are declared with
-// their builder in ui/widgets/param/GlobalSettingsTable.h.
+// The settings' drawn controls, GlobalSettings::SettingControls, are
+// declared with their builder in ui/widgets/param/GlobalSettingsTable.h,
+// the edits made on them in ui/widgets/param/GlobalSettingsEdit.h.
 
 inline constexpr int kValues = 101;
 // Dump index of "MIDI Channel:".
@@ -58,23 +59,6 @@ void MainDump(ReceivedValues& received, carvelle::GlobalSettingsSignals& announc
 // send on value - 1, 0 (all channels) on channel 0. A value outside 0..16
 // is no channel and changes nothing.
 void FollowChannel(carvelle::MidiOutput& output, int value);
-
-// An edit made on the panel's control `index`: the value, held to the
-// control's range, is set in the drawn
-// control and announced on `announcer` (ValueChanged), and then, unless the
-// edit buffer follows a change from outside the editor (received values
-// being applied, a program being shown) or `send` is false, goes to the
-// instrument through `output` as NRPN `nrpn` on the editor's current
-// channel. An edit of "MIDI Channel:" switches the editor's channel after
-// that message. values is not changed.
-void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                      int index, int nrpn, int value, bool send);
-// The value of the panel's control `index` chosen from the menu of its
-// value texts, opened through `questions`, as SendGlobalChange sends it; a
-// dismissed menu changes nothing.
-void ChooseGlobalChange(const carvelle::Questions& questions,
-                        carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                        int index, int kind, int nrpn);
 
 // The channel chosen in the MIDI setup window (0 all channels, 1..16):
 // tells the instrument through its "MIDI Channel:" setting (NRPN 4142, on

@@ -11,6 +11,7 @@
 #include "SessionForTest.h"
 #include "TestEnvironment.h"
 #include "format/SessionState.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/CarvelleApplication.h"
 #include "ui/widgets/param/ParameterControls.h"
 
@@ -43,24 +44,6 @@ class TidyAfterEachTest : public ::testing::EmptyTestEventListener {
   }
 };
 
-// The test's Session with the parameter controls following its parameter
-// table, as the program's ApplicationShell installs them.
-class SessionWithControls : public carvelle_test::SessionForTest {
- public:
-  SessionWithControls() { InstallControls(); }
-  void Renew() override {
-    SessionForTest::Renew();
-    InstallControls();
-  }
-  void Rewire() override {
-    SessionForTest::Rewire();
-    InstallControls();
-  }
-
- private:
-  void InstallControls() { carvelle::ParameterControls::Install(session().edit_buffer()); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,10 +52,13 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Carvelle");
   // The program's look, as start-up sets it, so pictures match it.
   CarvelleApplication::ApplyLook(app);
+  // The run's parameter controls, as main() makes the program's: each
+  // test's session makes them follow its parameter table.
+  carvelle::ParameterControls controls;
   const carvelle::SessionState state;  // what is reached between tests
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState(
-      [] { return std::make_unique<SessionWithControls>(); });
+      [&controls] { return std::make_unique<carvelle_test::SessionWithControls>(controls); });
   ::testing::UnitTest::GetInstance()->listeners().Append(new TidyAfterEachTest);  // gtest owns it
   return RUN_ALL_TESTS();
 }

@@ -159,13 +159,15 @@ void WireSnapshots(SnapshotStore::Snapshots& snapshots, FileLoading::StoredFiles
 
 }  // namespace
 
-ApplicationShell::ApplicationShell(carvelle::Session& session)
+ApplicationShell::ApplicationShell(carvelle::Session& session,
+                                   carvelle::ParameterControls& controls)
     : session_(session),
+      controls_(controls),
       sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer(),
                                                     session.questions(), session.commands())) {
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
-  carvelle::ParameterControls::Install(session_.edit_buffer());
+  controls_.Follow(session_.edit_buffer());
   // The open poly sequencer window follows the program's announcements.
   carvelle::ConnectSequencerWindows(*sequencer_, session_.edit_buffer().display());
   WireKeyboard(session_.midi());
@@ -224,7 +226,7 @@ QStringList ApplicationShell::Start() {
   problems << StartSteps::EventOpen(session_.start_steps(), session_.io(), session_.settings(),
                                     session_.midi());
   // Opening the main window's bank view loads the sample list.
-  window_ = std::make_unique<EditorWindow>(session_);
+  window_ = std::make_unique<EditorWindow>(session_, controls_);
   ConnectMenuRequests(*window_);
   ConnectMainWindowOutlets(*window_);
   problems << window_->BankLoadProblems()

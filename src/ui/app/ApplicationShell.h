@@ -16,8 +16,12 @@ class QMessageBox;
 class QWidget;
 class EditorWindow;
 class SequencerWindows;
+namespace carvelle {
+class ParameterControls;
+}
 
-// Starts and ends the program's windows over a Session that outlives it.
+// Starts and ends the program's windows over a Session and the parameter
+// controls, which outlive it.
 // The constructor does the early start-up: it connects the start-up
 // and quit steps, the menu commands and the program-wide questions to the
 // subsystems that own them. Start() then runs the open event and opens the
@@ -32,7 +36,8 @@ class SequencerWindows;
 // found wrong is told as start-up problems are, once the splash has gone.
 class ApplicationShell {
  public:
-  explicit ApplicationShell(carvelle::Session& session);
+  // The parameter controls follow `session`'s parameter table from here on.
+  ApplicationShell(carvelle::Session& session, carvelle::ParameterControls& controls);
   ~ApplicationShell();
   ApplicationShell(const ApplicationShell&) = delete;
   ApplicationShell& operator=(const ApplicationShell&) = delete;
@@ -74,6 +79,7 @@ class ApplicationShell {
 
   QObject midi_owner_;  // owns the MIDI service until quit
   carvelle::Session& session_;  // what the program keeps for its whole run
+  carvelle::ParameterControls& controls_;  // the windows' parameter controls, for the run
   // Installed for the shell's life: the core's pop-up menus open as QMenus,
   // its file dialogs are the toolkit's, the clock followers read the clock
   // divide from the edit buffer and the lengths from the session's

@@ -54,6 +54,7 @@
 #include "ui/templates/TemplateWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/RenameDialog.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 
@@ -128,24 +129,26 @@ bool IsTextField(const QWidget* widget) {
 
 }  // namespace
 
-EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
+EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterControls& controls,
+                           QWidget* parent)
     : QMainWindow(parent),
       session_(session),
+      controls_(controls),
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
-      edp_b_(new LayerContainer(session.parameters(), session.io().preferences, session.banks(),
-                                session.bank_loader(), session.bank_signals(), session.output(),
-                                session.sequencer(), session.samples(),
+      edp_b_(new LayerContainer(controls.drawn(), session.parameters(), session.io().preferences,
+                                session.banks(), session.bank_loader(), session.bank_signals(),
+                                session.output(), session.sequencer(), session.samples(),
                                 session.edit_buffer().sync_switches(), session.questions(), area_)),
-      edp_a_(new LayerContainer(session.parameters(), session.io().preferences, session.banks(),
-                                session.bank_loader(), session.bank_signals(), session.output(),
-                                session.sequencer(), session.samples(),
+      edp_a_(new LayerContainer(controls.drawn(), session.parameters(), session.io().preferences,
+                                session.banks(), session.bank_loader(), session.bank_signals(),
+                                session.output(), session.sequencer(), session.samples(),
                                 session.edit_buffer().sync_switches(), session.questions(), area_)),
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
       intro_(nullptr),
-      templates_(session.file_chooser(), session.banks(), session.samples(),
+      templates_(controls.drawn(), session.file_chooser(), session.banks(), session.samples(),
                  session.library().category_names) {
   setObjectName(QStringLiteral("EditX"));
   setWindowTitle(QStringLiteral("Carvelle"));
@@ -172,7 +175,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
-  glbc_ = new GlobalSettingsPanel(session_.midi(), session_.io().preferences,
+  glbc_ = new GlobalSettingsPanel(controls_.settings(), session_.midi(), session_.io().preferences,
                                   session_.global_settings_signals(), session_.output(),
                                   session_.received_global_settings(), session_.questions(), area_);
   // Each connection check that finds the instrument asks for the settings
@@ -242,9 +245,10 @@ void EditorWindow::RegisterSeams() {
             [this](int left, int top) { SplitPointWindow::OpenAt(session_.midi(), left, top); });
     connect(layer, &LayerContainer::SampleBrowserRequested, this,
             [this](int layer_shown, int instrument) {
-              SampleSelectWindow::Open(
-                  session_.midi(), session_.output(), session_.io().preferences, session_.samples(),
-                  session_.exchange(), session_.questions(), layer_shown, instrument);
+              SampleSelectWindow::Open(controls_.drawn(), session_.midi(), session_.output(),
+                                       session_.io().preferences, session_.samples(),
+                                       session_.exchange(), session_.questions(), layer_shown,
+                                       instrument);
             });
   }
 
@@ -465,8 +469,8 @@ MorpherPanel* EditorWindow::Morpher() {
     // Hidden, away from the editor area, until the view switch places it;
     // its pad shows the pads' layer sync as it is now.
     morpher_ = new MorpherPanel(
-        session_.parameters(), session_.midi(), session_.edit_buffer_requests(), session_.library(),
-        session_.exchange(), session_.questions(), session_.commands(), area_);
+        controls_.drawn(), session_.parameters(), session_.midi(), session_.edit_buffer_requests(),
+        session_.library(), session_.exchange(), session_.questions(), session_.commands(), area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
     morpher_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -477,9 +481,9 @@ MorpherPanel* EditorWindow::Morpher() {
 OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
     snd_mut_ =
-        new OffspringLists(session_.parameters(), session_.midi(), session_.edit_buffer_requests(),
-                           session_.library(), session_.exchange(), session_.offspring(),
-                           session_.questions(), session_.commands(), area_);
+        new OffspringLists(controls_.drawn(), session_.parameters(), session_.midi(),
+                           session_.edit_buffer_requests(), session_.library(), session_.exchange(),
+                           session_.offspring(), session_.questions(), session_.commands(), area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);

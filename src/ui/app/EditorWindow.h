@@ -22,6 +22,7 @@ class SnapshotsWindow;
 class TopFrame;
 class WoodPanel;
 namespace carvelle {
+class ParameterControls;
 class Session;
 }  // namespace carvelle
 
@@ -33,7 +34,8 @@ class Session;
 // the core offers a main window: the command dispatch, the intro's links
 // and the sequencer cursor; the announcements it and the windows it opens
 // follow are connected as it is built (WindowConnections). It works on
-// `session`, which must outlive it, and hands it to the windows it opens.
+// `session` and shows the parameter controls of `controls`, which must
+// both outlive it, and hands them to the windows it opens.
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 
@@ -41,7 +43,8 @@ class EditorWindow : public QMainWindow {
   // The voice view's number in the editor's view switch.
   static constexpr int kVoiceView = 2;
 
-  explicit EditorWindow(carvelle::Session& session, QWidget* parent = nullptr);
+  EditorWindow(carvelle::Session& session, carvelle::ParameterControls& controls,
+               QWidget* parent = nullptr);
   ~EditorWindow() override;
 
   // Controls, by their names.
@@ -201,6 +204,7 @@ class EditorWindow : public QMainWindow {
   void StoreBounds() const;
 
   carvelle::Session& session_;
+  carvelle::ParameterControls& controls_;
   QWidget* area_;
   MainMenuBar* menu_;
   LayerContainer* edp_b_;

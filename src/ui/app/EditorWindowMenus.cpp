@@ -42,6 +42,7 @@
 #include "ui/templates/TemplateWindows.h"
 #include "ui/widgets/ProgramSearchWindow.h"
 #include "ui/widgets/RenameDialog.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 
@@ -152,8 +153,9 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("HelpHelpOnLine", [this] { RunCommand(carvelle::Command::kShowHelp); });
   m->SetHandler("AppleAbout", [this] { RunCommand(carvelle::Command::kShowAbout); });
   AddReceiveAndLoaderHandlers();
-  m->SetHandler("HelpDebugNRPN",
-                [this] { NrpnLogWindow::Get(session_.parameters(), session_.midi()); });
+  m->SetHandler("HelpDebugNRPN", [this] {
+    NrpnLogWindow::Get(session_.parameters(), controls_.settings(), session_.midi());
+  });
   using carvelle::TemplateStore;
   const std::pair<const char*, int> templates[] = {
       {"TemplatesPolySequencerTemplates", TemplateStore::kPoly}, {"FileArpTemplates", TemplateStore::kArp},
@@ -234,7 +236,7 @@ void EditorWindow::AddDeveloperMenu() {
                             [this] { DebugLogWindow::Get(session_.midi()); });
   log->setObjectName(QStringLiteral("Debug_Window"));
   QAction* monitor = developer->addAction(QStringLiteral("NRPN Monitor"), this, [this] {
-    NrpnLogWindow::Get(session_.parameters(), session_.midi());
+    NrpnLogWindow::Get(session_.parameters(), controls_.settings(), session_.midi());
   });
   monitor->setObjectName(QStringLiteral("Debug_NRPN_Data"));
   // The edit buffer's dump against the dump of the program stored in the
@@ -297,8 +299,8 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       OnScreenPiano::Show(session_.midi(), session_.io().preferences, session_.quit_steps());
       return;
     case Command::kShowPad:
-      MousePad::ShowFromMenu(session_.parameters(), session_.midi(), session_.questions(),
-                             session_.quit_steps());
+      MousePad::ShowFromMenu(controls_.drawn(), session_.parameters(), session_.midi(),
+                             session_.questions(), session_.quit_steps());
       return;
     case Command::kShowGenetics:
       ShowView(kGeneticsViewNumber);

@@ -8,19 +8,17 @@
 #include "ui/widgets/FileDropTarget.h"
 #include "ui/widgets/LedCheck.h"
 
-LayerContainer::LayerContainer(const ProgramParameters::ParameterTable& parameters,
-                               const EditorPreferences::Preferences& preferences,
-                               EditorMemory::ProgramBanks& banks,
-                               carvelle::BankLoaderSignals& loader,
-                               carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                               const EditorMemory::SequencerModel& sequencer,
-                               const CurrentSamples::SampleList& samples,
-                               carvelle::SyncSwitches& sync, carvelle::Questions& questions,
-                               QWidget* parent)
+LayerContainer::LayerContainer(
+    ProgramParameters::DrawnControls& controls, const ProgramParameters::ParameterTable& parameters,
+    const EditorPreferences::Preferences& preferences, EditorMemory::ProgramBanks& banks,
+    carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+    carvelle::MidiOutput& output, const EditorMemory::SequencerModel& sequencer,
+    const CurrentSamples::SampleList& samples, carvelle::SyncSwitches& sync,
+    carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent), parameters_(parameters), sync_(sync), layer_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
-    auto* panel = new Panel(parameters, preferences, sequencer, samples, this, i);
+    auto* panel = new Panel(controls, parameters, preferences, sequencer, samples, this, i);
     panel->group_type = i;
     // Sized for its kind now: Qt runs a widget's open event only at its
     // first show, after InitializeEdit has drawn into the picture.

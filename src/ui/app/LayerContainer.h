@@ -33,7 +33,8 @@ class LayerContainer : public QWidget {
   // x of a panel that the current page does not show.
   static constexpr int kOffLeft = -3000;
 
-  // Its panels are sized and placed by `parameters`, the parameter table,
+  // Its panels draw and edit the parameter controls of `controls`, which
+  // must outlive it. They are sized and placed by `parameters`, the parameter table,
   // whose group places follow the page laid out last; their controls drag
   // and step by `preferences`, the sequencer panel draws from `sequencer`
   // and the instrument panels name their samples from `samples`; a dropped
@@ -42,7 +43,8 @@ class LayerContainer : public QWidget {
   // `parameters`; its Layer Sync check switches `sync` (the edit buffer's).
   // A refused dropped file is told through `questions`, which must outlive
   // it.
-  LayerContainer(const ProgramParameters::ParameterTable& parameters,
+  LayerContainer(ProgramParameters::DrawnControls& controls,
+                 const ProgramParameters::ParameterTable& parameters,
                  const EditorPreferences::Preferences& preferences,
                  EditorMemory::ProgramBanks& banks, carvelle::BankLoaderSignals& loader,
                  carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,

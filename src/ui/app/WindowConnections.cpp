@@ -43,7 +43,7 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
   QObject::connect(&captions, &UndoCaptions::RedoCaptionChanged, &window,
                    &EditorWindow::SetMenuRedo);
 
-  // After the parameter controls (connected at their installation), so
+  // After the parameter controls (connected when they follow the table), so
   // that they hold the program's values before the panels draw them.
   ParameterSignals& parameters = session.edit_buffer().parameter_signals();
   QObject::connect(&parameters, &ParameterSignals::ProgramReplaced, &window,

@@ -3,12 +3,16 @@
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CarvelleApplication.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 int main(int argc, char* argv[]) {
   CarvelleApplication app(argc, argv);
+  // The parameter controls outlive the session and every window that
+  // points into them; both go before the application does.
+  carvelle::ParameterControls controls;
   // What the program keeps for the run, gone before the application is.
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
-  ApplicationShell shell(session);
+  ApplicationShell shell(session, controls);
   const QStringList problems = shell.Start();
   // The report waits for the splash, so that it never lies under it.
   ApplicationShell::ReportWhenIntroGone(shell.MainWindow(), problems);

@@ -34,18 +34,20 @@ QTableWidget* MakeList(QWidget* parent, int left) {
   return list;
 }
 
-QString GlobalCaption(int index) {
-  if (index < 0 || index >= static_cast<int>(GlobalSettings::Drawn().controls.size())) return {};
-  const auto& control = GlobalSettings::Drawn().controls[static_cast<size_t>(index)];
+// The caption of the control of global setting `index` among `settings`.
+QString GlobalCaption(const GlobalSettings::SettingControls& settings, int index) {
+  if (index < 0 || index >= static_cast<int>(settings.controls.size())) return {};
+  const auto& control = settings.controls[static_cast<size_t>(index)];
   return control ? control->caption_text : QString();
 }
 
 }  // namespace
 
 NrpnLogWindow& NrpnLogWindow::Get(const ProgramParameters::ParameterTable& parameters,
+                                  const GlobalSettings::SettingControls& settings,
                                   carvelle::MidiState& midi) {
   return carvelle::SingleWindow<NrpnLogWindow>::ShowRaised(
-      [&parameters, &midi] { return new NrpnLogWindow(parameters, midi); });
+      [&parameters, &settings, &midi] { return new NrpnLogWindow(parameters, settings, midi); });
 }
 
 NrpnLogWindow* NrpnLogWindow::Existing() {
@@ -53,10 +55,12 @@ NrpnLogWindow* NrpnLogWindow::Existing() {
 }
 
 NrpnLogWindow::NrpnLogWindow(const ProgramParameters::ParameterTable& parameters,
+                             const GlobalSettings::SettingControls& settings,
                              carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
       parameters_(parameters),
+      settings_(settings),
       list_r_(MakeList(this, 0)),
       list_t_(MakeList(this, 300)) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -96,7 +100,8 @@ void NrpnLogWindow::Log(QTableWidget* list, int nrpn, int value, bool received) 
   if (!isVisible()) return;
   if (no_of_item_ < list->rowCount()) list->removeRow(0);
   const QStringList cells =
-      carvelle::DebugText::NrpnCells(parameters_, nrpn, value, received, GlobalCaption);
+      carvelle::DebugText::NrpnCells(parameters_, nrpn, value, received,
+                                     [this](int index) { return GlobalCaption(settings_, index); });
   const int row = list->rowCount();
   list->insertRow(row);
   for (int column = 0; column < kColumns; ++column) {

@@ -7,6 +7,9 @@
 
 class QLabel;
 class QTableWidget;
+namespace GlobalSettings {
+struct SettingControls;
+}
 namespace ProgramParameters {
 struct ParameterTable;
 }
@@ -30,9 +33,11 @@ class NrpnLogWindow : public QWidget {
   static constexpr int kRowHeight = 16;
 
   // Made over `midi`, whose transport it follows, when none exists; the
-  // rows name the parameters as `parameters`, the parameter table, does.
-  // Both must outlive it.
+  // rows name the parameters as `parameters`, the parameter table, does,
+  // and the global settings by the captions of their controls, `settings`.
+  // All must outlive it.
   static NrpnLogWindow& Get(const ProgramParameters::ParameterTable& parameters,
+                            const GlobalSettings::SettingControls& settings,
                             carvelle::MidiState& midi);
   static NrpnLogWindow* Existing();
   ~NrpnLogWindow() override;
@@ -48,11 +53,13 @@ class NrpnLogWindow : public QWidget {
   QTableWidget* ListT() const { return list_t_; }
 
  private:
-  NrpnLogWindow(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+  NrpnLogWindow(const ProgramParameters::ParameterTable& parameters,
+                const GlobalSettings::SettingControls& settings, carvelle::MidiState& midi,
                 QWidget* parent = nullptr);
   void Log(QTableWidget* list, int nrpn, int value, bool received);
 
   const ProgramParameters::ParameterTable& parameters_;
+  const GlobalSettings::SettingControls& settings_;
   int no_of_item_ = 0;
   QTableWidget* list_r_;
   QTableWidget* list_t_;

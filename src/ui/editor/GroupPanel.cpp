@@ -16,11 +16,6 @@ namespace {
 constexpr int kDisplayKind = 24;
 constexpr int kSequencerKind = 17;
 
-ParameterWidget* Control(int n) {
-  if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
-  return ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
-}
-
 // The instrument display's wheel bands: category above y 44, sample select
 // from 44 to 63 (layer-A numbers of instrument 1; instrument 2 adds 65).
 constexpr int kCategory1 = 36;
@@ -29,11 +24,13 @@ constexpr int kInstrumentStep = 65;
 
 }  // namespace
 
-GroupPanel::GroupPanel(const ProgramParameters::ParameterTable& parameters,
+GroupPanel::GroupPanel(ProgramParameters::DrawnControls& controls,
+                       const ProgramParameters::ParameterTable& parameters,
                        const EditorPreferences::Preferences& preferences,
                        const EditorMemory::SequencerModel& sequencer,
                        const CurrentSamples::SampleList& samples, QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index),
+      controls_(controls),
       parameters_(parameters),
       preferences_(preferences),
       sequencer_(sequencer),
@@ -44,6 +41,11 @@ GroupPanel::GroupPanel(const ProgramParameters::ParameterTable& parameters,
 
 GroupPanel::~GroupPanel() {
   if (bgh) bgh->end();
+}
+
+ParameterWidget* GroupPanel::ParameterControl(int n) const {
+  if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
+  return controls_.controls[static_cast<size_t>(n)].get();
 }
 
 int GroupPanel::LayerBase() const { return group_layer == 0 ? 0 : carvelle::kLayerParameterCount; }
@@ -202,7 +204,7 @@ void GroupPanel::SetGroupFromBytes() {
   const auto& data = EditorMemory::State().edit_buffer.data_bytes;
   for (int i = 0; i <= last_control && i < static_cast<int>(control_numbers.size()); ++i) {
     const int n = control_numbers[static_cast<size_t>(i)];
-    ParameterWidget* control = Control(n);
+    ParameterWidget* control = ParameterControl(n);
     if (control == nullptr) continue;
     control->SetValueSilently(data[static_cast<size_t>(n)]);
     DrawBackG(n, false);
@@ -212,7 +214,7 @@ void GroupPanel::SetGroupFromBytes() {
 void GroupPanel::SetShownValue(int n, int v, bool redraw) {
   // The picture first: making it sets every control from the edit buffer.
   NeedPicture();
-  ParameterWidget* control = Control(n);
+  ParameterWidget* control = ParameterControl(n);
   if (control == nullptr) return;
   control->SetValueSilently(v);
   DrawBackG(n, redraw);
@@ -222,7 +224,7 @@ void GroupPanel::DrawParameter(int n, bool redraw) { DrawBackG(n, redraw); }
 
 void GroupPanel::DrawBackG(int n, bool refresh) {
   NeedPicture();
-  ParameterWidget* control = Control(n);
+  ParameterWidget* control = ParameterControl(n);
   if (control == nullptr || !bgh) return;
   control->DrawOnPanel(*bgh);
   if (refresh)
@@ -314,7 +316,7 @@ bool GroupPanel::IsLeftCorner(int x, int y) const {
 int GroupPanel::FindControl(int x, int y) const {
   for (int i = 0; i <= last_control && i < static_cast<int>(control_numbers.size()); ++i) {
     const int n = control_numbers[static_cast<size_t>(i)];
-    const ParameterWidget* c = Control(n);
+    const ParameterWidget* c = ParameterControl(n);
     if (c == nullptr || !c->visible) continue;
     if (c->left_px < x && x < c->left_px + c->width_px && c->top_px < y &&
         y < c->top_px + c->height_px)
@@ -347,7 +349,7 @@ bool GroupPanel::MouseDown(int x, int y, bool contextual) {
   const int n = FindControl(x, y);
   if (n == -1) return false;
   current_control = n;
-  ParameterWidget* c = Control(n);
+  ParameterWidget* c = ParameterControl(n);
   if (c == nullptr || !c->visible) return false;
   return c->MouseDown(x - c->left_px, y - c->top_px);
 }
@@ -360,7 +362,7 @@ void GroupPanel::MouseDrag(int x, int y) {
     EnvelopePaint();
     return;
   }
-  if (ParameterWidget* c = Control(current_control))
+  if (ParameterWidget* c = ParameterControl(current_control))
     c->MouseDrag(x - c->left_px, y - c->top_px, preferences_);
 }
 
@@ -372,7 +374,8 @@ void GroupPanel::MouseUp(int x, int y) {
     EnvelopePaint();
   }
   if (group_type == kSequencerKind || group_type == kDisplayKind) ReleaseDrawnControls(x, y);
-  if (ParameterWidget* c = Control(current_control)) c->MouseUp(x - c->left_px, y - c->top_px);
+  if (ParameterWidget* c = ParameterControl(current_control))
+    c->MouseUp(x - c->left_px, y - c->top_px);
 }
 
 void GroupPanel::MouseMove(int x, int y) {
@@ -392,12 +395,12 @@ bool GroupPanel::MouseWheel(int x, int y, int /*delta_x*/, int delta_y) {
   if ((group_type == 1 || group_type == 2) && IsInstrumentDisplay(x, y) && y < 64) {
     const int offset = (group_type == 2 ? kInstrumentStep : 0) + LayerBase();
     const int n = (y < 44 ? kCategory1 : kSelect1) + offset;
-    if (ParameterWidget* c = Control(n)) c->MouseWheel(delta_y, preferences_);
+    if (ParameterWidget* c = ParameterControl(n)) c->MouseWheel(delta_y, preferences_);
     return false;
   }
   const int n = FindControl(x, y);
   if (n == -1) return false;
-  ParameterWidget* c = Control(n);
+  ParameterWidget* c = ParameterControl(n);
   if (c == nullptr || !c->visible) return false;
   return c->MouseWheel(delta_y, preferences_);
 }
@@ -429,7 +432,7 @@ bool GroupPanel::EventMouseWheel(int x, int y, int delta_x, int delta_y) {
 void GroupPanel::ScanGroup(int lo, int hi) {
   const int b = LayerBase();
   for (int i = lo; i <= hi; ++i) {
-    const ParameterWidget* c = Control(i);
+    const ParameterWidget* c = ParameterControl(i);
     if (c != nullptr && c->group_index == group_type) control_numbers.push_back(b + i);
   }
 }

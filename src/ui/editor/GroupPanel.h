@@ -23,6 +23,9 @@ class SampleList;
 namespace EditorMemory {
 struct SequencerModel;
 }
+namespace ProgramParameters {
+struct DrawnControls;
+}
 class ParameterWidget;
 class PanelSwitch;
 class PanelButton;
@@ -35,7 +38,7 @@ class SampleCatalog;
 //
 // The panel composes everything it shows into its own picture BUFF through
 // the painter bgh: the static ground, title and labels (DrawGround), then
-// the parameter controls of ProgramParameters::Drawn().controls, which are no widgets and draw
+// the parameter controls it is given (carvelle::ParameterControls), which are no widgets and draw
 // themselves into bgh at their own Left, Top. paintEvent copies BUFF (a
 // first paint before BUFF exists draws the same straight to the widget).
 // The mouse goes to the control under the pointer in coordinates relative
@@ -61,16 +64,22 @@ class GroupPanel : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
-  // The panel's size and the display's place come from `parameters`, the
-  // parameter table; drags and wheel steps on its controls follow
-  // `preferences`; the sequencer panel draws its miniature from
-  // `sequencer`'s drawing model; the instrument panels name their samples
-  // from `samples`. All four must outlive the panel.
-  GroupPanel(const ProgramParameters::ParameterTable& parameters,
+  // The panel draws and edits the parameter controls of `controls`; its
+  // size and the display's place come from `parameters`, the parameter
+  // table; drags and wheel steps on its controls follow `preferences`; the
+  // sequencer panel draws its miniature from `sequencer`'s drawing model;
+  // the instrument panels name their samples from `samples`. All five must
+  // outlive the panel.
+  GroupPanel(ProgramParameters::DrawnControls& controls,
+             const ProgramParameters::ParameterTable& parameters,
              const EditorPreferences::Preferences& preferences,
              const EditorMemory::SequencerModel& sequencer,
              const CurrentSamples::SampleList& samples, QWidget* parent = nullptr, int index = -1);
   ~GroupPanel() override;
+
+  // The control of parameter n (0..4095) it draws; nullptr for another n
+  // or while the table is not built.
+  ParameterWidget* ParameterControl(int n) const;
 
   // --- Model. ------------------------------------------------------------
   int group_type = 0;     // kind 1..24; equal to the panel's index in its container
@@ -388,6 +397,7 @@ class GroupPanel : public carvelle::CanvasControl {
   bool shown_before_ = false;
   // Repaint requests are dropped (while painting from the model).
   bool quiet_ = false;
+  ProgramParameters::DrawnControls& controls_;
   const ProgramParameters::ParameterTable& parameters_;
   const EditorPreferences::Preferences& preferences_;
   const EditorMemory::SequencerModel& sequencer_;

@@ -14,7 +14,6 @@
 #include "ui/editor/PanelButton.h"
 #include "ui/editor/PanelSwitch.h"
 #include "ui/widgets/ControlDrawing.h"
-#include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
@@ -33,10 +32,6 @@ constexpr unsigned kBandColour = 0x373739;
 // Where the split-point window opens, from the main window's top-left.
 constexpr int kSplitWindowDx = 350;
 constexpr int kSplitWindowDy = 200;
-
-const ParameterWidget* Param(int n) {
-  return ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
-}
 
 QFont TextFont(int size) {
   QFont font = carvelle::SystemFont(size);
@@ -75,9 +70,9 @@ void GroupPanel::DrawLcdGround() {
     return;
   }
   bgh->setPen(carvelle::Rgb(0xFFFFFF));
-  const ParameterWidget* split = Param(kSplitPoint);
-  const ParameterWidget* voices = Param(kVoices);
-  const ParameterWidget* mode = Param(kABMode);
+  const ParameterWidget* split = ParameterControl(kSplitPoint);
+  const ParameterWidget* voices = ParameterControl(kVoices);
+  const ParameterWidget* mode = ParameterControl(kABMode);
   if (split != nullptr) {
     bgh->setFont(TextFont(10));
     carvelle::DrawTextAt(*bgh, split->left_px - 66, split->top_px + 12, split->caption_text);

@@ -14,7 +14,6 @@
 #include "services/CurrentSamples.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/widgets/ControlDrawing.h"
-#include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
@@ -78,9 +77,7 @@ class Instrument {
       : panel_(panel), base_(panel.group_layer * carvelle::kLayerParameterCount + offset) {}
 
   int N(int n) const { return base_ + n; }
-  ParameterWidget* P(int n) const {
-    return ProgramParameters::Drawn().controls[static_cast<size_t>(N(n))].get();
-  }
+  ParameterWidget* P(int n) const { return panel_.ParameterControl(N(n)); }
   int v(int n) const {
     return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(N(n))];
   }
@@ -264,7 +261,7 @@ void GroupPanel::ShowInstrumentRange2(bool paint) {
 void GroupPanel::EraseBackPar(int n, bool paint) {
   NeedPicture();
   if (n < 0 || n >= carvelle::kParameterCount || !bgh) return;
-  const ParameterWidget* c = ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
+  const ParameterWidget* c = ParameterControl(n);
   if (c == nullptr) return;
   bgh->drawImage(c->left_px, c->top_px, ImgGroupPx(), 0, 0, kTileWidth, c->height_px);
   bgh->drawImage(c->left_px + kTileWidth, c->top_px, ImgGroupPx(), 0, 0, c->width_px - kTileWidth,

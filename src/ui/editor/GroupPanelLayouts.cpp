@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QPoint>
-
 #include <cmath>
 
 #include "model/ProgramParameters.h"
@@ -13,7 +12,6 @@
 #include "ui/editor/PanelButton.h"
 #include "ui/editor/PanelSwitch.h"
 #include "ui/widgets/ControlDrawing.h"
-#include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
@@ -36,10 +34,9 @@ int Height(const ProgramParameters::ParameterTable& table, int kind) {
   return table.group_heights[static_cast<size_t>(kind)];
 }
 
-// Where the control of parameter n sits on its panel; (0, 0) without one.
-QPoint EntryAt(int n) {
-  const auto& c = ProgramParameters::Drawn().controls[static_cast<size_t>(n)];
-  return c ? QPoint(c->left_px, c->top_px) : QPoint();
+// Where control `c` sits on its panel; (0, 0) without one.
+QPoint EntryAt(const ParameterWidget* c) {
+  return c != nullptr ? QPoint(c->left_px, c->top_px) : QPoint();
 }
 
 // Texts of the layouts: "Arial" maps to a face with Arial's metrics; sizes
@@ -214,10 +211,12 @@ void GroupPanel::DrawGround() {
       DrawText(*bgh, DefaultFont(14, true), kLayerLabelColour, QPointF(16, 24),
                group_layer != 0 ? QStringLiteral("LAYER B") : QStringLiteral("LAYER A"));
       // Both layers place the labels from the layer-A entries.
-      const int x = EntryAt(138).x() - 40;
+      const int x = EntryAt(ParameterControl(138)).x() - 40;
       const QFont shape = DefaultFont(11, false);
-      DrawText(*bgh, shape, kLabelColour, QPointF(x, EntryAt(139).y() + 38), QStringLiteral("SHAPE"));
-      DrawText(*bgh, shape, kLabelColour, QPointF(x, EntryAt(152).y() + 38), QStringLiteral("SHAPE"));
+      DrawText(*bgh, shape, kLabelColour, QPointF(x, EntryAt(ParameterControl(139)).y() + 38),
+               QStringLiteral("SHAPE"));
+      DrawText(*bgh, shape, kLabelColour, QPointF(x, EntryAt(ParameterControl(152)).y() + 38),
+               QStringLiteral("SHAPE"));
       return;
     }
     case 17: {
@@ -346,7 +345,7 @@ void GroupPanel::DrawControllerGround() {
   const QFontMetricsF metrics(font);
   for (const Label& label : kLabels) {
     const QString text = QString::fromLatin1(label.text);
-    const int cx = EntryAt(label.parameter).x() + 45;
+    const int cx = EntryAt(ParameterControl(label.parameter)).x() + 45;
     const int tw = static_cast<int>(metrics.horizontalAdvance(text));
     DrawText(*bgh, font, kLabelColour, QPointF(cx - tw / 2.0, 40), text);
   }

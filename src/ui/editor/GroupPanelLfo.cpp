@@ -5,7 +5,6 @@
 #include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
 #include "ui/editor/GroupPanel.h"
-#include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
@@ -22,18 +21,13 @@ constexpr int kBelowSelectorHeight = 28;
 // The ground tile is 50 pixels wide.
 constexpr int kTileWidth = 50;
 
-ParameterWidget* Param(int n) {
-  if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
-  return ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
-}
-
 }  // namespace
 
 void GroupPanel::SetLfo(int sync_parameter, bool redraw) {
   NeedPicture();
-  const ParameterWidget* sync = Param(sync_parameter);
-  ParameterWidget* free_rate = Param(sync_parameter + kFreeRateOffset);
-  ParameterWidget* synced_rate = Param(sync_parameter + kSyncedRateOffset);
+  const ParameterWidget* sync = ParameterControl(sync_parameter);
+  ParameterWidget* free_rate = ParameterControl(sync_parameter + kFreeRateOffset);
+  ParameterWidget* synced_rate = ParameterControl(sync_parameter + kSyncedRateOffset);
   if (sync == nullptr || free_rate == nullptr || synced_rate == nullptr) return;
   if (sync->current_value != 0) {
     EraseBack(kBelowSelectorX, kBelowSelectorY, kBelowSelectorWidth, kBelowSelectorHeight, redraw);

@@ -66,7 +66,7 @@ void ApplyPanelCall(GroupPanel& panel, const PanelCall& call);
 // its table (EditBuffer::parameters()) defines them, until `context` is
 // destroyed or disconnected from it. `edit_buffer` must outlive the
 // connections. Connect after the parameter controls
-// (ParameterControls::Install), so that a panel draws a control that
+// (ParameterControls::Follow), so that a panel draws a control that
 // already holds its value.
 void FollowPanelAnnouncements(EditBuffer& edit_buffer, QObject& context, PanelCallSink sink);
 

@@ -75,7 +75,8 @@ void SetFittedText(QLabel* label, const QString& text) {
 
 }  // namespace
 
-MorpherPanel::MorpherPanel(const ProgramParameters::ParameterTable& parameters,
+MorpherPanel::MorpherPanel(ProgramParameters::DrawnControls& controls,
+                           const ProgramParameters::ParameterTable& parameters,
                            carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                            ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                            carvelle::Questions& questions, carvelle::Commands& commands,
@@ -147,7 +148,7 @@ MorpherPanel::MorpherPanel(const ProgramParameters::ParameterTable& parameters,
   reset_to_full_check_->setToolTip(
       QStringLiteral("If enabled, selecting preset will reset to 100%"));
 
-  pad_ = new PadControl(parameters, questions_, this);
+  pad_ = new PadControl(controls, parameters, questions_, this);
   pad_->setObjectName(QStringLiteral("PadC"));
   pad_->setGeometry(223, 270, 180, 380);
 

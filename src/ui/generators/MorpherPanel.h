@@ -11,6 +11,7 @@
 
 class GeneratorFilterPanel;
 namespace ProgramParameters {
+struct DrawnControls;
 struct ParameterTable;
 }
 class PlainLedCheck;
@@ -49,11 +50,13 @@ class MorpherPanel : public QWidget {
 
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
   // buffer through `requests`; Add to Lib adds to `library`; the program
-  // pickers run their drags through `exchange`; its pad and filter panel
-  // read `parameters`, the parameter table; Add to Lib's window asks
+  // pickers run their drags through `exchange`; its pad changes the
+  // parameter controls of `controls`; its pad and filter panel read
+  // `parameters`, the parameter table; Add to Lib's window asks
   // through `questions` and shows the bank manager on `commands`. All must
   // outlive it.
-  MorpherPanel(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+  MorpherPanel(ProgramParameters::DrawnControls& controls,
+               const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
                carvelle::EditBufferRequests& requests, ProgramLibrary& library,
                ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
                carvelle::Commands& commands, QWidget* parent = nullptr);

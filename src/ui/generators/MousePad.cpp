@@ -28,7 +28,8 @@ carvelle::Status SaveAtQuit() {
 
 }  // namespace
 
-MousePad::MousePad(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+MousePad::MousePad(ProgramParameters::DrawnControls& controls,
+                   const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
                    const carvelle::Questions& questions)
     : carvelle::ToolWindow(midi) {
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
@@ -36,7 +37,7 @@ MousePad::MousePad(const ProgramParameters::ParameterTable& parameters, carvelle
   setWindowTitle(QStringLiteral("X-Y Pad"));
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
-  pad_ = new PadControl(parameters, questions, this);
+  pad_ = new PadControl(controls, parameters, questions, this);
   pad_->setGeometry(10, 14, 184, 378);
 }
 
@@ -44,11 +45,14 @@ MousePad::~MousePad() = default;
 
 MousePad* MousePad::Existing() { return TheWindow::Existing(); }
 
-MousePad& MousePad::Get(const ProgramParameters::ParameterTable& parameters,
+MousePad& MousePad::Get(ProgramParameters::DrawnControls& controls,
+                        const ProgramParameters::ParameterTable& parameters,
                         carvelle::MidiState& midi, const carvelle::Questions& questions,
                         QuitSequence::Steps& quit) {
   return TheWindow::Get(
-      [&parameters, &midi, &questions] { return new MousePad(parameters, midi, questions); },
+      [&controls, &parameters, &midi, &questions] {
+        return new MousePad(controls, parameters, midi, questions);
+      },
       [&quit](MousePad& window) {
         if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
         QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad, SaveAtQuit);
@@ -57,10 +61,11 @@ MousePad& MousePad::Get(const ProgramParameters::ParameterTable& parameters,
       });
 }
 
-void MousePad::ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
+void MousePad::ShowFromMenu(ProgramParameters::DrawnControls& controls,
+                            const ProgramParameters::ParameterTable& parameters,
                             carvelle::MidiState& midi, const carvelle::Questions& questions,
                             QuitSequence::Steps& quit) {
-  MousePad& window = Get(parameters, midi, questions, quit);
+  MousePad& window = Get(controls, parameters, midi, questions, quit);
   window.show();
   window.raise();
   window.activateWindow();

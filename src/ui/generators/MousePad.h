@@ -9,6 +9,7 @@
 #include "ui/widgets/ToolWindow.h"
 
 namespace ProgramParameters {
+struct DrawnControls;
 struct ParameterTable;
 }
 
@@ -33,15 +34,18 @@ class MousePad : public carvelle::ToolWindow {
   static constexpr const char* kFileName = carvelle::DataFileNames::kPadPreset;
 
   // The window, created (shown, centred, the stored preset restored) when
-  // none exists; its pad reads `parameters`, the parameter table, which
+  // none exists; its pad changes the parameter controls of `controls` and
+  // reads `parameters`, the parameter table, which
   // must outlive it.
   // Its pad's menus open through `questions`, which must outlive it too.
-  static MousePad& Get(const ProgramParameters::ParameterTable& parameters,
+  static MousePad& Get(ProgramParameters::DrawnControls& controls,
+                       const ProgramParameters::ParameterTable& parameters,
                        carvelle::MidiState& midi, const carvelle::Questions& questions,
                        QuitSequence::Steps& quit);
   static MousePad* Existing();
   // The main window's and the bank manager's "X-Y Pad" command.
-  static void ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
+  static void ShowFromMenu(ProgramParameters::DrawnControls& controls,
+                           const ProgramParameters::ParameterTable& parameters,
                            carvelle::MidiState& midi, const carvelle::Questions& questions,
                            QuitSequence::Steps& quit);
   // Deletes the window (quit, tests).
@@ -63,7 +67,8 @@ class MousePad : public carvelle::ToolWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  MousePad(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+  MousePad(ProgramParameters::DrawnControls& controls,
+           const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
            const carvelle::Questions& questions);
   ~MousePad() override;
 

@@ -164,7 +164,8 @@ ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
 
 }  // namespace
 
-OffspringLists::OffspringLists(const ProgramParameters::ParameterTable& parameters,
+OffspringLists::OffspringLists(ProgramParameters::DrawnControls& controls,
+                               const ProgramParameters::ParameterTable& parameters,
                                carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                                ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                                EditorMemory::Offspring& offspring, carvelle::Questions& questions,
@@ -254,7 +255,7 @@ OffspringLists::OffspringLists(const ProgramParameters::ParameterTable& paramete
           [this] { clear_top_button_->caption_text = QStringLiteral("Clear"); });
   connect(clear_top_button_, &CommandButton::Changed, this, [this] { ClearTop(); });
 
-  pad_ = new PadControl(parameters, questions_, this);
+  pad_ = new PadControl(controls, parameters, questions_, this);
   pad_->setObjectName(QStringLiteral("PadC"));
   pad_->setGeometry(870, 100, 184, 409);
 

@@ -10,6 +10,9 @@
 #include "model/ProgramRecord.h"
 #include "ui/widgets/ProgramListBox.h"
 
+namespace ProgramParameters {
+struct DrawnControls;
+}
 class ArrowButton;
 class GeneratorFilterPanel;
 class CommandButton;
@@ -82,11 +85,13 @@ class OffspringLists : public QWidget {
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
   // buffer through `requests`; Add to Lib adds to `library`; the program
   // pickers run their drags through `exchange`; the children bred and the
-  // top offspring kept are `offspring`'s; its pad and filter panel read
+  // top offspring kept are `offspring`'s; its pad changes the parameter
+  // controls of `controls`; its pad and filter panel read
   // `parameters`, the parameter table; it asks and tells through
   // `questions`; Add to Lib's OK shows the bank manager on `commands`. All
   // must outlive it.
-  OffspringLists(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+  OffspringLists(ProgramParameters::DrawnControls& controls,
+                 const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
                  carvelle::EditBufferRequests& requests, ProgramLibrary& library,
                  ProgramExchange::SlotExchange& exchange, EditorMemory::Offspring& offspring,
                  carvelle::Questions& questions, carvelle::Commands& commands,

@@ -67,9 +67,11 @@ PlainLedCheck* MakeCheck(QWidget* parent, int top, const QString& tip) {
 
 }  // namespace
 
-PadControl::PadControl(const ProgramParameters::ParameterTable& parameters,
+PadControl::PadControl(ProgramParameters::DrawnControls& controls,
+                       const ProgramParameters::ParameterTable& parameters,
                        const carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent),
+      controls_(controls),
       parameters_(parameters),
       presets_(std::make_unique<PadPresetList>(parameters)),
       questions_(questions) {
@@ -260,7 +262,7 @@ void PadControl::PadDrag(int x, int y) {
       presets_->XaParameter(), presets_->XbParameter(), presets_->YaParameter(),
       presets_->YbParameter()};
   std::array<int, carvelle::PadMotion::kAxes> maxima{};
-  auto& controls = ProgramParameters::Drawn().controls;
+  auto& controls = controls_.controls;
   for (size_t k = 0; k < parameters.size(); ++k) {
     // The B axes take the maximum of the same parameter's layer-A control.
     const int p = parameters[k];

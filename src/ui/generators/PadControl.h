@@ -10,6 +10,9 @@
 #include "model/Question.h"
 #include "services/PadMotion.h"
 
+namespace ProgramParameters {
+struct DrawnControls;
+}
 class PlainLedCheck;
 class CommandButton;
 class PadPresetList;
@@ -39,8 +42,10 @@ class PadControl : public QWidget {
 
   // Its presets' parameter menu and the axes' descriptions read
   // `parameters`, the parameter table, which must outlive the control, as
-  // must `questions`, which its menus open through.
-  PadControl(const ProgramParameters::ParameterTable& parameters,
+  // must `questions`, which its menus open through, and `controls`, the
+  // parameter controls its moves change.
+  PadControl(ProgramParameters::DrawnControls& controls,
+             const ProgramParameters::ParameterTable& parameters,
              const carvelle::Questions& questions, QWidget* parent);
   ~PadControl() override;
 
@@ -107,6 +112,7 @@ class PadControl : public QWidget {
   // Applies the pending position once and stops the timed reset.
   void FinishTimedReset();
 
+  ProgramParameters::DrawnControls& controls_;
   const ProgramParameters::ParameterTable& parameters_;
   std::unique_ptr<PadPresetList> presets_;
   const carvelle::Questions& questions_;

@@ -28,11 +28,6 @@ constexpr int kLedSwitch = 1;
 constexpr QRgb kTitleColour = 0xF0F0F0;
 constexpr QRgb kCaptionColour = 0xFFFFFF;
 
-SettingControl* Control(int index) {
-  if (index < 0 || index >= GlobalSettings::kValues) return nullptr;
-  return GlobalSettings::Drawn().controls[static_cast<size_t>(index)].get();
-}
-
 void SetFont(QPainter& p, int pixels, bool bold, QRgb colour) {
   QFont font = QApplication::font();
   font.setPixelSize(pixels);
@@ -43,13 +38,15 @@ void SetFont(QPainter& p, int pixels, bool bold, QRgb colour) {
 
 }  // namespace
 
-GlobalSettingsPanel::GlobalSettingsPanel(carvelle::MidiState& midi,
+GlobalSettingsPanel::GlobalSettingsPanel(GlobalSettings::SettingControls& settings,
+                                         carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences,
                                          carvelle::GlobalSettingsSignals& announcer,
                                          carvelle::MidiOutput& output,
                                          GlobalSettings::ReceivedValues& received,
                                          const carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent),
+      settings_(settings),
       midi_(midi),
       preferences_(preferences),
       announcer_(announcer),
@@ -65,6 +62,11 @@ GlobalSettingsPanel::GlobalSettingsPanel(carvelle::MidiState& midi,
   qsp->setObjectName(QStringLiteral("Qsp"));
   qsp->setGeometry(1025, 21, 31, 20);
   qsp->setAlignment(Qt::AlignCenter);
+}
+
+SettingControl* GlobalSettingsPanel::Control(int index) const {
+  if (index < 0 || index >= GlobalSettings::kValues) return nullptr;
+  return settings_.controls[static_cast<size_t>(index)].get();
 }
 
 void GlobalSettingsPanel::InitializeGlobals() {

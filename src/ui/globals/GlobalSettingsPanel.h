@@ -9,8 +9,12 @@
 #include "services/GlobalSettings.h"
 #include "ui/widgets/PressTracker.h"
 
+namespace GlobalSettings {
+struct SettingControls;
+}
 class QCheckBox;
 class QPushButton;
+class SettingControl;
 class QLabel;
 namespace carvelle {
 class GlobalSettingsSignals;
@@ -20,7 +24,7 @@ struct MidiState;
 }
 
 // The global view of the main window (GlbC): the instrument's global
-// settings as the drawn controls of GlobalSettings::Drawn().controls on a tiled panel,
+// settings as the drawn controls it is handed (carvelle::ParameterControls) on a tiled panel,
 // with the MASTER TUNING frame around the two tuning knobs and a caption
 // left of every value field and switch. It holds no values of its own: it
 // draws the controls, hands the mouse to the control under the pointer and
@@ -40,11 +44,13 @@ class GlobalSettingsPanel : public QWidget {
 
  public:
   // Its requests go out through `midi`, which must outlive it.
+  // It draws and edits the global-setting controls of `settings`.
   // Its controls drag and step by `preferences`; their edits are announced
   // on `announcer` and sent through `output`; it shows and keeps the values
   // in `received`; their value menus open through `questions`. All of them
   // must outlive it too.
-  GlobalSettingsPanel(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+  GlobalSettingsPanel(GlobalSettings::SettingControls& settings, carvelle::MidiState& midi,
+                      const EditorPreferences::Preferences& preferences,
                       carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
                       GlobalSettings::ReceivedValues& received,
                       const carvelle::Questions& questions, QWidget* parent = nullptr);
@@ -89,7 +95,7 @@ class GlobalSettingsPanel : public QWidget {
   void RedrawRect(int left, int top, int width, int height, bool erase);
   void SetBounds(int left, int top, int width, int height);
 
-  // Index into GlobalSettings::Drawn().controls of the listed control strictly
+  // Index into the settings' controls of the listed control strictly
   // containing (x, y) (its left column and top row excluded), or -1.
   int FindControl(int x, int y) const;
 
@@ -118,6 +124,11 @@ class GlobalSettingsPanel : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The control of dump index `index`; nullptr outside 0..100 or while the
+  // table is not built.
+  SettingControl* Control(int index) const;
+
+  GlobalSettings::SettingControls& settings_;
   carvelle::MidiState& midi_;
   const EditorPreferences::Preferences& preferences_;
   carvelle::GlobalSettingsSignals& announcer_;

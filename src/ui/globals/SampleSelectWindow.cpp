@@ -81,28 +81,33 @@ SampleSelectWindow* SampleSelectWindow::Existing() {
   return carvelle::SingleWindow<SampleSelectWindow>::Existing();
 }
 
-SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+SampleSelectWindow* SampleSelectWindow::Get(const ProgramParameters::DrawnControls& controls,
+                                            carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                             const EditorPreferences::Preferences& preferences,
                                             const CurrentSamples::SampleList& samples,
                                             ProgramExchange::SlotExchange& exchange,
                                             carvelle::Questions& questions) {
   return &carvelle::SingleWindow<SampleSelectWindow>::Get(
-      [&midi, &output, &preferences, &samples, &exchange, &questions] {
-        return new SampleSelectWindow(midi, output, preferences, samples, exchange, questions);
+      [&controls, &midi, &output, &preferences, &samples, &exchange, &questions] {
+        return new SampleSelectWindow(controls, midi, output, preferences, samples, exchange,
+                                      questions);
       },
       [](SampleSelectWindow& window) { window.show(); });
 }
 
-void SampleSelectWindow::Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+void SampleSelectWindow::Open(const ProgramParameters::DrawnControls& controls,
+                              carvelle::MidiState& midi, carvelle::MidiOutput& output,
                               const EditorPreferences::Preferences& preferences,
                               const CurrentSamples::SampleList& samples,
                               ProgramExchange::SlotExchange& exchange,
                               carvelle::Questions& questions, int layer, int instrument) {
   if (Existing() != nullptr) return;
-  Get(midi, output, preferences, samples, exchange, questions)->ShowSam(layer, instrument);
+  Get(controls, midi, output, preferences, samples, exchange, questions)
+      ->ShowSam(layer, instrument);
 }
 
-SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+SampleSelectWindow::SampleSelectWindow(const ProgramParameters::DrawnControls& controls,
+                                       carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                        const EditorPreferences::Preferences& preferences,
                                        const CurrentSamples::SampleList& samples,
                                        ProgramExchange::SlotExchange& exchange,
@@ -131,7 +136,7 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, carvelle::Midi
   receive_caption = MakeLabel(this, QStringLiteral("Reveived"), QRect(545, 4, 100, 20), 0xC0C0C0);
   receive_caption->setFont(QApplication::font());
   receive_caption->hide();
-  instrument_mix = new KnobGroupCanvas(preferences, this);
+  instrument_mix = new KnobGroupCanvas(controls, preferences, this);
   instrument_mix->setGeometry(374, 50, 289, 80);
   for (int i = 0; i < kCategories; ++i) {
     category_buttons[static_cast<size_t>(i)] =

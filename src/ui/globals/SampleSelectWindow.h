@@ -19,6 +19,9 @@ class SampleList;
 namespace ProgramExchange {
 class SlotExchange;
 }
+namespace ProgramParameters {
+struct DrawnControls;
+}
 class CommandButton;
 class ProgramGridCanvas;
 class SampleCatalog;
@@ -48,8 +51,10 @@ class SampleSelectWindow : public QWidget {
   // The window, created and shown when missing; it shows the samples of
   // `samples` in a program grid that runs its drags through `exchange`, and
   // asks the instrument for its sample list through `output`, telling
-  // through `questions`. All must outlive it.
-  static SampleSelectWindow* Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+  // through `questions`; its knobs read the parameter controls of
+  // `controls`. All must outlive it.
+  static SampleSelectWindow* Get(const ProgramParameters::DrawnControls& controls,
+                                 carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                  const EditorPreferences::Preferences& preferences,
                                  const CurrentSamples::SampleList& samples,
                                  ProgramExchange::SlotExchange& exchange,
@@ -58,8 +63,8 @@ class SampleSelectWindow : public QWidget {
   static SampleSelectWindow* Existing();
   // Opens the browser on instrument 1 or 2 of `layer` (0 layer A, else B)
   // when it is not open yet; an open browser is left as it is.
-  static void Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                   const EditorPreferences::Preferences& preferences,
+  static void Open(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+                   carvelle::MidiOutput& output, const EditorPreferences::Preferences& preferences,
                    const CurrentSamples::SampleList& samples,
                    ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
                    int layer, int instrument);
@@ -127,7 +132,8 @@ class SampleSelectWindow : public QWidget {
 
  private:
   // The instrument knobs drag and step by `preferences`.
-  SampleSelectWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+  SampleSelectWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+                     carvelle::MidiOutput& output,
                      const EditorPreferences::Preferences& preferences,
                      const CurrentSamples::SampleList& samples,
                      ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,

@@ -45,7 +45,8 @@ CommandButton* Button(QWidget* parent, int left, int top, int width, const QStri
 
 }  // namespace
 
-TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
+TemplateWindow::TemplateWindow(const ProgramParameters::DrawnControls& controls,
+                               carvelle::MidiState& midi,
                                const EditorPreferences::Preferences& preferences,
                                FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                                const EditorMemory::ProgramBanks& banks, const Layout& layout)
@@ -72,7 +73,7 @@ TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
   auto_dump_->SetCaption(QStringLiteral("Auto Dump"));
   send_to_b_ = Button(this, layout.send_left, 288, kSendWidth, QStringLiteral("SEND TO B"));
   if (layout.knob_name != nullptr) {
-    knobs_ = new KnobGroupCanvas(preferences, this);
+    knobs_ = new KnobGroupCanvas(controls, preferences, this);
     knobs_->setObjectName(QString::fromLatin1(layout.knob_name));
     knobs_->setGeometry(layout.knob_rect);
     connect(knobs_, &KnobGroupCanvas::ParamChanged, this, &TemplateWindow::KnobGroupParamChanged);
@@ -124,10 +125,11 @@ void TemplateWindow::BuildKnobs() {
 namespace {
 
 template <class Window>
-TemplateWindow* Make(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+TemplateWindow* Make(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+                     const EditorPreferences::Preferences& preferences,
                      FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                      const EditorMemory::ProgramBanks& banks) {
-  return new Window(midi, preferences, chooser, names, banks);
+  return new Window(controls, midi, preferences, chooser, names, banks);
 }
 
 }  // namespace
@@ -145,9 +147,9 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   if (TemplateWindow* existing = Existing(code)) return *existing;
   struct Kind {
     int code;
-    TemplateWindow* (*make)(carvelle::MidiState&, const EditorPreferences::Preferences&,
-                            FileChooser::Chooser&, const carvelle::CategoryNames&,
-                            const EditorMemory::ProgramBanks&);
+    TemplateWindow* (*make)(const ProgramParameters::DrawnControls&, carvelle::MidiState&,
+                            const EditorPreferences::Preferences&, FileChooser::Chooser&,
+                            const carvelle::CategoryNames&, const EditorMemory::ProgramBanks&);
   };
   static constexpr Kind kKinds[] = {
       {TemplateStore::kPoly, &Make<PolyTemplatesWindow>},
@@ -158,12 +160,13 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   };
   TemplateWindow* window = nullptr;
   for (const Kind& kind : kKinds) {
-    if (kind.code == code) window = kind.make(midi, preferences, chooser_, category_names_, banks_);
+    if (kind.code == code)
+      window = kind.make(controls_, midi, preferences, chooser_, category_names_, banks_);
   }
   // Any other code: the instrument templates.
   if (window == nullptr)
-    window = new InstrumentTemplatesWindow(midi, preferences, chooser_, category_names_, banks_,
-                                           samples_);
+    window = new InstrumentTemplatesWindow(controls_, midi, preferences, chooser_, category_names_,
+                                           banks_, samples_);
   by_code_[code] = window;
   window->show();
   window->Open();
@@ -283,12 +286,13 @@ void TemplateWindow::paintEvent(QPaintEvent* event) {
 
 // The members of the family.
 
-PolyTemplatesWindow::PolyTemplatesWindow(carvelle::MidiState& midi,
+PolyTemplatesWindow::PolyTemplatesWindow(const ProgramParameters::DrawnControls& controls,
+                                         carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences,
                                          FileChooser::Chooser& chooser,
                                          const carvelle::CategoryNames& names,
                                          const EditorMemory::ProgramBanks& banks)
-    : TemplateWindow(midi, preferences, chooser, names, banks,
+    : TemplateWindow(controls, midi, preferences, chooser, names, banks,
                      {TemplateStore::kPoly,
                       {566, 314},
                       {566, 314},
@@ -301,12 +305,13 @@ PolyTemplatesWindow& PolyTemplatesWindow::Get(TemplateWindowSet& windows, carvel
   return static_cast<PolyTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kPoly));
 }
 
-ArpTemplatesWindow::ArpTemplatesWindow(carvelle::MidiState& midi,
+ArpTemplatesWindow::ArpTemplatesWindow(const ProgramParameters::DrawnControls& controls,
+                                       carvelle::MidiState& midi,
                                        const EditorPreferences::Preferences& preferences,
                                        FileChooser::Chooser& chooser,
                                        const carvelle::CategoryNames& names,
                                        const EditorMemory::ProgramBanks& banks)
-    : TemplateWindow(midi, preferences, chooser, names, banks,
+    : TemplateWindow(controls, midi, preferences, chooser, names, banks,
                      {TemplateStore::kArp,
                       {566, 314},
                       {566, 314},
@@ -319,12 +324,13 @@ ArpTemplatesWindow& ArpTemplatesWindow::Get(TemplateWindowSet& windows, carvelle
   return static_cast<ArpTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kArp));
 }
 
-FilterTemplatesWindow::FilterTemplatesWindow(carvelle::MidiState& midi,
+FilterTemplatesWindow::FilterTemplatesWindow(const ProgramParameters::DrawnControls& controls,
+                                             carvelle::MidiState& midi,
                                              const EditorPreferences::Preferences& preferences,
                                              FileChooser::Chooser& chooser,
                                              const carvelle::CategoryNames& names,
                                              const EditorMemory::ProgramBanks& banks)
-    : TemplateWindow(midi, preferences, chooser, names, banks,
+    : TemplateWindow(controls, midi, preferences, chooser, names, banks,
                      {TemplateStore::kFilter,
                       {500, 314},
                       {500, 314},
@@ -339,12 +345,13 @@ FilterTemplatesWindow& FilterTemplatesWindow::Get(
       windows.Get(midi, preferences, TemplateStore::kFilter));
 }
 
-LayerTemplatesWindow::LayerTemplatesWindow(carvelle::MidiState& midi,
+LayerTemplatesWindow::LayerTemplatesWindow(const ProgramParameters::DrawnControls& controls,
+                                           carvelle::MidiState& midi,
                                            const EditorPreferences::Preferences& preferences,
                                            FileChooser::Chooser& chooser,
                                            const carvelle::CategoryNames& names,
                                            const EditorMemory::ProgramBanks& banks)
-    : TemplateWindow(midi, preferences, chooser, names, banks,
+    : TemplateWindow(controls, midi, preferences, chooser, names, banks,
                      {TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
 LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
                                                 carvelle::MidiState& midi,
@@ -352,13 +359,14 @@ LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
   return static_cast<LayerTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kLayer));
 }
 
-FxTemplatesWindow::FxTemplatesWindow(carvelle::MidiState& midi,
+FxTemplatesWindow::FxTemplatesWindow(const ProgramParameters::DrawnControls& controls,
+                                     carvelle::MidiState& midi,
                                      const EditorPreferences::Preferences& preferences,
                                      FileChooser::Chooser& chooser,
                                      const carvelle::CategoryNames& names,
                                      const EditorMemory::ProgramBanks& banks)
     : TemplateWindow(
-          midi, preferences, chooser, names, banks,
+          controls, midi, preferences, chooser, names, banks,
           {TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
 FxTemplatesWindow& FxTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                           const EditorPreferences::Preferences& preferences) {
@@ -394,10 +402,11 @@ class PictureCanvas : public QWidget {
 }  // namespace
 
 InstrumentTemplatesWindow::InstrumentTemplatesWindow(
-    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-    FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
-    const EditorMemory::ProgramBanks& banks, const CurrentSamples::SampleList& samples)
-    : TemplateWindow(midi, preferences, chooser, names, banks,
+    const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+    const EditorPreferences::Preferences& preferences, FileChooser::Chooser& chooser,
+    const carvelle::CategoryNames& names, const EditorMemory::ProgramBanks& banks,
+    const CurrentSamples::SampleList& samples)
+    : TemplateWindow(controls, midi, preferences, chooser, names, banks,
                      {TemplateStore::kInstrument,
                       {549, 520},
                       {549, 314},

@@ -22,6 +22,9 @@ class CategoryNames;
 namespace EditorMemory {
 class ProgramBanks;
 }
+namespace ProgramParameters {
+struct DrawnControls;
+}
 namespace QuitSequence {
 struct Steps;
 }
@@ -82,13 +85,15 @@ class TemplateWindow : public carvelle::ToolWindow {
     QRect knob_rect;
     std::vector<int> knob_groups;
   };
-  // The knobs drag and step by `preferences`; SAVE and "From File..." ask
+  // The knobs drag and step by `preferences` and read the parameter
+  // controls of `controls`; SAVE and "From File..." ask
   // for their file through `chooser`, the other LOAD entries read the
   // stored `banks`; the list names categories by `names`. All must outlive
   // the window.
-  TemplateWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                 FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
-                 const EditorMemory::ProgramBanks& banks, const Layout& layout);
+  TemplateWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+                 const EditorPreferences::Preferences& preferences, FileChooser::Chooser& chooser,
+                 const carvelle::CategoryNames& names, const EditorMemory::ProgramBanks& banks,
+                 const Layout& layout);
 
   // The open sequence's kind-specific first steps (the instrument window's
   // pictures) and UpdateControls' last step.
@@ -132,9 +137,16 @@ class TemplateWindow : public carvelle::ToolWindow {
 // set.
 class TemplateWindowSet : public QObject {
  public:
-  TemplateWindowSet(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
+  // The windows it makes are handed `controls` and the rest, which must
+  // outlive it.
+  TemplateWindowSet(const ProgramParameters::DrawnControls& controls, FileChooser::Chooser& chooser,
+                    const EditorMemory::ProgramBanks& banks,
                     const CurrentSamples::SampleList& samples, const carvelle::CategoryNames& names)
-      : chooser_(chooser), banks_(banks), samples_(samples), category_names_(names) {}
+      : controls_(controls),
+        chooser_(chooser),
+        banks_(banks),
+        samples_(samples),
+        category_names_(names) {}
   ~TemplateWindowSet() override;
   TemplateWindowSet(const TemplateWindowSet&) = delete;
   TemplateWindowSet& operator=(const TemplateWindowSet&) = delete;
@@ -160,6 +172,7 @@ class TemplateWindowSet : public QObject {
   void UpdateAll() const;
 
  private:
+  const ProgramParameters::DrawnControls& controls_;
   FileChooser::Chooser& chooser_;
   const EditorMemory::ProgramBanks& banks_;
   const CurrentSamples::SampleList& samples_;
@@ -169,7 +182,8 @@ class TemplateWindowSet : public QObject {
 
 class PolyTemplatesWindow final : public TemplateWindow {
  public:
-  PolyTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+  PolyTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+                      const EditorPreferences::Preferences& preferences,
                       FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                       const EditorMemory::ProgramBanks& banks);
   static PolyTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
@@ -178,7 +192,8 @@ class PolyTemplatesWindow final : public TemplateWindow {
 
 class ArpTemplatesWindow final : public TemplateWindow {
  public:
-  ArpTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+  ArpTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+                     const EditorPreferences::Preferences& preferences,
                      FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                      const EditorMemory::ProgramBanks& banks);
   static ArpTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
@@ -187,7 +202,7 @@ class ArpTemplatesWindow final : public TemplateWindow {
 
 class FilterTemplatesWindow final : public TemplateWindow {
  public:
-  FilterTemplatesWindow(carvelle::MidiState& midi,
+  FilterTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
                         const EditorPreferences::Preferences& preferences,
                         FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                         const EditorMemory::ProgramBanks& banks);
@@ -197,7 +212,8 @@ class FilterTemplatesWindow final : public TemplateWindow {
 
 class LayerTemplatesWindow final : public TemplateWindow {
  public:
-  LayerTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+  LayerTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+                       const EditorPreferences::Preferences& preferences,
                        FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                        const EditorMemory::ProgramBanks& banks);
   static LayerTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
@@ -206,7 +222,8 @@ class LayerTemplatesWindow final : public TemplateWindow {
 
 class FxTemplatesWindow final : public TemplateWindow {
  public:
-  FxTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+  FxTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+                    const EditorPreferences::Preferences& preferences,
                     FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                     const EditorMemory::ProgramBanks& banks);
   static FxTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
@@ -218,7 +235,8 @@ class FxTemplatesWindow final : public TemplateWindow {
 class InstrumentTemplatesWindow final : public TemplateWindow {
  public:
   // Its displays name the samples of `samples`, which must outlive it.
-  InstrumentTemplatesWindow(carvelle::MidiState& midi,
+  InstrumentTemplatesWindow(const ProgramParameters::DrawnControls& controls,
+                            carvelle::MidiState& midi,
                             const EditorPreferences::Preferences& preferences,
                             FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                             const EditorMemory::ProgramBanks& banks,

@@ -65,8 +65,9 @@ bool KnownGroup(int group) {
 
 }  // namespace
 
-KnobGroupCanvas::KnobGroupCanvas(const EditorPreferences::Preferences& preferences, QWidget* parent)
-    : QWidget(parent), preferences_(preferences) {
+KnobGroupCanvas::KnobGroupCanvas(const ProgramParameters::DrawnControls& controls,
+                                 const EditorPreferences::Preferences& preferences, QWidget* parent)
+    : QWidget(parent), controls_(controls), preferences_(preferences) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -148,7 +149,7 @@ void KnobGroupCanvas::ShowEditBuffer() {
   for (size_t i = 0; i < knobs_.size(); ++i) {
     const int n = control_numbers[i];
     if (n < 0 || n >= carvelle::kProgramSize) continue;
-    const ParameterWidget* def = ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
+    const ParameterWidget* def = controls_.controls[static_cast<size_t>(n)].get();
     const bool pair = def != nullptr && def->is_msb && n + 1 < carvelle::kProgramSize;
     const int value = pair ? edit.LmGet(n) : edit.data_bytes[static_cast<size_t>(n)];
     knobs_[i]->SetValueSilently(value);

@@ -10,6 +10,9 @@
 
 class ParameterWidget;
 class QPainter;
+namespace ProgramParameters {
+struct DrawnControls;
+}
 
 // A knob group: a canvas showing a small fixed set of parameter knobs of
 // one layer of the edit buffer (tempo and clock divide, cutoff and
@@ -37,9 +40,11 @@ class KnobGroupCanvas : public QWidget {
   static constexpr int kInstrument2 = 102;  // the same of instrument 2
   static constexpr int kEmpty = 29;       // no knobs
 
-  // Drags and wheel steps on its knobs follow `preferences`.
-  explicit KnobGroupCanvas(const EditorPreferences::Preferences& preferences,
-                           QWidget* parent = nullptr);
+  // Drags and wheel steps on its knobs follow `preferences`; the parameter
+  // controls of `controls` tell which knobs show a two-byte value. Both
+  // must outlive the group.
+  KnobGroupCanvas(const ProgramParameters::DrawnControls& controls,
+                  const EditorPreferences::Preferences& preferences, QWidget* parent = nullptr);
   ~KnobGroupCanvas() override;
   KnobGroupCanvas(const KnobGroupCanvas&) = delete;
   KnobGroupCanvas& operator=(const KnobGroupCanvas&) = delete;
@@ -114,5 +119,6 @@ class KnobGroupCanvas : public QWidget {
 
   std::vector<std::unique_ptr<ParameterWidget>> knobs_;  // in control_numbers order
   carvelle::PressTracker press_;
+  const ProgramParameters::DrawnControls& controls_;
   const EditorPreferences::Preferences& preferences_;
 };

@@ -10,6 +10,7 @@
 #include "services/KnobFilm.h"
 #include "services/SequencerClock.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/editor/VoicePanelCalls.h"
 
@@ -29,10 +30,10 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   for (int layer : {0, 1}) {
     int top = layer * 372;
     for (int kind : kinds) {
-      auto* panel = new GroupPanel(carvelle_test::CurrentSession().parameters(),
-                                   carvelle_test::SessionIo().preferences,
-                                   carvelle_test::CurrentSession().sequencer(),
-                                   carvelle_test::CurrentSession().samples(), &host, kind);
+      auto* panel = new GroupPanel(
+          carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentSession().parameters(),
+          carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().sequencer(),
+          carvelle_test::CurrentSession().samples(), &host, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);

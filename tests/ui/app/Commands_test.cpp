@@ -9,6 +9,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/editor/GroupPanel.h"
@@ -43,7 +44,7 @@ class RunningProgramCommands : public ::testing::Test {
     return OnScreenPiano::Existing() != nullptr && OnScreenPiano::Existing()->isVisible();
   }
 
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
   EditorWindow* window = nullptr;
 };
 

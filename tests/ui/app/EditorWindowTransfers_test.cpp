@@ -22,6 +22,7 @@
 #include "support/FreshState.h"
 #include "support/SessionForTest.h"
 #include "support/TransferRig.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/WindowConnections.h"
@@ -61,7 +62,8 @@ class WindowWithInstrument {
  public:
   WindowWithInstrument() {
     carvelle_test::CurrentSession().file_chooser().SetFileDialogs(&dialogs);
-    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
+                                            carvelle_test::CurrentControls());
     QObject::connect(window.get(), &EditorWindow::MessageToShow,
                      [this](const QString& text) { messages << text; });
     QObject::connect(window.get(), &EditorWindow::WriteDialogRequested,

@@ -25,6 +25,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
@@ -73,7 +74,7 @@ class VoiceEditorWindow : public ::testing::Test {
     return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
   }
   static const ParameterWidget& Control(int n) {
-    return *ProgramParameters::Drawn().controls[static_cast<size_t>(n)];
+    return *carvelle_test::CurrentControls().drawn().controls[static_cast<size_t>(n)];
   }
   static QPoint Centre(int n) {
     const ParameterWidget& c = Control(n);
@@ -85,7 +86,7 @@ class VoiceEditorWindow : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
   RecordingMenus menus;
   EditorWindow* window = nullptr;
 };

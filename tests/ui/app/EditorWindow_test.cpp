@@ -26,6 +26,7 @@
 #include "support/ScriptedAsker.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/LayerContainer.h"
@@ -63,7 +64,8 @@ class EditorWindowTest : public ::testing::Test {
   EditorWindowTest() {
     // Unwires the snapshot list from its file, which the shell wired.
     carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
-    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
+                                            carvelle_test::CurrentControls());
     shell.ConnectMenuRequests(*window);
     QObject::connect(window.get(), &EditorWindow::MessageToShow,
                      [this](const QString& text) { messages.append(text); });
@@ -83,7 +85,8 @@ class EditorWindowTest : public ::testing::Test {
   }
 
   EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession()};  // its wiring, not its start-up
+  ApplicationShell shell{carvelle_test::CurrentSession(),
+                         carvelle_test::CurrentControls()};  // its wiring, not its start-up
   std::unique_ptr<EditorWindow> window;
   QStringList messages;
 };

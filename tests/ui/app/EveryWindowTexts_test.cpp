@@ -34,6 +34,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -364,7 +365,7 @@ class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
 
  private:
   carvelle_test::EditBufferRig rig_;
-  ApplicationShell shell_{carvelle_test::CurrentSession()};
+  ApplicationShell shell_{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
   EditorWindow* main_ = nullptr;
 };
 
@@ -411,14 +412,14 @@ const WindowRow kRows[] = {
     {"samples",
      [](T&) {
        SampleSelectWindow::Open(
-           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
-           carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
-           carvelle_test::CurrentSession().exchange(), carvelle_test::CurrentSession().questions(),
-           0, 0);
+           carvelle_test::CurrentControls().drawn(), carvelle_test::SessionMidi(),
+           carvelle_test::CurrentSession().output(), carvelle_test::SessionIo().preferences,
+           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
+           carvelle_test::CurrentSession().questions(), 0, 0);
        return static_cast<QWidget*>(SampleSelectWindow::Get(
-           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
-           carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
-           carvelle_test::CurrentSession().exchange(),
+           carvelle_test::CurrentControls().drawn(), carvelle_test::SessionMidi(),
+           carvelle_test::CurrentSession().output(), carvelle_test::SessionIo().preferences,
+           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
            carvelle_test::CurrentSession().questions()));
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
@@ -454,7 +455,8 @@ const WindowRow kRows[] = {
     {"NRPN monitor",
      [](T&) {
        return static_cast<QWidget*>(&NrpnLogWindow::Get(
-           carvelle_test::CurrentSession().parameters(), carvelle_test::SessionMidi()));
+           carvelle_test::CurrentSession().parameters(),
+           carvelle_test::CurrentControls().settings(), carvelle_test::SessionMidi()));
      }},
     {"dump comparison", [](T&) { return static_cast<QWidget*>(&DumpCompareWindow::Get()); }},
     {"sequencer bytes",

@@ -32,6 +32,7 @@
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RecordedBytes.h"
 #include "support/ui/RunningProgram.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
@@ -93,7 +94,8 @@ void ClickRow(QTableWidget* list, int row) {
 
 // A knob of the edit buffer set to `value` as its drag does.
 void Turn(int parameter, int value) {
-  ParameterWidget& knob = *ProgramParameters::Drawn().controls[static_cast<size_t>(parameter)];
+  ParameterWidget& knob =
+      *carvelle_test::CurrentControls().drawn().controls[static_cast<size_t>(parameter)];
   knob.candidate_value = value;
   knob.SendChange();
 }
@@ -163,7 +165,7 @@ class RecordedMidi : public ::testing::Test {
 
   carvelle_test::EditBufferRig rig;
   carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
   EditorWindow* window = nullptr;
   carvelle_test::ScriptedAsker asker{
       carvelle_test::CurrentSession().questions()};  // Yes to the replace questions
@@ -260,9 +262,9 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"sample list request",
        [] {
          SampleSelectWindow::Open(
-             carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
-             carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
-             carvelle_test::CurrentSession().exchange(),
+             carvelle_test::CurrentControls().drawn(), carvelle_test::SessionMidi(),
+             carvelle_test::CurrentSession().output(), carvelle_test::SessionIo().preferences,
+             carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
              carvelle_test::CurrentSession().questions(), 0, 1);
          QTest::mouseClick(SampleSelectWindow::Existing()->request_button, Qt::LeftButton, {},
                            QPoint(50, 9));

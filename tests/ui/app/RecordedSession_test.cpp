@@ -32,6 +32,7 @@
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RecordedBytes.h"
 #include "support/ui/RunningProgram.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -57,7 +58,7 @@ void RunOnce(const std::function<void(EditorWindow*, MidiTestRig&)>& changes) {
   carvelle_test::RenewSession();
   carvelle_test::EditBufferRig rig;
   carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
   EditorWindow* window = carvelle_test::StartRunningProgram(shell);
   ASSERT_NE(window, nullptr);
   changes(window, rig.midi());
@@ -92,7 +93,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
 
   RunOnce([](EditorWindow* window, MidiTestRig& midi) {
     // A knob turned: the edit buffer, kept in the settings.
-    ParameterWidget& knob = *ProgramParameters::Drawn().controls[172];
+    ParameterWidget& knob = *carvelle_test::CurrentControls().drawn().controls[172];
     knob.candidate_value =
         knob.current_value == knob.max_value ? knob.min_value : knob.current_value + 1;
     knob.SendChange();

@@ -32,6 +32,7 @@
 #include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RunningProgram.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
@@ -176,7 +177,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
 
   carvelle_test::EditBufferRig rig;
   SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
   EditorWindow* window = nullptr;
   ProgramRecord group_source;
 };
@@ -188,13 +189,13 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
     case EditCommand::kParameter:
       return Row{pattern, nothing,
                  [] {
-                   ParameterWidget& knob = *ProgramParameters::Drawn().controls[172];
+                   ParameterWidget& knob = *carvelle_test::CurrentControls().drawn().controls[172];
                    knob.candidate_value = knob.current_value == knob.max_value
                                               ? knob.min_value
                                               : knob.current_value + 1;
                    knob.SendChange();
                  },
-                 ProgramParameters::Drawn().controls[172]->caption_text};
+                 carvelle_test::CurrentControls().drawn().controls[172]->caption_text};
     case EditCommand::kEnvelope: {
       QByteArray before = pattern;
       for (int n = 217; n <= 220; ++n) before[n] = 40;
@@ -230,7 +231,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       const bool category = command == EditCommand::kSampleCategory;
       return Row{before,
                  [] {
-                   SampleSelectWindow::Open(carvelle_test::SessionMidi(),
+                   SampleSelectWindow::Open(carvelle_test::CurrentControls().drawn(),
+                                            carvelle_test::SessionMidi(),
                                             carvelle_test::CurrentSession().output(),
                                             carvelle_test::SessionIo().preferences,
                                             carvelle_test::CurrentSession().samples(),

@@ -33,6 +33,7 @@
 #include "support/SimulatedInstrument.h"
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -128,7 +129,7 @@ SimulatedInstrument::Program Stored(const ProgramRecord& p) {
 TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EditBufferRig rig;
   SimulatedInstrument instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort);
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
   StartSteps::SetStartStep(carvelle_test::CurrentSession().start_steps(),
                            StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
@@ -323,7 +324,7 @@ class RunningBankView : public ::testing::Test {
 
   EditBufferRig rig_;
   SimulatedInstrument instrument_;
-  ApplicationShell shell_{carvelle_test::CurrentSession()};
+  ApplicationShell shell_{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
   EditorWindow* window_ = nullptr;
   BankListsPanel* bar_ = nullptr;
 };

@@ -25,6 +25,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/banks/PhantomBankList.h"
@@ -48,7 +49,8 @@ class PhantomBanksWindowTest : public ::testing::Test {
   PhantomBanksWindowTest() {
     carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", BankOf(0)},
                                                                 {"Leads", BankOf(1)}};
-    main_ = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
+    main_ = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
+                                           carvelle_test::CurrentControls());
     QAction* item = main_->Menu()->Item("FilePhantomBanks");
     EXPECT_TRUE(item->isEnabled());
     item->trigger();

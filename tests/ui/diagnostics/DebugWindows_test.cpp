@@ -18,6 +18,7 @@
 #include "support/MidiTestRig.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/diagnostics/DebugLogWindow.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
 #include "ui/diagnostics/EditBufferDebugWindow.h"
@@ -86,8 +87,9 @@ QStringList Row(QTableWidget* list, int row) {
 TEST(NrpnLogWindow, ListsKeepTheirNewestRows) {
   ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   delete NrpnLogWindow::Existing();  // one left open has listed an earlier test's traffic
-  NrpnLogWindow& monitor = NrpnLogWindow::Get(carvelle_test::CurrentSession().parameters(),
-                                              carvelle_test::SessionMidi());
+  NrpnLogWindow& monitor =
+      NrpnLogWindow::Get(carvelle_test::CurrentSession().parameters(),
+                         carvelle_test::CurrentControls().settings(), carvelle_test::SessionMidi());
   EXPECT_EQ(monitor.windowTitle(), "NRPN DEBUG");
   EXPECT_EQ(monitor.NoOfItem(), 17);
   EXPECT_EQ(monitor.ListR()->height(), 304);
@@ -249,8 +251,9 @@ TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   delete DebugLogWindow::Existing();
   delete NrpnLogWindow::Existing();
   DebugLogWindow& log = DebugLogWindow::Get(carvelle_test::SessionMidi());
-  NrpnLogWindow& monitor = NrpnLogWindow::Get(carvelle_test::CurrentSession().parameters(),
-                                              carvelle_test::SessionMidi());
+  NrpnLogWindow& monitor =
+      NrpnLogWindow::Get(carvelle_test::CurrentSession().parameters(),
+                         carvelle_test::CurrentControls().settings(), carvelle_test::SessionMidi());
   MidiConnection::SendNrpn(carvelle_test::SessionMidi(), 140, 5);
   rig.Receive({carvelle_test::Hex("B0 63 01 B0 62 0C B0 06 00 B0 26 07")});
   EXPECT_TRUE(log.LogText().startsWith("TRN (3) B0 63 1 \r\n")) << log.LogText().toStdString();

@@ -12,6 +12,7 @@
 
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/diagnostics/DebugLogWindow.h"
@@ -43,14 +44,15 @@ void CloseAll() {
 
 TEST(DeveloperMenu, OpensEachWindowOnlyWhenAskedFor) {
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession()};  // its wiring, not its start-up
+  ApplicationShell shell{carvelle_test::CurrentSession(),
+                         carvelle_test::CurrentControls()};  // its wiring, not its start-up
   {
-    EditorWindow plain(carvelle_test::CurrentSession());
+    EditorWindow plain(carvelle_test::CurrentSession(), carvelle_test::CurrentControls());
     EXPECT_EQ(DeveloperMenu(plain), nullptr);
   }
   qputenv("CARVELLE_DEVELOPER", "1");
   {
-    EditorWindow window(carvelle_test::CurrentSession());
+    EditorWindow window(carvelle_test::CurrentSession(), carvelle_test::CurrentControls());
     QMenu* menu = DeveloperMenu(window);
     ASSERT_NE(menu, nullptr);
     Trigger(menu, "Debug_Window");

@@ -27,6 +27,7 @@
 #include "support/RecordingViews.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/editor/VoicePanelCalls.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
@@ -47,9 +48,9 @@ class PanelEditor {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<GroupPanel>(
-            carvelle_test::CurrentSession().parameters(), carvelle_test::SessionIo().preferences,
-            carvelle_test::CurrentSession().sequencer(), carvelle_test::CurrentSession().samples(),
-            parent, kind);
+            carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentSession().parameters(),
+            carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().sequencer(),
+            carvelle_test::CurrentSession().samples(), parent, kind);
         panel->group_type = kind;
         panel->SetSize();
         panel->InitializeGroups(layer);
@@ -257,8 +258,8 @@ TEST_F(GroupPanels, FindControlUsesStrictEdgesListOrderAndSkipsHiddenControls) {
   GroupPanel& lfo = editor.Panel(0, 10);
   // 252 FREQUENCY (90, 24) 82 x 65 lies over 257 SYNC FREQ (90, 24) 82 x 38;
   // both shown here, whatever the clock-sync switch says.
-  ParameterWidget& frequency = *ProgramParameters::Drawn().controls[252];
-  ParameterWidget& synced = *ProgramParameters::Drawn().controls[257];
+  ParameterWidget& frequency = *carvelle_test::CurrentControls().drawn().controls[252];
+  ParameterWidget& synced = *carvelle_test::CurrentControls().drawn().controls[257];
   const bool was_frequency = frequency.visible;
   const bool was_synced = synced.visible;
   frequency.visible = true;
@@ -286,7 +287,7 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
   // A contextual click on a knob opens the group menu, not the knob.
   EXPECT_FALSE(lfo.MouseDown(120, 120, true));
   EXPECT_EQ(menus.opened, QStringList{"Copy LFO 1"});
-  EXPECT_FALSE(ProgramParameters::Drawn().controls[253]->drag_on);
+  EXPECT_FALSE(carvelle_test::CurrentControls().drawn().controls[253]->drag_on);
 
   // The copy corner opens it too, except on kinds 19 and 24.
   menus.opened.clear();
@@ -305,11 +306,11 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
   // and the release goes to it.
   EXPECT_TRUE(lfo.MouseDown(120, 120, false));  // AMOUNT
   EXPECT_EQ(lfo.current_control, 253);
-  EXPECT_TRUE(ProgramParameters::Drawn().controls[253]->drag_on);
+  EXPECT_TRUE(carvelle_test::CurrentControls().drawn().controls[253]->drag_on);
   EXPECT_FALSE(lfo.MouseDown(340, 15, false));
   EXPECT_EQ(lfo.current_control, 253);
   lfo.MouseUp(340, 15);
-  EXPECT_FALSE(ProgramParameters::Drawn().controls[253]->drag_on);
+  EXPECT_FALSE(carvelle_test::CurrentControls().drawn().controls[253]->drag_on);
 
   // A press on the envelope graph's handle starts a graph drag.
   GroupPanel& amp = editor.Panel(0, 5);
@@ -340,7 +341,7 @@ TEST_F(GroupPanels, TheWheelActsWhereTheEventSaysThePointerIs) {
 TEST_F(GroupPanels, AValueStoredIntoAHiddenPanelIsInItsPicture) {
   GroupPanel& lfo = editor.Panel(0, 10);
   ASSERT_FALSE(lfo.panel_shown);
-  const ParameterWidget& knob = *ProgramParameters::Drawn().controls[253];
+  const ParameterWidget& knob = *carvelle_test::CurrentControls().drawn().controls[253];
   const QRect rect(knob.left_px, knob.top_px, knob.width_px, knob.height_px);
   EditorMemory::State().edit_buffer.SetParamChangeA(253, 0);
   const QImage before = lfo.panel_picture.copy(rect);
@@ -398,7 +399,8 @@ QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   for (int n = 0; n < 4096; ++n) {
-    const ParameterWidget* c = ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
+    const ParameterWidget* c =
+        carvelle_test::CurrentControls().drawn().controls[static_cast<size_t>(n)].get();
     if (c != nullptr)
       edit.data_bytes[static_cast<size_t>(n)] =
           static_cast<uint8_t>(std::clamp(c->max_value, 0, 255));
@@ -446,7 +448,7 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
 // the screen shows the value either way.
 TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  const ParameterWidget& knob = *ProgramParameters::Drawn().controls[253];
+  const ParameterWidget& knob = *carvelle_test::CurrentControls().drawn().controls[253];
   const QRect rect(knob.left_px, knob.top_px, knob.width_px, knob.height_px);
   const struct {
     const char* name;

@@ -13,6 +13,7 @@
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/GroupPanelRig.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/editor/KeyZonePicture.h"
 #include "ui/editor/PanelButton.h"
@@ -35,7 +36,7 @@ void Pair(int n, int v) {
   Byte(n + 1) = uint8_t(v % 256);
 }
 ParameterWidget& Control(int n) {
-  return *ProgramParameters::Drawn().controls[static_cast<size_t>(n)];
+  return *carvelle_test::CurrentControls().drawn().controls[static_cast<size_t>(n)];
 }
 QRgb Pixel(const GroupPanel& panel, int x, int y) {
   return panel.panel_picture.pixel(x, y) & 0xFFFFFF;

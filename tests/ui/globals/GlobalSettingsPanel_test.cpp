@@ -28,6 +28,7 @@
 #include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -67,10 +68,11 @@ class GlobalView : public ::testing::Test {
   GlobalView() : instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort) {
     (void)KnobFilm::BuildKnobFilm(
         KnobFilmData(carvelle_test::SessionIo().resource_files));  // the knobs' pictures
-    GlobalSettingsTable::ConstructMain();
+    GlobalSettingsTable::ConstructMain(carvelle_test::CurrentControls().settings());
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;
-    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
+                                            carvelle_test::CurrentControls());
     shell.ConnectMenuRequests(*window);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -96,11 +98,11 @@ class GlobalView : public ::testing::Test {
     MidiSetupTimers::Get(carvelle_test::SessionMidi()).ParameterQueueTimerAction();
   }
   static const SettingControl& Control(int index) {
-    return *GlobalSettings::Drawn().controls[static_cast<size_t>(index)];
+    return *carvelle_test::CurrentControls().settings().controls[static_cast<size_t>(index)];
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
   SimulatedInstrument instrument;
   std::unique_ptr<EditorWindow> window;
 };

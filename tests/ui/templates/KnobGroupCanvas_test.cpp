@@ -20,6 +20,7 @@
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
@@ -45,7 +46,8 @@ class KnobGroupTest : public ::testing::Test {
 
   // A canvas of `size` with the read-back handler, recording every event.
   std::unique_ptr<KnobGroupCanvas> Group(QSize size = QSize(280, 214)) {
-    auto group = std::make_unique<KnobGroupCanvas>(carvelle_test::SessionIo().preferences);
+    auto group = std::make_unique<KnobGroupCanvas>(carvelle_test::CurrentControls().drawn(),
+                                                   carvelle_test::SessionIo().preferences);
     group->resize(size);
     KnobGroupCanvas* g = group.get();
     QObject::connect(g, &KnobGroupCanvas::ParamChanged, [this, g](int parameter, int value) {

@@ -28,6 +28,7 @@
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -98,7 +99,7 @@ class TemplateWindows : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
   EditorWindow* window = nullptr;
 };
 

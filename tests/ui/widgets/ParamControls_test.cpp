@@ -18,6 +18,7 @@
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
 #include "support/ui/ParamPanels.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
@@ -26,7 +27,9 @@ namespace {
 
 using Nrpns = std::vector<std::pair<int, int>>;
 
-ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().controls[static_cast<size_t>(n)]; }
+ParameterWidget& Par(int n) {
+  return *carvelle_test::CurrentControls().drawn().controls[static_cast<size_t>(n)];
+}
 int Stored(int n) { return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)]; }
 
 // Puts control n at (x, y) on the test canvas, showing the edit buffer's

@@ -1,6 +1,5 @@
-// The panel's edits of the global settings, on their way to the
-// instrument. Apart from the rest of GlobalSettings because it reaches the
-// drawn controls (their ranges, and their values while no panel exists).
+#include "ui/widgets/param/GlobalSettingsEdit.h"
+
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
@@ -13,11 +12,6 @@ namespace GlobalSettings {
 
 namespace {
 
-SettingControl* DrawnControl(int index) {
-  if (index < 0 || index >= kValues) return nullptr;
-  return Drawn().controls[static_cast<size_t>(index)].get();
-}
-
 // The values the setting of `index` can take: its drawn control's range,
 // any MIDI value while it has none.
 int RangeMin(const SettingControl* control) { return control != nullptr ? control->min_value : 0; }
@@ -27,9 +21,8 @@ int RangeMax(const SettingControl* control) {
 
 }  // namespace
 
-void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                      int index, int nrpn, int value, bool send) {
-  SettingControl* control = DrawnControl(index);
+void SendGlobalChange(SettingControl* control, carvelle::GlobalSettingsSignals& announcer,
+                      carvelle::MidiOutput& output, int index, int nrpn, int value, bool send) {
   const int min = RangeMin(control);
   const int max = RangeMax(control);
   // The instrument gets only values the setting can take.
@@ -45,13 +38,12 @@ void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::Midi
   if (index == kChannelIndex) FollowChannel(output, value);
 }
 
-void ChooseGlobalChange(const carvelle::Questions& questions,
+void ChooseGlobalChange(SettingControl* control, const carvelle::Questions& questions,
                         carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
                         int index, int kind, int nrpn) {
-  const SettingControl* control = DrawnControl(index);
   const int value = MainMenuParameter(questions, kind, 0, 0, RangeMin(control), RangeMax(control));
   if (value < 0) return;  // dismissed: nothing changes
-  SendGlobalChange(announcer, output, index, nrpn, value, true);
+  SendGlobalChange(control, announcer, output, index, nrpn, value, true);
 }
 
 }  // namespace GlobalSettings

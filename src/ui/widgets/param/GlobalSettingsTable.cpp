@@ -60,8 +60,8 @@ constexpr Row kSettings[] = {
 
 }  // namespace
 
-void ConstructMain() {
-  auto& controls = GlobalSettings::Drawn().controls;
+void ConstructMain(GlobalSettings::SettingControls& settings) {
+  auto& controls = settings.controls;
   for (auto& control : controls) control = std::make_unique<SettingControl>();
   for (const Row& r : kSettings) {
     controls[r.index]->InitializeMe(r.index, kGlobalGroup, QString::fromLatin1(r.caption), r.left, r.top,
@@ -76,8 +76,8 @@ int ReceivedIndex(int nrpn) {
   return -1;
 }
 
-void Reset() {
-  for (auto& control : GlobalSettings::Drawn().controls) control.reset();
+void Reset(GlobalSettings::SettingControls& settings) {
+  for (auto& control : settings.controls) control.reset();
 }
 
 }  // namespace GlobalSettingsTable

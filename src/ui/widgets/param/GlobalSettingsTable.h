@@ -7,6 +7,7 @@
 
 namespace GlobalSettings {
 
+// The global-setting controls of carvelle::ParameterControls.
 struct SettingControls {
   // One control per dump index, created by GlobalSettingsTable::ConstructMain
   // each time the parameter table is built and kept until quit; only the
@@ -15,27 +16,23 @@ struct SettingControls {
   std::array<std::unique_ptr<SettingControl>, 101> controls;
 };
 
-// The installed parameter controls' (carvelle::ParameterControls::Install,
-// defined there); without them, an empty set of the session's.
-SettingControls& Drawn();
-
 }  // namespace GlobalSettings
 
 // Builds the table of the instrument's global settings.
 namespace GlobalSettingsTable {
 
-// Creates a new control for every index 0..100 of GlobalSettings::Drawn().controls and
+// Creates a new control for every index 0..100 of `settings`.controls and
 // defines the 27 settings the instrument has (group 77, NRPN numbers
 // 4102..4145). Draws and sends nothing; leaves the received
 // values alone. Called by the parameter controls each time the parameter table
 // is built.
-void ConstructMain();
+void ConstructMain(GlobalSettings::SettingControls& settings);
 
 // The dump index of the setting the instrument sends under `nrpn`, read
 // from the same table, or -1 for a number no setting uses.
 int ReceivedIndex(int nrpn);
 
-// Empties controls (for tests).
-void Reset();
+// Empties `settings`.controls (for tests).
+void Reset(GlobalSettings::SettingControls& settings);
 
 }  // namespace GlobalSettingsTable

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QObject>
 #include <array>
 #include <memory>
 
+#include "model/ChangeOrigin.h"
+#include "ui/widgets/param/GlobalSettingsTable.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 // The drawn controls of the program parameters, made from the parameter
 // table (ProgramParameters::param_defs) each time it is built.
 namespace ProgramParameters {
+
+struct ParameterTable;
 
 // The parameter controls live side by side in one block of memory that
 // outlives them: ending one ends the object and leaves the memory to the
@@ -28,31 +33,54 @@ struct DrawnControls {
   std::array<std::unique_ptr<ParameterWidget>, 4101> widgets;
 };
 
-// The installed parameter controls' (carvelle::ParameterControls::Install),
-// which live as long as the application; without them, an empty set of
-// the session's. Take it once in a loop.
-DrawnControls& Drawn();
-
 }  // namespace ProgramParameters
 
 namespace carvelle {
+
 class EditBuffer;
-}
 
-namespace carvelle::ParameterControls {
+// The drawn controls of the program parameters and of the global settings,
+// following the parameter table of the announcers they are given: each
+// build of a table makes new controls in drawn().controls from the table
+// built, and the global-setting controls in settings(); each reset empties
+// them, and values the model shows reach them.
+//
+// main() makes one beside the Session, before it, so that it outlives the
+// session and every window that points into it (the group panels, the
+// global settings panel, the pads and knob groups hold pointers to its
+// controls); each test runner makes one for its run. Not copied.
+class ParameterControls final : public QObject {
+ public:
+  ParameterControls();
+  ~ParameterControls() override;
+  ParameterControls(const ParameterControls&) = delete;
+  ParameterControls& operator=(const ParameterControls&) = delete;
 
-// Makes the controls follow the parameter table, connected to the
-// parameter signals of `announcer` (the session's edit buffer's announcer,
-// which keeps the table): each build of the table makes new controls in
-// Drawn().controls from the table built, and the global-setting controls,
-// each reset empties them, and values the model shows reach them.
-// Start-up calls it once, before the table is built and before any window
-// connects to ProgramReplaced (the controls take the program's values
-// first); calling it again changes nothing. The controls belong to the
-// application object and outlive every reset of the modules. The first
-// call also begins making the memory that `announcer`'s table and the
-// controls will fill present, on a worker, so that the build finds it
-// ready.
-void Install(EditBuffer& announcer);
+  // Makes the controls follow the parameter signals of `announcer` (the
+  // session's edit buffer's announcer, which keeps the table), once
+  // however often it is asked. Call it before the table is built and before
+  // any window connects to ProgramReplaced (the controls take the
+  // program's values first). The first call also begins making the memory
+  // that `announcer`'s table and the controls will fill present, on a
+  // worker, so that the build finds it ready.
+  void Follow(EditBuffer& announcer);
 
-}  // namespace carvelle::ParameterControls
+  // Empty until a followed table is built.
+  ProgramParameters::DrawnControls& drawn() { return drawn_; }
+  GlobalSettings::SettingControls& settings() { return settings_; }
+
+ private:
+  class Block;
+
+  void TableBuilt(const ProgramParameters::ParameterTable& table);
+  void TableReset();
+  void ShowValue(int n, int v, ChangeOrigin origin);
+  void TakeProgram();
+  ParameterWidget* At(int n) const;
+
+  std::unique_ptr<Block> block_;
+  GlobalSettings::SettingControls settings_;
+  ProgramParameters::DrawnControls drawn_;  // after the block: ends before it
+};
+
+}  // namespace carvelle

@@ -8,6 +8,9 @@
 #include "ui/widgets/param/VirtualControl.h"
 
 class QPainter;
+namespace ProgramParameters {
+struct DrawnControls;
+}
 
 // One parameter of a program, as the voice editor shows and edits it: its
 // definition (number, group, caption, place on the group panel, range,
@@ -18,10 +21,11 @@ class QPainter;
 // forwards the mouse to it, in coordinates relative to (Left, Top).
 //
 // One object per program parameter is made from the parameter table's
-// definition (ProgramParameters::param_defs) and owned in ProgramParameters::Drawn().controls
-// (index = parameter number, ui/widgets/param/ParameterControls.h); the sequencer and template knob
-// groups own further objects in ProgramParameters::Drawn().widgets. Objects are identities, reached
-// by pointer, and are not copied.
+// definition (ProgramParameters::param_defs) and owned in the drawn controls
+// of carvelle::ParameterControls (index = parameter number,
+// ui/widgets/param/ParameterControls.h); the sequencer and template knob
+// groups own further objects. Objects are identities, reached by pointer,
+// and are not copied.
 //
 // The definition, the shown value, the gesture state and the drawing state
 // are carvelle::VirtualControl's (shared with the global settings'
@@ -34,6 +38,13 @@ class ParameterWidget : public carvelle::VirtualControl {
   // Control kinds (CntType): carvelle::ParamDef::kKind*.
 
   ParameterWidget() = default;
+
+  // The parameter controls this one is shown with: the effect knobs it
+  // re-labels and, when it is one of them, the set whose table entry
+  // follows its caption, visibility and range. Set by what makes it (the
+  // parameter controls, a knob group); nullptr for a control on its own,
+  // which re-labels nothing. The set must outlive the control.
+  ProgramParameters::DrawnControls* siblings = nullptr;
 
   // Takes a parameter's definition from the table: InitializeMe or Reserved
   // as the table row was made (the drawing state follows), then the whole

@@ -45,16 +45,18 @@ bool SyncsToClock(int type) { return type == 1 || type == 2; }
 
 int Offset(int layer) { return layer < 1 ? 0 : kLayerOffset; }
 
-ParameterWidget* Control(int n) {
-  return ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
+// Parameter n's control among `controls`; none without them.
+ParameterWidget* Control(ProgramParameters::DrawnControls* controls, int n) {
+  return controls != nullptr ? controls->controls[static_cast<size_t>(n)].get() : nullptr;
 }
 
 // Shows SYNC RATE in PARAM 1's place when synced, else PARAM 1. The control
 // made visible is repainted through the edit path; the other is hidden
 // without repainting, since the shown one covers it.
-void ShowRateOrParam1(const EffectParams& e, int offset, bool synced) {
-  ParameterWidget* param1 = Control(e.param1 + offset);
-  ParameterWidget* rate = Control(e.sync_rate + offset);
+void ShowRateOrParam1(ProgramParameters::DrawnControls* controls, const EffectParams& e, int offset,
+                      bool synced) {
+  ParameterWidget* param1 = Control(controls, e.param1 + offset);
+  ParameterWidget* rate = Control(controls, e.sync_rate + offset);
   if (param1 == nullptr || rate == nullptr) return;
   if (synced) {
     rate->SetVisible(true);
@@ -65,32 +67,44 @@ void ShowRateOrParam1(const EffectParams& e, int offset, bool synced) {
   }
 }
 
-void SetEffectType(const EffectParams& e, int layer, int type) {
+void SetEffectType(ProgramParameters::DrawnControls* controls, const EffectParams& e, int layer,
+                   int type) {
   const int offset = Offset(layer);
-  const ParameterWidget* sync = Control(e.clk_sync + offset);
-  ShowRateOrParam1(e, offset, SyncsToClock(type) && sync != nullptr && sync->current_value >= 1);
+  const ParameterWidget* sync = Control(controls, e.clk_sync + offset);
+  ShowRateOrParam1(controls, e, offset,
+                   SyncsToClock(type) && sync != nullptr && sync->current_value >= 1);
   const auto& captions = (type >= 0 && type < static_cast<int>(kCaptions.size()))
                              ? kCaptions[static_cast<size_t>(type)]
                              : kCaptions[0];
   for (int k = 0; k < 3; ++k) {
-    if (ParameterWidget* knob = Control(e.param1 + offset + k)) {
+    if (ParameterWidget* knob = Control(controls, e.param1 + offset + k)) {
       knob->SetCaption(QString::fromLatin1(captions[static_cast<size_t>(k)]));
     }
   }
 }
 
-void SetEffectSync(const EffectParams& e, int layer, int sync) {
+void SetEffectSync(ProgramParameters::DrawnControls* controls, const EffectParams& e, int layer,
+                   int sync) {
   const int offset = Offset(layer);
-  const ParameterWidget* type = Control(e.type + offset);
-  ShowRateOrParam1(e, offset, sync > 0 && type != nullptr && SyncsToClock(type->current_value));
+  const ParameterWidget* type = Control(controls, e.type + offset);
+  ShowRateOrParam1(controls, e, offset,
+                   sync > 0 && type != nullptr && SyncsToClock(type->current_value));
 }
 
 }  // namespace
 
-void ParameterWidget::SetEffect1Type(int layer, int type) { SetEffectType(kEffect1, layer, type); }
-void ParameterWidget::SetEffect2Type(int layer, int type) { SetEffectType(kEffect2, layer, type); }
-void ParameterWidget::SetEffect1Sync(int layer, int sync) { SetEffectSync(kEffect1, layer, sync); }
-void ParameterWidget::SetEffect2Sync(int layer, int sync) { SetEffectSync(kEffect2, layer, sync); }
+void ParameterWidget::SetEffect1Type(int layer, int type) {
+  SetEffectType(siblings, kEffect1, layer, type);
+}
+void ParameterWidget::SetEffect2Type(int layer, int type) {
+  SetEffectType(siblings, kEffect2, layer, type);
+}
+void ParameterWidget::SetEffect1Sync(int layer, int sync) {
+  SetEffectSync(siblings, kEffect1, layer, sync);
+}
+void ParameterWidget::SetEffect2Sync(int layer, int sync) {
+  SetEffectSync(siblings, kEffect2, layer, sync);
+}
 
 void ParameterWidget::DynamicCaptions(int value) {
   // Layer B's switches stand kLayerOffset after layer A's.

@@ -22,7 +22,10 @@ ProgramParameters::ParameterTable* EditedTable() {
 carvelle::ParamDef* TableEntry(const ParameterWidget& control) {
   const int n = control.param_index;
   if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
-  if (ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get() != &control) return nullptr;
+  if (control.siblings == nullptr ||
+      control.siblings->controls[static_cast<size_t>(n)].get() != &control) {
+    return nullptr;
+  }
   ProgramParameters::ParameterTable* table = EditedTable();
   return table != nullptr ? &table->param_defs[static_cast<size_t>(n)] : nullptr;
 }

@@ -7,6 +7,7 @@
 #include "model/Question.h"
 #include "pictures/Pictures.h"
 #include "services/GlobalSettings.h"
+#include "ui/widgets/param/GlobalSettingsEdit.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ void SettingControl::SendChange(carvelle::GlobalSettingsSignals& announcer,
                                 carvelle::MidiOutput& output) {
   if (!TakeCandidate()) return;
   // The panel stores the value back through setValue before it is sent.
-  GlobalSettings::SendGlobalChange(announcer, output, param_index, nrpn_number, candidate_value,
-                                   true);
+  GlobalSettings::SendGlobalChange(this, announcer, output, param_index, nrpn_number,
+                                   candidate_value, true);
 }
 
 // Rendering.
@@ -122,7 +123,7 @@ void SettingControl::PaintCaption() {
 void SettingControl::SetCaption(const QString& caption, carvelle::GlobalSettingsSignals& announcer,
                                 carvelle::MidiOutput& output) {
   caption_text = caption;
-  GlobalSettings::SendGlobalChange(announcer, output, param_index, nrpn_number, current_value,
+  GlobalSettings::SendGlobalChange(this, announcer, output, param_index, nrpn_number, current_value,
                                    false);
 }
 
@@ -181,7 +182,7 @@ void SettingControl::MouseUp(int x, int y, carvelle::GlobalSettingsSignals& anno
   (void)x;
   if (OpensFieldMenu(y, kFieldRows)) {
     call_type = kMenuMode;
-    GlobalSettings::ChooseGlobalChange(questions, announcer, output, param_index, text_kind,
+    GlobalSettings::ChooseGlobalChange(this, questions, announcer, output, param_index, text_kind,
                                        nrpn_number);
   }
   EndGesture();

@@ -19,12 +19,12 @@ class Questions;
 // controls). It is no widget: the panel copies its picture and forwards the
 // mouse to it.
 //
-// Owned by GlobalSettings::Drawn().controls (index = the setting's place in the
+// Owned by GlobalSettings::SettingControls (index = the setting's place in the
 // instrument's global-parameters dump); created at start-up, never copied.
 // Every field starts at 0, false, empty or a null picture. The kinds it
 // draws and answers: 0 value field with menu, 1 LED switch, 3 knob, 4
 // slider (no setting uses it), 5 toggle area, 9 inert drag, 101 centred
-// switch. param_index is the index in GlobalSettings::Drawn().controls and values, Group
+// switch. param_index is the index in GlobalSettings::SettingControls and values, Group
 // 77, Param the value-text kind of GlobalSettings::SettingValueText.
 class SettingControl : public carvelle::VirtualControl {
  public:

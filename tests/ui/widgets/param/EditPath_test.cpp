@@ -15,6 +15,7 @@
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
 #include "support/ui/RecordingPanels.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
@@ -119,17 +120,17 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
 TEST(SetParamChange, ControlShowsTheNewValue) {
   EditBufferRig rig;
   Edit().SetParamChangeA(183, 3);
-  EXPECT_EQ(ProgramParameters::Drawn().controls[183]->current_value, 3);
+  EXPECT_EQ(carvelle_test::CurrentControls().drawn().controls[183]->current_value, 3);
   Edit().SetParamChangeB(2048 + 172, 10);
-  EXPECT_EQ(ProgramParameters::Drawn().controls[2048 + 172]->current_value, 10);
+  EXPECT_EQ(carvelle_test::CurrentControls().drawn().controls[2048 + 172]->current_value, 10);
   Edit().SetParamChangeA(172, 200);  // limited to the cutoff's range
-  EXPECT_EQ(ProgramParameters::Drawn().controls[172]->current_value, 164);
+  EXPECT_EQ(carvelle_test::CurrentControls().drawn().controls[172]->current_value, 164);
   // A 16-bit pair's control holds the whole value; the display panel's
   // bytes reach their controls too.
   Edit().SetParamChangeA(7, 5000);
-  EXPECT_EQ(ProgramParameters::Drawn().controls[7]->current_value, 999);
+  EXPECT_EQ(carvelle_test::CurrentControls().drawn().controls[7]->current_value, 999);
   Edit().SetParamChangeA(409, 60);
-  EXPECT_EQ(ProgramParameters::Drawn().controls[409]->current_value, 60);
+  EXPECT_EQ(carvelle_test::CurrentControls().drawn().controls[409]->current_value, 60);
 }
 
 TEST(SetParamChange, ArpeggiatorOnStopsTheSequencerWithoutSending) {
@@ -356,9 +357,10 @@ TEST(DisplaySound, FillsEveryControlUnlimitedThenAnnouncesTheProgramOnce) {
                    [&rig] { rig.log.append("program shown"); });
   Edit().data_bytes[172] = 200;  // above the cutoff's range: shown as it is
   Edit().DisplaySound();
-  EXPECT_EQ(ProgramParameters::Drawn().controls[172]->current_value, 200);
+  EXPECT_EQ(carvelle_test::CurrentControls().drawn().controls[172]->current_value, 200);
   for (int n : {0, 2047, 2048, 4095})
-    EXPECT_EQ(ProgramParameters::Drawn().controls[n]->current_value, Edit().data_bytes[n]);
+    EXPECT_EQ(carvelle_test::CurrentControls().drawn().controls[n]->current_value,
+              Edit().data_bytes[n]);
   EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "program shown"}));
   EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
 }

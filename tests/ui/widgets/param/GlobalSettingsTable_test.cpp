@@ -7,21 +7,25 @@
 
 #include "services/GlobalSettings.h"
 #include "support/ScriptedMenus.h"
+#include "support/ui/SessionWithControls.h"
 
 namespace {
 
 class GlobalTable : public ::testing::Test {
  protected:
-  void SetUp() override { GlobalSettingsTable::ConstructMain(); }
+  void SetUp() override {
+    GlobalSettingsTable::ConstructMain(carvelle_test::CurrentControls().settings());
+  }
 };
 
 TEST_F(GlobalTable, DefinesTheInstrumentsSettingsAndLeavesTheRestEmpty) {
   std::set<int> defined;
   std::set<const SettingControl*> objects;
   for (int i = 0; i <= 100; ++i) {
-    ASSERT_NE(GlobalSettings::Drawn().controls[i], nullptr) << i;
-    objects.insert(GlobalSettings::Drawn().controls[i].get());
-    if (GlobalSettings::Drawn().controls[i]->group_index == 77) defined.insert(i);
+    ASSERT_NE(carvelle_test::CurrentControls().settings().controls[i], nullptr) << i;
+    objects.insert(carvelle_test::CurrentControls().settings().controls[i].get());
+    if (carvelle_test::CurrentControls().settings().controls[i]->group_index == 77)
+      defined.insert(i);
   }
   EXPECT_EQ(objects.size(), 101u);
   std::set<int> want;
@@ -29,15 +33,15 @@ TEST_F(GlobalTable, DefinesTheInstrumentsSettingsAndLeavesTheRestEmpty) {
     if (i != 11 && i != 12 && i != 13 && i != 14 && i != 21 && i != 26) want.insert(i);
   }
   EXPECT_EQ(defined, want);
-  EXPECT_FALSE(GlobalSettings::Drawn().controls[11]->visible);
-  EXPECT_TRUE(GlobalSettings::Drawn().controls[11]->caption_text.isEmpty());
+  EXPECT_FALSE(carvelle_test::CurrentControls().settings().controls[11]->visible);
+  EXPECT_TRUE(carvelle_test::CurrentControls().settings().controls[11]->caption_text.isEmpty());
 }
 
 // A setting sent under another setting's NRPN changes the wrong thing on
 // the instrument.
 TEST_F(GlobalTable, EverySettingHasItsOwnNrpnAboveTheProgramParameters) {
   std::set<int> seen;
-  for (const auto& control : GlobalSettings::Drawn().controls) {
+  for (const auto& control : carvelle_test::CurrentControls().settings().controls) {
     if (control->group_index != 77) continue;
     SCOPED_TRACE(control->caption_text.toStdString());
     EXPECT_GE(control->nrpn_number, 4102);
@@ -50,7 +54,7 @@ TEST_F(GlobalTable, EverySettingHasItsOwnNrpnAboveTheProgramParameters) {
 // and on no other: the map is the table read backwards.
 TEST_F(GlobalTable, ReceivedNumbersMapOneToOneOntoTheTable) {
   std::set<int> indices;
-  for (const auto& control : GlobalSettings::Drawn().controls) {
+  for (const auto& control : carvelle_test::CurrentControls().settings().controls) {
     if (control->group_index != 77) continue;
     SCOPED_TRACE(control->caption_text.toStdString());
     EXPECT_EQ(GlobalSettingsTable::ReceivedIndex(control->nrpn_number), control->param_index);
@@ -144,8 +148,8 @@ TEST(GlobalValueMenus, ListTheValuesOfTheRangeWithTheirTexts) {
 }
 
 TEST_F(GlobalTable, KnobFramesAndAnglesFollowTheSinglePrecisionExamples) {
-  const SettingControl& coarse = *GlobalSettings::Drawn().controls[0];
-  const SettingControl& fine = *GlobalSettings::Drawn().controls[1];
+  const SettingControl& coarse = *carvelle_test::CurrentControls().settings().controls[0];
+  const SettingControl& fine = *carvelle_test::CurrentControls().settings().controls[1];
   struct Frame {
     const SettingControl* knob;
     int value, frame;
@@ -183,7 +187,7 @@ TEST_F(GlobalTable, SpotRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    const SettingControl& g = *GlobalSettings::Drawn().controls[c.index];
+    const SettingControl& g = *carvelle_test::CurrentControls().settings().controls[c.index];
     EXPECT_EQ(g.param_index, c.index);
     EXPECT_EQ(g.caption_text, c.caption);
     EXPECT_EQ(g.left_px, c.left);
@@ -197,7 +201,7 @@ TEST_F(GlobalTable, SpotRows) {
     EXPECT_EQ(g.nrpn_number, c.nrpn);
     EXPECT_TRUE(g.visible);
   }
-  EXPECT_EQ(GlobalSettings::Drawn().controls[0]->value_range, 24);
+  EXPECT_EQ(carvelle_test::CurrentControls().settings().controls[0]->value_range, 24);
 }
 
 }  // namespace

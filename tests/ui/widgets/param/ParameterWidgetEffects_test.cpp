@@ -5,12 +5,15 @@
 #include "model/ProgramParameters.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
 
-ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().controls[static_cast<size_t>(n)]; }
+ParameterWidget& Par(int n) {
+  return *carvelle_test::CurrentControls().drawn().controls[static_cast<size_t>(n)];
+}
 
 void Set(int n, int v) {
   if (n < 2048) {

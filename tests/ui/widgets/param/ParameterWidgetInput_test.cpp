@@ -12,6 +12,7 @@
 #include "model/ProgramParameters.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
@@ -19,7 +20,9 @@ namespace {
 
 using Nrpns = std::vector<std::pair<int, int>>;
 
-ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().controls[static_cast<size_t>(n)]; }
+ParameterWidget& Par(int n) {
+  return *carvelle_test::CurrentControls().drawn().controls[static_cast<size_t>(n)];
+}
 int Stored(int n) { return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)]; }
 const UndoHistory& Undo() { return carvelle_test::CurrentSession().edit_buffer().undo_history(); }
 

@@ -8,6 +8,7 @@
 #include "model/ParameterLayout.h"
 #include "services/GlobalSettings.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 #include "ui/widgets/param/ParameterControls.h"
 
@@ -28,7 +29,9 @@ class ParameterTable : public ::testing::Test {
     ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   }
 
-  static const ParameterWidget& P(int n) { return *ProgramParameters::Drawn().controls[n]; }
+  static const ParameterWidget& P(int n) {
+    return *carvelle_test::CurrentControls().drawn().controls[n];
+  }
   // A layer-A row that a group builder defined (the category and the
   // name characters aside, every one of them has a group).
   static bool Defined(int n) { return P(n).group_index != 0; }
@@ -36,13 +39,14 @@ class ParameterTable : public ::testing::Test {
 
 TEST_F(ParameterTable, BuildCreatesEveryParameterAndNoMore) {
   for (int n = 0; n < carvelle::kParameterCount; ++n)
-    ASSERT_NE(ProgramParameters::Drawn().controls[n], nullptr) << n;
-  EXPECT_EQ(ProgramParameters::Drawn().controls[4096], nullptr);
-  EXPECT_EQ(ProgramParameters::Drawn().controls[4100], nullptr);
-  for (const auto& gate : ProgramParameters::Drawn().widgets) EXPECT_EQ(gate, nullptr);
+    ASSERT_NE(carvelle_test::CurrentControls().drawn().controls[n], nullptr) << n;
+  EXPECT_EQ(carvelle_test::CurrentControls().drawn().controls[4096], nullptr);
+  EXPECT_EQ(carvelle_test::CurrentControls().drawn().controls[4100], nullptr);
+  for (const auto& gate : carvelle_test::CurrentControls().drawn().widgets)
+    EXPECT_EQ(gate, nullptr);
   // The build ends with the instrument's global settings.
-  ASSERT_NE(GlobalSettings::Drawn().controls[0], nullptr);
-  EXPECT_EQ(GlobalSettings::Drawn().controls[0]->caption_text, "Coarse");
+  ASSERT_NE(carvelle_test::CurrentControls().settings().controls[0], nullptr);
+  EXPECT_EQ(carvelle_test::CurrentControls().settings().controls[0]->caption_text, "Coarse");
 }
 
 TEST_F(ParameterTable, DefinesExactlyTheDocumentedLayerARows) {
@@ -391,20 +395,20 @@ TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   ParameterLayout::ConstructGroupLefts(SessionTable(), 7);
   const auto first_pamp = SessionTable().nrpn_parameters;
   // What a control shows and draws does not outlive the build.
-  ParameterWidget& shown = *ProgramParameters::Drawn().controls[172];
+  ParameterWidget& shown = *carvelle_test::CurrentControls().drawn().controls[172];
   shown.current_value = 99;
   shown.caption_text = QStringLiteral("Changed");
   shown.image = QImage(4, 4, QImage::Format_ARGB32);
   ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   EXPECT_EQ(SessionTable().nrpn_parameters, first_pamp);
   EXPECT_EQ(SessionTable().group_lefts[3], 280);  // page 1 again
-  EXPECT_EQ(ProgramParameters::Drawn().controls[386]->min_value, 30);
-  const ParameterWidget& rebuilt = *ProgramParameters::Drawn().controls[172];
+  EXPECT_EQ(carvelle_test::CurrentControls().drawn().controls[386]->min_value, 30);
+  const ParameterWidget& rebuilt = *carvelle_test::CurrentControls().drawn().controls[172];
   EXPECT_EQ(rebuilt.current_value, 0);
   EXPECT_EQ(rebuilt.caption_text, SessionTable().param_defs[172].caption_text);
   EXPECT_FALSE(rebuilt.HasPicture());
   ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
-  EXPECT_EQ(ProgramParameters::Drawn().controls[0], nullptr);
+  EXPECT_EQ(carvelle_test::CurrentControls().drawn().controls[0], nullptr);
   EXPECT_EQ(SessionTable().nrpn_parameters[1206], 0);
   EXPECT_TRUE(SessionTable().group_names[1].isEmpty());
   EXPECT_EQ(SessionTable().display_origin.oled_top, 10);

@@ -15,6 +15,8 @@
 #include "services/GlobalSettingsSignals.h"
 #include "support/ScriptedMenus.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
+#include "ui/widgets/param/GlobalSettingsEdit.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 
 namespace {
@@ -35,13 +37,15 @@ struct SentNrpns : carvelle::MidiOutput {
 class GlobalControl : public ::testing::Test {
  protected:
   void SetUp() override {
-    GlobalSettingsTable::ConstructMain();
+    GlobalSettingsTable::ConstructMain(carvelle_test::CurrentControls().settings());
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;
   }
-  void TearDown() override { GlobalSettingsTable::Reset(); }
+  void TearDown() override {
+    GlobalSettingsTable::Reset(carvelle_test::CurrentControls().settings());
+  }
   static SettingControl& Control(int index) {
-    return *GlobalSettings::Drawn().controls[static_cast<size_t>(index)];
+    return *carvelle_test::CurrentControls().settings().controls[static_cast<size_t>(index)];
   }
   // The session's announcer of the settings' edits and dumps.
   static carvelle::GlobalSettingsSignals& Globals() {
@@ -191,13 +195,13 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
 
 TEST_F(GlobalControl, OutOfRangeValuesNeverReachTheInstrument) {
   QSignalSpy changed(&Globals(), &carvelle::GlobalSettingsSignals::ValueChanged);
-  GlobalSettings::SendGlobalChange(Globals(), midi_, 25, 4116, 101,
+  GlobalSettings::SendGlobalChange(&Control(25), Globals(), midi_, 25, 4116, 101,
                                    true);  // Alt. Tunings 0..64
-  GlobalSettings::SendGlobalChange(Globals(), midi_, 16, 4119, -3, true);
+  GlobalSettings::SendGlobalChange(&Control(16), Globals(), midi_, 16, 4119, -3, true);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4116, 64, 0}, {4119, 0, 0}}));
   // The controls hold the values sent, and each change is announced once.
-  EXPECT_EQ(GlobalSettings::Drawn().controls[25]->current_value, 64);
-  EXPECT_EQ(GlobalSettings::Drawn().controls[16]->current_value, 0);
+  EXPECT_EQ(carvelle_test::CurrentControls().settings().controls[25]->current_value, 64);
+  EXPECT_EQ(carvelle_test::CurrentControls().settings().controls[16]->current_value, 0);
   ASSERT_EQ(changed.size(), 2);
   EXPECT_EQ(changed[0], (QList<QVariant>{25, 64}));
   EXPECT_EQ(changed[1], (QList<QVariant>{16, 0}));
