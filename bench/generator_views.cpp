@@ -11,6 +11,7 @@
 #include "support/StoreMidi.h"
 #include "ui/generators/MorpherPanel.h"
 #include "ui/generators/OffspringLists.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/ListScrollBar.h"
 
 // The generator views' work while the user drags: one morph slider step
@@ -42,9 +43,10 @@ void BmMorphSliderStep(benchmark::State& state) {
   exchange.UseBanks(carvelle_bench::StoreBanks());
   carvelle::Questions questions;           // nor is anything asked
   carvelle::Commands commands;             // nor sent
+  carvelle::KeptWindows windows;           // nor is a window opened
   MorpherPanel morpher(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
                        carvelle_bench::StoreEditBufferRequests(), library, exchange, questions,
-                       commands);
+                       commands, windows);
   morpher.OpenMe();
   int64_t value = 0;
   for (auto _ : state) {
@@ -61,10 +63,11 @@ void BmTopOffspringAppends(benchmark::State& state) {
   exchange.UseBanks(carvelle_bench::StoreBanks());
   carvelle::Questions questions;           // nor is anything asked
   carvelle::Commands commands;             // nor sent
+  carvelle::KeptWindows windows;           // nor is a window opened
   const auto offspring = std::make_unique<EditorMemory::Offspring>();
   OffspringLists panel(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
                        carvelle_bench::StoreEditBufferRequests(), library, exchange, *offspring,
-                       questions, commands);
+                       questions, commands, windows);
   const ProgramRecord& program = carvelle_bench::StoreBanks()[0][0];
   for (auto _ : state) {
     offspring->top_count = 0;

@@ -53,6 +53,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   Application();
   PutLibrary(library_programs);
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
+  carvelle::KeptWindows windows;  // as main() keeps them, for every start
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
   double total = 0;
@@ -159,7 +161,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     session.start_steps() = StartSteps::Steps{};
-    ApplicationShell shell(session);
+    ApplicationShell shell(session, windows);
     StartWithLoopback(session, shell, service);
     const QPixmap shown = shell.MainWindow()->grab();
     benchmark::DoNotOptimize(shown.cacheKey());
@@ -204,6 +206,7 @@ BENCHMARK(BmStartUpWithALibraryOf10000)->Unit(benchmark::kMillisecond);
 void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   Application();
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
+  carvelle::KeptWindows windows;  // as main() keeps them, for every start
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
   constexpr int kPages[] = {0, 3, 7};
@@ -215,7 +218,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     session.start_steps() = StartSteps::Steps{};
-    ApplicationShell shell(session);
+    ApplicationShell shell(session, windows);
     StartWithLoopback(session, shell, service);
     EditorWindow& window = *shell.MainWindow();
     window.IntroTimer().stop();

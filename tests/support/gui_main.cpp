@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "SessionForTest.h"
 #include "TestEnvironment.h"
 #include "format/SessionState.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/CarvelleApplication.h"
 #include "ui/widgets/param/ParameterControls.h"
 
@@ -44,16 +44,17 @@ class TidyAfterEachTest : public ::testing::EmptyTestEventListener {
 };
 
 // The test's Session with the parameter controls following its parameter
-// table, as the program's ApplicationShell installs them.
-class SessionWithControls : public carvelle_test::SessionForTest {
+// table, as the program's ApplicationShell installs them, and the windows
+// kept beside it.
+class SessionWithControls : public carvelle_test::WindowsForTest {
  public:
   SessionWithControls() { InstallControls(); }
   void Renew() override {
-    SessionForTest::Renew();
+    WindowsForTest::Renew();
     InstallControls();
   }
   void Rewire() override {
-    SessionForTest::Rewire();
+    WindowsForTest::Rewire();
     InstallControls();
   }
 

@@ -65,12 +65,14 @@ using QuitStep = QuitSequence::QuitStep;
 constexpr int kSequencerKind = 17;  // the voice editor's sequencer panels
 
 // The computer keyboard: the key state the player polls, and the pop-up
-// that shows its octave and velocity steps.
-void WireKeyboard(carvelle::MidiState& midi) {
+// that shows its octave and velocity steps; the windows are those `windows`
+// keeps.
+void WireKeyboard(carvelle::MidiState& midi, carvelle::KeptWindows& windows) {
   carvelle::KeyStateWatcher::Install(midi);
-  carvelle::InstallKeyboardWindows(midi);
-  QObject::connect(&midi.status_texts, &carvelle::StatusTexts::TextShown,
-                   [&midi](const QString& text) { PopupNote::Get(midi)->ShowText(text); });
+  carvelle::InstallKeyboardWindows(midi, windows);
+  QObject::connect(
+      &midi.status_texts, &carvelle::StatusTexts::TextShown,
+      [&midi, &windows](const QString& text) { PopupNote::Get(windows, midi)->ShowText(text); });
 }
 
 // The phantom banks: loaded after the SysEx header, written last at quit.
@@ -167,8 +169,9 @@ void WireSnapshots(SnapshotStore::Snapshots& snapshots, FileLoading::StoredFiles
 
 }  // namespace
 
-ApplicationShell::ApplicationShell(carvelle::Session& session)
+ApplicationShell::ApplicationShell(carvelle::Session& session, carvelle::KeptWindows& windows)
     : session_(session),
+      windows_(windows),
       sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer(),
                                                     session.questions(), session.commands())) {
   // The session has wired the model to the transport and the services to
@@ -176,7 +179,7 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   carvelle::ParameterControls::Install(session_.edit_buffer());
   // The open poly sequencer window follows the program's announcements.
   carvelle::ConnectSequencerWindows(*sequencer_, session_.edit_buffer().display());
-  WireKeyboard(session_.midi());
+  WireKeyboard(session_.midi(), windows_);
   // The Yes/No box waits for the main window.
   carvelle::InstallQuestionBoxes(session_.questions(), nullptr);
   session_.questions().SetMenuPresenter(&menu_presenter_);
@@ -232,7 +235,7 @@ QStringList ApplicationShell::Start() {
   problems << StartSteps::EventOpen(session_.start_steps(), session_.io(), session_.settings(),
                                     session_.midi());
   // Opening the main window's bank view loads the sample list.
-  window_ = std::make_unique<EditorWindow>(session_);
+  window_ = std::make_unique<EditorWindow>(session_, windows_);
   ConnectMenuRequests(*window_);
   problems << window_->BankLoadProblems()
            << session_.stored_files().WaitForBankFiles(
@@ -245,11 +248,12 @@ QStringList ApplicationShell::Start() {
       session_.midi(), session_.questions(), session_.output(), window_.get());
   carvelle::ConnectMidiWindows(MidiSetupTimers::Get(session_.midi()), *midi_windows);
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
-                   [] { GlobalSetupHelpWindow::Open(); });
+                   [this] { GlobalSetupHelpWindow::Open(windows_); });
   // The transfer windows live for the whole run, hidden until used.
-  carvelle::ConnectTransmitWindow(session_.transmit(), TransmitWindow::Get(session_.transmit()));
+  carvelle::ConnectTransmitWindow(session_.transmit(),
+                                  TransmitWindow::Get(windows_, session_.transmit()));
   carvelle::ConnectWriteQueueWindow(session_.write_queue(),
-                                    WriteQueueWindow::Get(session_.write_queue()));
+                                    WriteQueueWindow::Get(windows_, session_.write_queue()));
   carvelle::InstallQuestionBoxes(session_.questions(), window_.get());
   WireQuitSteps(session_.quit_steps(), session_.midi(), session_.settings());
   window_->Place();

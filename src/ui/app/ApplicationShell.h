@@ -16,8 +16,13 @@ class QMessageBox;
 class QWidget;
 class EditorWindow;
 class SequencerWindows;
+namespace carvelle {
+class KeptWindows;
+}  // namespace carvelle
 
-// Starts and ends the program's windows over a Session that outlives it.
+// Starts and ends the program's windows over a Session and the windows kept
+// one per class (a KeptWindows), which both outlive it; it hands the kept
+// windows to the main window and the windows it opens.
 // The constructor does the early start-up: it connects the start-up
 // and quit steps, the menu commands and the program-wide questions to the
 // subsystems that own them. Start() then runs the open event and opens the
@@ -32,7 +37,7 @@ class SequencerWindows;
 // found wrong is told as start-up problems are, once the splash has gone.
 class ApplicationShell {
  public:
-  explicit ApplicationShell(carvelle::Session& session);
+  ApplicationShell(carvelle::Session& session, carvelle::KeptWindows& windows);
   ~ApplicationShell();
   ApplicationShell(const ApplicationShell&) = delete;
   ApplicationShell& operator=(const ApplicationShell&) = delete;
@@ -67,6 +72,7 @@ class ApplicationShell {
 
   QObject midi_owner_;  // owns the MIDI service until quit
   carvelle::Session& session_;  // what the program keeps for its whole run
+  carvelle::KeptWindows& windows_;  // the windows kept one per class
   // Installed for the shell's life: the core's pop-up menus open as QMenus,
   // its file dialogs are the toolkit's, the clock followers read the clock
   // divide from the edit buffer and the lengths from the session's

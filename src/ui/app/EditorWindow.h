@@ -24,6 +24,7 @@ class SnapshotsWindow;
 class TopFrame;
 class WoodPanel;
 namespace carvelle {
+class KeptWindows;
 class Session;
 }  // namespace carvelle
 
@@ -43,7 +44,8 @@ class EditorWindow : public QMainWindow {
   // The voice view's number in the editor's view switch.
   static constexpr int kVoiceView = 2;
 
-  explicit EditorWindow(carvelle::Session& session, QWidget* parent = nullptr);
+  EditorWindow(carvelle::Session& session, carvelle::KeptWindows& windows,
+               QWidget* parent = nullptr);
   ~EditorWindow() override;
 
   // Controls, by their names.
@@ -204,6 +206,8 @@ class EditorWindow : public QMainWindow {
   void StoreBounds() const;
 
   carvelle::Session& session_;
+  // The windows kept one per class, which it and the windows it opens keep.
+  carvelle::KeptWindows& windows_;
   QWidget* area_;
   MainMenuBar* menu_;
   LayerContainer* edp_b_;

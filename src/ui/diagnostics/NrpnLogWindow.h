@@ -11,6 +11,7 @@ namespace ProgramParameters {
 struct ParameterTable;
 }
 namespace carvelle {
+class KeptWindows;
 struct MidiState;
 }
 
@@ -32,9 +33,10 @@ class NrpnLogWindow : public QWidget {
   // Made over `midi`, whose transport it follows, when none exists; the
   // rows name the parameters as `parameters`, the parameter table, does.
   // Both must outlive it.
-  static NrpnLogWindow& Get(const ProgramParameters::ParameterTable& parameters,
+  static NrpnLogWindow& Get(carvelle::KeptWindows& windows,
+                            const ProgramParameters::ParameterTable& parameters,
                             carvelle::MidiState& midi);
-  static NrpnLogWindow* Existing();
+  static NrpnLogWindow* Existing(carvelle::KeptWindows& windows);
   ~NrpnLogWindow() override;
 
   void CaptionREC(int nrpn, int value);

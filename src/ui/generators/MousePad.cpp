@@ -11,16 +11,14 @@
 #include "services/PadPresetList.h"
 #include "services/QuitSequence.h"
 #include "ui/generators/PadControl.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/LedCheck.h"
-#include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
-using TheWindow = carvelle::SingleWindow<MousePad>;
-
-carvelle::Status SaveAtQuit() {
-  MousePad* window = MousePad::Existing();
+carvelle::Status SaveAtQuit(carvelle::KeptWindows& windows) {
+  MousePad* window = MousePad::Existing(windows);
   // A run that never opened the window leaves the file as it was.
   if (window == nullptr) return carvelle::Status::Ok();
   return window->FileSavePad();
@@ -42,33 +40,38 @@ MousePad::MousePad(const ProgramParameters::ParameterTable& parameters, carvelle
 
 MousePad::~MousePad() = default;
 
-MousePad* MousePad::Existing() { return TheWindow::Existing(); }
+MousePad* MousePad::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<MousePad>();
+}
 
-MousePad& MousePad::Get(const ProgramParameters::ParameterTable& parameters,
+MousePad& MousePad::Get(carvelle::KeptWindows& windows,
+                        const ProgramParameters::ParameterTable& parameters,
                         carvelle::MidiState& midi, const carvelle::Questions& questions,
                         QuitSequence::Steps& quit) {
-  return TheWindow::Get(
+  return windows.Get<MousePad>(
       [&parameters, &midi, &questions] { return new MousePad(parameters, midi, questions); },
-      [&quit](MousePad& window) {
+      [&windows, &quit](MousePad& window) {
         if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
-        QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad, SaveAtQuit);
+        QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad,
+                                  [&windows] { return SaveAtQuit(windows); });
         window.show();
         WindowPlacement::CenterWithSize(&window);
       });
 }
 
-void MousePad::ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
+void MousePad::ShowFromMenu(carvelle::KeptWindows& windows,
+                            const ProgramParameters::ParameterTable& parameters,
                             carvelle::MidiState& midi, const carvelle::Questions& questions,
                             QuitSequence::Steps& quit) {
-  MousePad& window = Get(parameters, midi, questions, quit);
+  MousePad& window = Get(windows, parameters, midi, questions, quit);
   window.show();
   window.raise();
   window.activateWindow();
 }
 
-void MousePad::CloseAll() {
-  if (MousePad* window = TheWindow::Existing()) window->CloseForGood();
-  TheWindow::Destroy();
+void MousePad::CloseAll(carvelle::KeptWindows& windows) {
+  if (MousePad* window = windows.Existing<MousePad>()) window->CloseForGood();
+  windows.Destroy<MousePad>();
 }
 
 bool MousePad::FileLoadPad() {

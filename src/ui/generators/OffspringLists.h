@@ -29,6 +29,7 @@ class EditBufferRequests;
 class Questions;
 
 class GeneratorPanelHooks;
+class KeptWindows;
 
 // The two offspring lists of the genetics panel: rows numbered from 1, a
 // program name beside each, several rows selectable, rows dragged out as
@@ -84,13 +85,13 @@ class OffspringLists : public QWidget {
   // pickers run their drags through `exchange`; the children bred and the
   // top offspring kept are `offspring`'s; its pad and filter panel read
   // `parameters`, the parameter table; it asks and tells through
-  // `questions`; Add to Lib's OK shows the bank manager on `commands`. All
-  // must outlive it.
+  // `questions`; Add to Lib's OK shows the bank manager on `commands`; Add
+  // to Lib's window is kept in `windows`. All must outlive it.
   OffspringLists(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
                  carvelle::EditBufferRequests& requests, ProgramLibrary& library,
                  ProgramExchange::SlotExchange& exchange, EditorMemory::Offspring& offspring,
                  carvelle::Questions& questions, carvelle::Commands& commands,
-                 QWidget* parent = nullptr);
+                 carvelle::KeptWindows& windows, QWidget* parent = nullptr);
   ~OffspringLists() override;
 
   // The children bred and the top offspring kept, which the lists show.
@@ -175,4 +176,5 @@ class OffspringLists : public QWidget {
   EditorMemory::Offspring& offspring_;
   carvelle::Questions& questions_;
   carvelle::Commands& commands_;  // Add to Lib's window shows the bank manager
+  carvelle::KeptWindows& windows_;  // keeps Add to Lib's window
 };

@@ -13,10 +13,10 @@
 #include "pictures/Pictures.h"
 #include "services/CurrentSamples.h"
 #include "ui/widgets/CommandButton.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/KnobGroupCanvas.h"
 #include "ui/widgets/ProgramGridCanvas.h"
-#include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/TextLabel.h"
 #include "ui/widgets/WindowPlacement.h"
 
@@ -62,37 +62,42 @@ CommandButton* MakeButton(QWidget* parent, QRect at, int index = -1) {
 
 }  // namespace
 
-SampleSelectWindow* SampleSelectWindow::Existing() {
-  return carvelle::SingleWindow<SampleSelectWindow>::Existing();
+SampleSelectWindow* SampleSelectWindow::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<SampleSelectWindow>();
 }
 
-SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+SampleSelectWindow* SampleSelectWindow::Get(carvelle::KeptWindows& windows,
+                                            carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                             const EditorPreferences::Preferences& preferences,
                                             const CurrentSamples::SampleList& samples,
                                             ProgramExchange::SlotExchange& exchange,
                                             carvelle::Questions& questions) {
-  return &carvelle::SingleWindow<SampleSelectWindow>::Get(
-      [&midi, &output, &preferences, &samples, &exchange, &questions] {
-        return new SampleSelectWindow(midi, output, preferences, samples, exchange, questions);
+  return &windows.Get<SampleSelectWindow>(
+      [&windows, &midi, &output, &preferences, &samples, &exchange, &questions] {
+        return new SampleSelectWindow(windows, midi, output, preferences, samples, exchange,
+                                      questions);
       },
       [](SampleSelectWindow& window) { window.show(); });
 }
 
-void SampleSelectWindow::Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+void SampleSelectWindow::Open(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                              carvelle::MidiOutput& output,
                               const EditorPreferences::Preferences& preferences,
                               const CurrentSamples::SampleList& samples,
                               ProgramExchange::SlotExchange& exchange,
                               carvelle::Questions& questions, int layer, int instrument) {
-  if (Existing() != nullptr) return;
-  Get(midi, output, preferences, samples, exchange, questions)->ShowSam(layer, instrument);
+  if (Existing(windows) != nullptr) return;
+  Get(windows, midi, output, preferences, samples, exchange, questions)->ShowSam(layer, instrument);
 }
 
-SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+SampleSelectWindow::SampleSelectWindow(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                       carvelle::MidiOutput& output,
                                        const EditorPreferences::Preferences& preferences,
                                        const CurrentSamples::SampleList& samples,
                                        ProgramExchange::SlotExchange& exchange,
                                        carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      windows_(windows),
       midi_(midi),
       output_(output),
       samples_(samples),
@@ -171,7 +176,7 @@ const SampleCatalog& SampleSelectWindow::Table() const { return samples_.Samples
 void SampleSelectWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // Closed is gone: the next opening makes a fresh window.
-  carvelle::SingleWindow<SampleSelectWindow>::Forget(this);
+  windows_.Forget<SampleSelectWindow>(this);
 }
 
 void SampleSelectWindow::ShowSam(int layer, int instrument) {

@@ -11,6 +11,7 @@
 #include "model/MidiOutput.h"
 
 namespace carvelle {
+class KeptWindows;
 class Questions;
 }
 namespace CurrentSamples {
@@ -49,17 +50,18 @@ class SampleSelectWindow : public QWidget {
   // `samples` in a program grid that runs its drags through `exchange`, and
   // asks the instrument for its sample list through `output`, telling
   // through `questions`. All must outlive it.
-  static SampleSelectWindow* Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+  static SampleSelectWindow* Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                 carvelle::MidiOutput& output,
                                  const EditorPreferences::Preferences& preferences,
                                  const CurrentSamples::SampleList& samples,
                                  ProgramExchange::SlotExchange& exchange,
                                  carvelle::Questions& questions);
   // The window if open, else nullptr.
-  static SampleSelectWindow* Existing();
+  static SampleSelectWindow* Existing(carvelle::KeptWindows& windows);
   // Opens the browser on instrument 1 or 2 of `layer` (0 layer A, else B)
   // when it is not open yet; an open browser is left as it is.
-  static void Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                   const EditorPreferences::Preferences& preferences,
+  static void Open(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                   carvelle::MidiOutput& output, const EditorPreferences::Preferences& preferences,
                    const CurrentSamples::SampleList& samples,
                    ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
                    int layer, int instrument);
@@ -127,7 +129,8 @@ class SampleSelectWindow : public QWidget {
 
  private:
   // The instrument knobs drag and step by `preferences`.
-  SampleSelectWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+  SampleSelectWindow(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                     carvelle::MidiOutput& output,
                      const EditorPreferences::Preferences& preferences,
                      const CurrentSamples::SampleList& samples,
                      ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
@@ -140,6 +143,7 @@ class SampleSelectWindow : public QWidget {
   // step of `command`, and sends it.
   void WriteParameter(int n, int value, carvelle::EditCommand command);
 
+  carvelle::KeptWindows& windows_;  // keeps it; its close lets go of it
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
   carvelle::MidiOutput& output_;  // the sample list's request goes out through it
   const CurrentSamples::SampleList& samples_;

@@ -41,6 +41,7 @@
 #include "support/PageLayout.h"
 #include "support/ScriptedAsker.h"
 #include "support/SessionForTest.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -121,7 +122,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   for (int i = 0; i < 50; ++i) ini += (i == 29 ? "20" : i == 32 ? "90" : i == 0 ? "kept" : "") + QByteArray("\n");
   WriteFile(SettingsPath("zezid.ini"), ini);  // channel 20 does not exist
 
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   const QStringList problems = shell.Start();
   // Without a MIDI service the program starts offline and says so once.
   ASSERT_EQ(problems.filter("MIDI").size(), 1);
@@ -168,7 +169,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
 }
 
 TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceTheIntroHasGone) {
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   const QStringList problems = shell.Start();
   EditorWindow* window = shell.MainWindow();
   const std::unique_ptr<QMessageBox> box = ApplicationShell::ProblemBox(window, problems);
@@ -204,7 +205,9 @@ TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceThe
 // which outlives it, and takes them out when it goes: after it the session
 // answers as having none.
 TEST_F(ApplicationShellTest, TakesItsPresenterAndDialogsOutOfTheSessionWhenItGoes) {
-  { const ApplicationShell shell{carvelle_test::CurrentSession()}; }
+  {
+    const ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
+  }
   carvelle::MenuItem root;
   root.AddItem(QStringLiteral("Only"), 1);
   EXPECT_EQ(carvelle_test::CurrentSession().questions().PopUpMenu(root, 0), -1);
@@ -213,7 +216,7 @@ TEST_F(ApplicationShellTest, TakesItsPresenterAndDialogsOutOfTheSessionWhenItGoe
 }
 
 TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   QStringList ran;
   for (int i = 0; i < StartSteps::kStartStepCount; ++i) {
     const auto step = static_cast<StartStep>(i);
@@ -241,7 +244,7 @@ TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderThey
   carvelle::ResourceFiles::Reset(carvelle_test::SessionIo().resource_files);
   carvelle::ResourceFiles::SetSourceFolderForTesting(carvelle_test::SessionIo().resource_files,
                                                      empty.path());
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   const QStringList problems = shell.Start();
   carvelle::ResourceFiles::Reset(carvelle_test::SessionIo().resource_files);
   QStringList told = problems;
@@ -265,7 +268,7 @@ TEST_F(ApplicationShellTest, PicturesDrawnAheadAtTheStartAreThePicturesDrawnAtOn
   carvelle::Pictures::Reset();
   const int before = carvelle::Pictures::DrawnCountForTesting();
   {
-    ApplicationShell shell{carvelle_test::CurrentSession()};
+    ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
     (void)shell.Start();
     EXPECT_FALSE(shell.MainWindow()->grab().isNull());
     AnswerQuit(false);
@@ -280,7 +283,7 @@ TEST_F(ApplicationShellTest, PicturesDrawnAheadAtTheStartAreThePicturesDrawnAtOn
 }
 
 TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   shell.Start();
   QStringList ran;
   for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
@@ -312,7 +315,7 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
 }
 
 TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   shell.Start();
   QList<int> layers;
   int switches = 0;
@@ -370,7 +373,7 @@ namespace {
 // The windows a start leaves hidden are made by their first opening, and
 // then show what they would have shown had they been made at start.
 TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   shell.Start();
   EditorWindow* window = shell.MainWindow();
   EXPECT_EQ(window->findChild<MidiSetupWindow*>(), nullptr);
@@ -418,25 +421,27 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   carvelle::BankLoaderSignals& loader = carvelle_test::CurrentSession().bank_loader();
   ASSERT_TRUE(loader.HasLoader());
   loader.BanksLoaded(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
-  ASSERT_TRUE(StagedBanksWindow::Exists());
-  EXPECT_TRUE(
-      StagedBanksWindow::Get(
-          carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-          carvelle_test::CurrentSession().bank_loader(),
-          carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
-          carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
-          carvelle_test::CurrentSession().questions())
-          .isVisible());
+  ASSERT_TRUE(StagedBanksWindow::Exists(carvelle_test::CurrentWindows()));
+  EXPECT_TRUE(StagedBanksWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+                                     carvelle_test::CurrentSession().file_chooser(),
+                                     carvelle_test::CurrentSession().bank_loader(),
+                                     carvelle_test::CurrentSession().bank_signals(),
+                                     carvelle_test::CurrentSession().staging(),
+                                     carvelle_test::CurrentSession().library(),
+                                     carvelle_test::CurrentSession().transmit(),
+                                     carvelle_test::CurrentSession().questions())
+                  .isVisible());
   StagedBanksWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
-      carvelle_test::CurrentSession().transmit(), carvelle_test::CurrentSession().questions())
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
+      carvelle_test::CurrentSession().questions())
       .hide();
 }
 
 TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   shell.Start();
   EditorWindow* window = shell.MainWindow();
   window->activateWindow();
@@ -465,7 +470,7 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += QByteArray(4096, static_cast<char>(s));
   {
-    ApplicationShell shell{carvelle_test::CurrentSession()};
+    ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
     (void)shell.Start();
     ASSERT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks.size(), 1u);
     EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[0].name, "INITIAL PROGRAMS");
@@ -495,7 +500,7 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   carvelle_test::Renew<PhantomRows>();
-  ApplicationShell next{carvelle_test::CurrentSession()};
+  ApplicationShell next{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   (void)next.Start();
   ASSERT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks.size(), 2u);
   EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[1].name, "Caf\xe9");
@@ -545,7 +550,7 @@ constexpr const char* kWindowsWithFiles[] = {
 // program (handed its main window), quits.
 void RunOnce(const std::function<void(EditorWindow&)>& change) {
   carvelle_test::RenewSession();
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   (void)shell.Start();
   for (const char* item : kWindowsWithFiles) shell.MainWindow()->Menu()->Item(item)->trigger();
   change(*shell.MainWindow());
@@ -604,7 +609,7 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
 // of their own are open: none of them may hold the program back.
 TEST_F(ApplicationShellTest, ConfirmedQuitEndsTheRunWithToolWindowsOpen) {
   EmptyFolders();
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   (void)shell.Start();
   for (const char* item : {"OptionsMousePad", "OptionsVPiano", "FilePhantomBanks",
                            "SnapShotViewSnapShots", "FileArpTemplates"}) {
@@ -638,7 +643,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   ProgramLibrary& library = carvelle_test::CurrentSession().library();
   {
     carvelle_test::RenewSession();
-    ApplicationShell shell{carvelle_test::CurrentSession()};
+    ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
     (void)shell.Start();
     EditorWindow* window = shell.MainWindow();
     EXPECT_TRUE(window->isVisible());

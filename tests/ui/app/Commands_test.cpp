@@ -9,6 +9,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/editor/GroupPanel.h"
@@ -27,7 +28,7 @@ class RunningProgramCommands : public ::testing::Test {
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override {
-    OnScreenPiano::Destroy();
+    OnScreenPiano::Destroy(carvelle_test::CurrentWindows());
     shell.Sequencer().Close();
     CloseDeferred();
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
@@ -40,10 +41,11 @@ class RunningProgramCommands : public ::testing::Test {
     return sequencer != nullptr ? sequencer->windowTitle() : QString();
   }
   static bool PianoShown() {
-    return OnScreenPiano::Existing() != nullptr && OnScreenPiano::Existing()->isVisible();
+    return OnScreenPiano::Existing(carvelle_test::CurrentWindows()) != nullptr &&
+           OnScreenPiano::Existing(carvelle_test::CurrentWindows())->isVisible();
   }
 
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   EditorWindow* window = nullptr;
 };
 

@@ -22,6 +22,7 @@
 #include "support/ProgramDumps.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
@@ -78,7 +79,8 @@ class EditorWindowFilesTest : public ::testing::Test {
     // scripted ones take their place again.
     carvelle_test::CurrentSession().file_chooser().SetFileDialogs(&files.dialogs);
     files.asker.Install();
-    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
+                                            carvelle_test::CurrentWindows());
     shell.ConnectMenuRequests(*window);
     rig.SentSysex();
   }
@@ -90,7 +92,8 @@ class EditorWindowFilesTest : public ::testing::Test {
 
   FileRig files;
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession()};  // its wiring, not its start-up
+  ApplicationShell shell{carvelle_test::CurrentSession(),
+                         carvelle_test::CurrentWindows()};  // its wiring, not its start-up
   std::unique_ptr<EditorWindow> window;
 };
 

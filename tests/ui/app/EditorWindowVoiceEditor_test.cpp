@@ -25,6 +25,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
@@ -85,7 +86,7 @@ class VoiceEditorWindow : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   RecordingMenus menus;
   EditorWindow* window = nullptr;
 };

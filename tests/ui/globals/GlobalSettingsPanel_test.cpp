@@ -28,6 +28,7 @@
 #include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -70,7 +71,8 @@ class GlobalView : public ::testing::Test {
     GlobalSettingsTable::ConstructMain();
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;
-    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
+                                            carvelle_test::CurrentWindows());
     shell.ConnectMenuRequests(*window);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -100,7 +102,7 @@ class GlobalView : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   SimulatedInstrument instrument;
   std::unique_ptr<EditorWindow> window;
 };

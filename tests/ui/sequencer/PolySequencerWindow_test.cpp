@@ -25,6 +25,7 @@
 #include "support/ScriptedMenus.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -100,7 +101,7 @@ class RunningSequencer : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   EditorWindow* window = nullptr;
 };
 
@@ -250,7 +251,7 @@ TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) 
   emit editor->RequestButton()->Changed();
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{QByteArray::fromHex("F0013006F7")});
   emit editor->DebugButton()->Changed();
-  EditBufferDebugWindow* list = EditBufferDebugWindow::Existing();
+  EditBufferDebugWindow* list = EditBufferDebugWindow::Existing(carvelle_test::CurrentWindows());
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->isVisible());
   EXPECT_EQ(list->ListDS()->rowCount(),

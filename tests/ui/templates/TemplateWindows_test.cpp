@@ -28,6 +28,7 @@
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -81,7 +82,7 @@ class TemplateWindows : public ::testing::Test {
   void TearDown() override {
     if (window != nullptr)
       carvelle::TemplateWindows::Uninstall(carvelle_test::CurrentSession().quit_steps(),
-                                           window->Templates());
+                                           window->Templates(), carvelle_test::CurrentWindows());
     carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
@@ -98,7 +99,7 @@ class TemplateWindows : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentWindows()};
   EditorWindow* window = nullptr;
 };
 
@@ -172,8 +173,9 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
             QSize(470, 314));
 
   LayerLibraryWindow& lib = LayerLibraryWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().library(),
-      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().banks());
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().banks());
   EXPECT_EQ(lib.windowTitle(), window->Menu()->Items("TemplatesLayerTemplates")[0]->text());
   const struct {
     int height, list, send_b, send_a;
@@ -326,7 +328,7 @@ TEST_F(TemplateWindows, KeysReachTheEditorsShortcuts) {
   Trigger("TemplatesPolySequencerTemplates");
   Trigger("TemplatesLayerTemplates");
   QWidget* windows[] = {window->Templates().Existing(TemplateStore::kPoly),
-                        LayerLibraryWindow::Existing()};
+                        LayerLibraryWindow::Existing(carvelle_test::CurrentWindows())};
   for (QWidget* w : windows) {
     ASSERT_NE(w, nullptr);
     SCOPED_TRACE(w->windowTitle().toStdString());
@@ -412,7 +414,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
       7;  // add-on banks are not searched
 
   Trigger("TemplatesLayerTemplates");
-  LayerLibraryWindow& lib = *LayerLibraryWindow::Existing();
+  LayerLibraryWindow& lib = *LayerLibraryWindow::Existing(carvelle_test::CurrentWindows());
   LayerGrid& grid = *lib.LayerList();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&lib));
   EXPECT_EQ(grid.column_count, 128);
