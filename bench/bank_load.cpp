@@ -17,16 +17,25 @@
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/ReceiveWindow.h"
 #include "ui/banks/StagedBanksWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
 namespace {
+
+// The windows kept beside the data application's session, for the whole
+// run; never destroyed, as the session is not.
+carvelle::KeptWindows& Windows() {
+  static carvelle::KeptWindows* const windows = new carvelle::KeptWindows;
+  return *windows;
+}
 
 void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
-  (void)ReceiveWindow::Get(session.receiver());
-  carvelle::ConnectBankLoaderWindow(session.midi(), session.file_chooser(), session.bank_loader(),
-                                    session.bank_signals(), session.staging(), session.library(),
-                                    session.transmit(), session.questions());
+  (void)ReceiveWindow::Get(Windows(), session.receiver());
+  carvelle::ConnectBankLoaderWindow(Windows(), session.midi(), session.file_chooser(),
+                                    session.bank_loader(), session.bank_signals(),
+                                    session.staging(), session.library(), session.transmit(),
+                                    session.questions());
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.
@@ -77,9 +86,10 @@ void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
-  StagedBanksWindow& loader = StagedBanksWindow::Get(
-      session.midi(), session.file_chooser(), session.bank_loader(), session.bank_signals(),
-      session.staging(), session.library(), session.transmit(), session.questions());
+  StagedBanksWindow& loader =
+      StagedBanksWindow::Get(Windows(), session.midi(), session.file_chooser(),
+                             session.bank_loader(), session.bank_signals(), session.staging(),
+                             session.library(), session.transmit(), session.questions());
   // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
   // timed outside the measured loop, before and after it.
   double unpack = UnpackSeconds(file, 50);

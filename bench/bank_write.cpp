@@ -20,6 +20,7 @@
 #include "support/SimulatedInstrument.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/TransmitWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
         reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size())));
   }
   carvelle::TransmitSession& transmit = session.session().transmit();
-  TransmitWindow& window = TransmitWindow::Get(transmit);
+  carvelle::KeptWindows windows;  // gone before the session
+  TransmitWindow& window = TransmitWindow::Get(windows, transmit);
   window.SetWaitForClose(false);
   carvelle::ConnectTransmitWindow(transmit, window);
   double worst = 0;

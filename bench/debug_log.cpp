@@ -4,6 +4,7 @@
 
 #include "support/StoreMidi.h"
 #include "ui/diagnostics/DebugLogWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
 // The debug log appends each traffic line to what it shows; the time per
 // line must not grow with the log. Goal: a line at the end of 10,000 costs
@@ -14,7 +15,8 @@ namespace {
 const QByteArray kNrpnByte("\xB0\x63\x01", 3);
 
 void LogLines(benchmark::State& state, int already) {
-  DebugLogWindow& log = DebugLogWindow::Get(carvelle_bench::StoreMidi());
+  carvelle::KeptWindows windows;
+  DebugLogWindow& log = DebugLogWindow::Get(windows, carvelle_bench::StoreMidi());
   for (auto _ : state) {
     state.PauseTiming();
     log.ClearD();

@@ -53,6 +53,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 namespace {
@@ -153,6 +154,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   PutLibrary(library_programs);
   carvelle::ParameterControls controls;  // outlives the session, as in main()
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
+  carvelle::KeptWindows windows;  // as main() keeps them, for every start
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
   double total = 0;
@@ -161,7 +163,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     session.start_steps() = StartSteps::Steps{};
-    ApplicationShell shell(session, controls);
+    ApplicationShell shell(session, controls, windows);
     StartWithLoopback(session, shell, service);
     const QPixmap shown = shell.MainWindow()->grab();
     benchmark::DoNotOptimize(shown.cacheKey());
@@ -207,6 +209,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   Application();
   carvelle::ParameterControls controls;  // outlives the session, as in main()
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
+  carvelle::KeptWindows windows;  // as main() keeps them, for every start
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
   constexpr int kPages[] = {0, 3, 7};
@@ -218,7 +221,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     session.start_steps() = StartSteps::Steps{};
-    ApplicationShell shell(session, controls);
+    ApplicationShell shell(session, controls, windows);
     StartWithLoopback(session, shell, service);
     EditorWindow& window = *shell.MainWindow();
     window.IntroTimer().stop();

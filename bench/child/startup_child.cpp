@@ -24,6 +24,7 @@
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CarvelleApplication.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 namespace {
@@ -68,7 +69,8 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   carvelle::LoopbackMidiService service;
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});
-  ApplicationShell shell(session, controls);
+  carvelle::KeptWindows windows;
+  ApplicationShell shell(session, controls, windows);
   const auto start_midi = [&session, &service, port] {
     session.midi().ports.in_port_name = port;
     session.midi().ports.out_port_name = port;

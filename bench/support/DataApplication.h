@@ -17,7 +17,7 @@ inline carvelle::Session& EnsureDataApplication() {
   static int argc = 1;
   static char name[] = "carvelle_bench";
   static char* argv[] = {name, nullptr};
-  // Never destroyed: the windows the session keeps would otherwise close
+  // Never destroyed: the windows made over it would otherwise close
   // during the program's exit, when Qt no longer serves them.
   static carvelle::Session* const session = [] {
     static QTemporaryDir data;

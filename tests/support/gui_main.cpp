@@ -8,10 +8,10 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "SessionForTest.h"
 #include "TestEnvironment.h"
 #include "format/SessionState.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/CarvelleApplication.h"
 #include "ui/widgets/param/ParameterControls.h"
 

@@ -68,12 +68,14 @@ using QuitStep = QuitSequence::QuitStep;
 constexpr int kSequencerKind = 17;  // the voice editor's sequencer panels
 
 // The computer keyboard: the key state the player polls, and the pop-up
-// that shows its octave and velocity steps.
-void WireKeyboard(carvelle::MidiState& midi) {
+// that shows its octave and velocity steps; the windows are those `windows`
+// keeps.
+void WireKeyboard(carvelle::MidiState& midi, carvelle::KeptWindows& windows) {
   carvelle::KeyStateWatcher::Install(midi);
-  carvelle::InstallKeyboardWindows(midi);
-  QObject::connect(&midi.status_texts, &carvelle::StatusTexts::TextShown,
-                   [&midi](const QString& text) { PopupNote::Get(midi)->ShowText(text); });
+  carvelle::InstallKeyboardWindows(midi, windows);
+  QObject::connect(
+      &midi.status_texts, &carvelle::StatusTexts::TextShown,
+      [&midi, &windows](const QString& text) { PopupNote::Get(windows, midi)->ShowText(text); });
 }
 
 // The phantom banks: loaded after the SysEx header, written last at quit.
@@ -160,9 +162,11 @@ void WireSnapshots(SnapshotStore::Snapshots& snapshots, FileLoading::StoredFiles
 }  // namespace
 
 ApplicationShell::ApplicationShell(carvelle::Session& session,
-                                   carvelle::ParameterControls& controls)
+                                   carvelle::ParameterControls& controls,
+                                   carvelle::KeptWindows& windows)
     : session_(session),
       controls_(controls),
+      windows_(windows),
       sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer(),
                                                     session.questions(), session.commands())) {
   // The session has wired the model to the transport and the services to
@@ -170,7 +174,7 @@ ApplicationShell::ApplicationShell(carvelle::Session& session,
   controls_.Follow(session_.edit_buffer());
   // The open poly sequencer window follows the program's announcements.
   carvelle::ConnectSequencerWindows(*sequencer_, session_.edit_buffer().display());
-  WireKeyboard(session_.midi());
+  WireKeyboard(session_.midi(), windows_);
   // The Yes/No box waits for the main window.
   carvelle::InstallQuestionBoxes(session_.questions(), nullptr);
   session_.questions().SetMenuPresenter(&menu_presenter_);
@@ -226,7 +230,7 @@ QStringList ApplicationShell::Start() {
   problems << StartSteps::EventOpen(session_.start_steps(), session_.io(), session_.settings(),
                                     session_.midi());
   // Opening the main window's bank view loads the sample list.
-  window_ = std::make_unique<EditorWindow>(session_, controls_);
+  window_ = std::make_unique<EditorWindow>(session_, controls_, windows_);
   ConnectMenuRequests(*window_);
   ConnectMainWindowOutlets(*window_);
   problems << window_->BankLoadProblems()
@@ -240,11 +244,12 @@ QStringList ApplicationShell::Start() {
       session_.midi(), session_.questions(), session_.output(), window_.get());
   carvelle::ConnectMidiWindows(MidiSetupTimers::Get(session_.midi()), *midi_windows);
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
-                   [] { GlobalSetupHelpWindow::Open(); });
+                   [this] { GlobalSetupHelpWindow::Open(windows_); });
   // The transfer windows live for the whole run, hidden until used.
-  carvelle::ConnectTransmitWindow(session_.transmit(), TransmitWindow::Get(session_.transmit()));
+  carvelle::ConnectTransmitWindow(session_.transmit(),
+                                  TransmitWindow::Get(windows_, session_.transmit()));
   carvelle::ConnectWriteQueueWindow(session_.write_queue(),
-                                    WriteQueueWindow::Get(session_.write_queue()));
+                                    WriteQueueWindow::Get(windows_, session_.write_queue()));
   carvelle::InstallQuestionBoxes(session_.questions(), window_.get());
   WireQuitSteps(session_.quit_steps(), session_.midi(), session_.settings());
   window_->Place();
@@ -363,8 +368,10 @@ void ApplicationShell::ConnectMainWindowOutlets(EditorWindow& window) {
   QObject::connect(&window, &EditorWindow::HelpPageRequested, &window,
                    [](const QUrl& url) { QDesktopServices::openUrl(url); });
   carvelle::Session& session = session_;
-  QObject::connect(&window, &EditorWindow::WriteDialogRequested, &window, [&session] {
-    WriteWindow::Open(session.midi(), session.banks(), session.bank_signals(), session.output(),
-                      session.phantoms(), session.questions(), session.library().category_names);
+  carvelle::KeptWindows& windows = windows_;
+  QObject::connect(&window, &EditorWindow::WriteDialogRequested, &window, [&session, &windows] {
+    WriteWindow::Open(windows, session.midi(), session.banks(), session.bank_signals(),
+                      session.output(), session.phantoms(), session.questions(),
+                      session.library().category_names);
   });
 }

@@ -19,9 +19,14 @@ class SequencerWindows;
 namespace carvelle {
 class ParameterControls;
 }
+namespace carvelle {
+class KeptWindows;
+}  // namespace carvelle
 
-// Starts and ends the program's windows over a Session and the parameter
-// controls, which outlive it.
+// Starts and ends the program's windows over a Session, the parameter
+// controls and the windows kept one per class (a KeptWindows), which all
+// outlive it; it hands the kept windows to the main window and the windows it
+// opens.
 // The constructor does the early start-up: it connects the start-up
 // and quit steps, the menu commands and the program-wide questions to the
 // subsystems that own them. Start() then runs the open event and opens the
@@ -37,7 +42,8 @@ class ParameterControls;
 class ApplicationShell {
  public:
   // The parameter controls follow `session`'s parameter table from here on.
-  ApplicationShell(carvelle::Session& session, carvelle::ParameterControls& controls);
+  ApplicationShell(carvelle::Session& session, carvelle::ParameterControls& controls,
+                   carvelle::KeptWindows& windows);
   ~ApplicationShell();
   ApplicationShell(const ApplicationShell&) = delete;
   ApplicationShell& operator=(const ApplicationShell&) = delete;
@@ -80,6 +86,7 @@ class ApplicationShell {
   QObject midi_owner_;  // owns the MIDI service until quit
   carvelle::Session& session_;  // what the program keeps for its whole run
   carvelle::ParameterControls& controls_;  // the windows' parameter controls, for the run
+  carvelle::KeptWindows& windows_;         // the windows kept one per class
   // Installed for the shell's life: the core's pop-up menus open as QMenus,
   // its file dialogs are the toolkit's, the clock followers read the clock
   // divide from the edit buffer and the lengths from the session's

@@ -130,10 +130,11 @@ bool IsTextField(const QWidget* widget) {
 }  // namespace
 
 EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterControls& controls,
-                           QWidget* parent)
+                           carvelle::KeptWindows& windows, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
       controls_(controls),
+      windows_(windows),
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
       edp_b_(new LayerContainer(controls.drawn(), session.parameters(), session.io().preferences,
@@ -171,7 +172,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterContro
   prbk_ = new BankListsPanel(session_.io().resource_files, session_.stored_files(), session_.midi(),
                              session_.output(), session_.bank_loader(), session_.bank_signals(),
                              session_.samples(), session_.list_views(), session_.library(),
-                             session_.exchange(), session_.questions(), session_.commands(), area_);
+                             session_.exchange(), session_.questions(), session_.commands(),
+                             windows_, area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
@@ -213,7 +215,7 @@ SnapshotsWindow* EditorWindow::Snapshots() const { return snapshots_.data(); }
 void EditorWindow::RegisterSeams() {
   carvelle::ConnectBankLists(*prbk_, session_.bank_signals());
   carvelle::ConnectGlobalSettingsPanel(*glbc_, session_.global_settings_signals());
-  carvelle::ConnectMainWindow(*this, session_);
+  carvelle::ConnectMainWindow(*this, session_, windows_);
   carvelle::ConnectReceivedData(session_, *this);
   carvelle::Transport& transport = session_.midi().transport;
   connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MidiLamps(),
@@ -241,14 +243,15 @@ void EditorWindow::RegisterSeams() {
           ->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
     });
     connect(layer, &LayerContainer::CommandRequested, this, run);
-    connect(layer, &LayerContainer::SplitWindowRequested, this,
-            [this](int left, int top) { SplitPointWindow::OpenAt(session_.midi(), left, top); });
+    connect(layer, &LayerContainer::SplitWindowRequested, this, [this](int left, int top) {
+      SplitPointWindow::OpenAt(windows_, session_.midi(), left, top);
+    });
     connect(layer, &LayerContainer::SampleBrowserRequested, this,
             [this](int layer_shown, int instrument) {
-              SampleSelectWindow::Open(controls_.drawn(), session_.midi(), session_.output(),
-                                       session_.io().preferences, session_.samples(),
-                                       session_.exchange(), session_.questions(), layer_shown,
-                                       instrument);
+              SampleSelectWindow::Open(controls_.drawn(), windows_, session_.midi(),
+                                       session_.output(), session_.io().preferences,
+                                       session_.samples(), session_.exchange(),
+                                       session_.questions(), layer_shown, instrument);
             });
   }
 
@@ -266,7 +269,7 @@ void EditorWindow::RegisterSeams() {
   });
   QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSaveGeneratorSettings,
                             [this] { return SaveGeneratorSettings(morpher_, snd_mut_); });
-  carvelle::TemplateWindows::Install(quit, templates_);
+  carvelle::TemplateWindows::Install(quit, templates_, windows_);
 }
 
 void EditorWindow::ForgetSeams() {
@@ -279,9 +282,9 @@ void EditorWindow::ForgetSeams() {
   QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kWindowBounds, &carvelle::Status::Ok);
   QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSaveGeneratorSettings,
                             &carvelle::Status::Ok);
-  carvelle::TemplateWindows::Uninstall(quit, templates_);
-  PatchMaker::CloseAll();
-  MousePad::CloseAll();
+  carvelle::TemplateWindows::Uninstall(quit, templates_, windows_);
+  PatchMaker::CloseAll(windows_);
+  MousePad::CloseAll(windows_);
 }
 
 void EditorWindow::EventOpen() {
@@ -402,7 +405,7 @@ bool EditorWindow::event(QEvent* event) {
 }
 
 void EditorWindow::EventActivate() {
-  if (SplitPointWindow::IsOpen()) SplitPointWindow::CloseIfOpen();
+  if (SplitPointWindow::IsOpen(windows_)) SplitPointWindow::CloseIfOpen(windows_);
   if (!block_first_redraw) edit_buffer_request_timer_.start();
   block_first_redraw = false;
   setFocus();
@@ -422,7 +425,7 @@ void EditorWindow::ReportMissingEditBuffer() {
 void EditorWindow::AddToLibrary() {
   // The bank manager shows the library: a missing one is created (and so
   // opens), a hidden one stays hidden.
-  BankManagerWindow* manager = BankManagerWindow::Access(session_);
+  BankManagerWindow* manager = BankManagerWindow::Access(windows_, session_);
   QString note;
   const carvelle::Status added =
       LibraryImport::LoadProgramSingleToLib(session_.library(), session_.library_signals(),
@@ -455,7 +458,7 @@ void EditorWindow::SaveSamples(const QByteArray& message) {
     qWarning().noquote() << saved.reason();
     return;
   }
-  if (SampleSelectWindow* browser = SampleSelectWindow::Existing()) browser->ReceivedSam();
+  if (SampleSelectWindow* browser = SampleSelectWindow::Existing(windows_)) browser->ReceivedSam();
 }
 
 // The global view.
@@ -468,9 +471,10 @@ MorpherPanel* EditorWindow::Morpher() {
   if (morpher_ == nullptr) {
     // Hidden, away from the editor area, until the view switch places it;
     // its pad shows the pads' layer sync as it is now.
-    morpher_ = new MorpherPanel(
-        controls_.drawn(), session_.parameters(), session_.midi(), session_.edit_buffer_requests(),
-        session_.library(), session_.exchange(), session_.questions(), session_.commands(), area_);
+    morpher_ =
+        new MorpherPanel(controls_.drawn(), session_.parameters(), session_.midi(),
+                         session_.edit_buffer_requests(), session_.library(), session_.exchange(),
+                         session_.questions(), session_.commands(), windows_, area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
     morpher_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -480,10 +484,10 @@ MorpherPanel* EditorWindow::Morpher() {
 
 OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
-    snd_mut_ =
-        new OffspringLists(controls_.drawn(), session_.parameters(), session_.midi(),
-                           session_.edit_buffer_requests(), session_.library(), session_.exchange(),
-                           session_.offspring(), session_.questions(), session_.commands(), area_);
+    snd_mut_ = new OffspringLists(controls_.drawn(), session_.parameters(), session_.midi(),
+                                  session_.edit_buffer_requests(), session_.library(),
+                                  session_.exchange(), session_.offspring(), session_.questions(),
+                                  session_.commands(), windows_, area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -567,7 +571,7 @@ void EditorWindow::SetMenuRedo(const QString& caption) {
 }
 
 void EditorWindow::ShowPadSync(bool on) {
-  if (MousePad* pad = MousePad::Existing()) pad->Pad()->SetValue(on);
+  if (MousePad* pad = MousePad::Existing(windows_)) pad->Pad()->SetValue(on);
   if (snd_mut_ != nullptr) snd_mut_->Pad()->SetValue(on);
   if (morpher_ != nullptr) morpher_->Pad()->SetValue(on);
 }

@@ -23,6 +23,7 @@ class TopFrame;
 class WoodPanel;
 namespace carvelle {
 class ParameterControls;
+class KeptWindows;
 class Session;
 }  // namespace carvelle
 
@@ -44,7 +45,7 @@ class EditorWindow : public QMainWindow {
   static constexpr int kVoiceView = 2;
 
   EditorWindow(carvelle::Session& session, carvelle::ParameterControls& controls,
-               QWidget* parent = nullptr);
+               carvelle::KeptWindows& windows, QWidget* parent = nullptr);
   ~EditorWindow() override;
 
   // Controls, by their names.
@@ -205,6 +206,8 @@ class EditorWindow : public QMainWindow {
 
   carvelle::Session& session_;
   carvelle::ParameterControls& controls_;
+  // The windows kept one per class, which it and the windows it opens keep.
+  carvelle::KeptWindows& windows_;
   QWidget* area_;
   MainMenuBar* menu_;
   LayerContainer* edp_b_;

@@ -97,7 +97,7 @@ void EditorWindow::AddMenuHandlers() {
   m->SetArrayHandler("SaveProgramBanks", [&chooser, &banks](int bank) {
     (void)FileCommands::SaveSingleBankAs(chooser, banks, bank, BankNaming::GetSynthBankName(bank));
   });
-  m->SetHandler("FilePreferences", [this] { PreferencesDialog::Open(session_.io()); });
+  m->SetHandler("FilePreferences", [this] { PreferencesDialog::Open(windows_, session_.io()); });
   m->SetHandler("FileQuit", [this] { close(); });
   // The seven commands the application menu bar also has run their one
   // handler, the application's.
@@ -125,8 +125,8 @@ void EditorWindow::AddMenuHandlers() {
     BankPreview::Show(bank_preview_, session_.library().category_names, session_.banks(), this);
   });
   m->SetHandler("EditSearch", [this] {
-    ProgramSearchWindow::Show(session_.midi().selection, session_.banks(), session_.bank_signals(),
-                              session_.output(), this);
+    ProgramSearchWindow::Show(windows_, session_.midi().selection, session_.banks(),
+                              session_.bank_signals(), session_.output(), this);
   });
   m->SetHandler("EditCopyProgram", [this] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
@@ -144,7 +144,7 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("SnapShotViewSnapShots", [this] { RunCommand(carvelle::Command::kShowSnapshots); });
   m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("SoundGeneratorsPatchMaker", [this] {
-    PatchMaker::ShowFromMenu(session_.parameters(), session_.midi(),
+    PatchMaker::ShowFromMenu(windows_, session_.parameters(), session_.midi(),
                              session_.edit_buffer_requests(), session_.library(),
                              session_.questions(), session_.banks());
   });
@@ -154,7 +154,7 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("AppleAbout", [this] { RunCommand(carvelle::Command::kShowAbout); });
   AddReceiveAndLoaderHandlers();
   m->SetHandler("HelpDebugNRPN", [this] {
-    NrpnLogWindow::Get(session_.parameters(), controls_.settings(), session_.midi());
+    NrpnLogWindow::Get(windows_, session_.parameters(), controls_.settings(), session_.midi());
   });
   using carvelle::TemplateStore;
   const std::pair<const char*, int> templates[] = {
@@ -167,8 +167,8 @@ void EditorWindow::AddMenuHandlers() {
     });
   }
   m->SetHandler("TemplatesLayerTemplates", [this] {
-    LayerLibraryWindow::ShowFromMenu(session_.midi(), session_.library(), session_.questions(),
-                                     session_.banks());
+    LayerLibraryWindow::ShowFromMenu(windows_, session_.midi(), session_.library(),
+                                     session_.questions(), session_.banks());
   });
   if (qEnvironmentVariableIsSet("CARVELLE_DEVELOPER")) AddDeveloperMenu();
   // Every command reaches the program through the window as well, so its
@@ -231,18 +231,17 @@ void EditorWindow::AddDeveloperMenu() {
   QAction* steps = developer->addAction(QStringLiteral("Sequencer Note List"), this,
                                         [this] { RunCommand(carvelle::Command::kShowSequencerSteps); });
   steps->setObjectName(QStringLiteral("Sequencer_Note_List"));
-  QAction* log =
-      developer->addAction(QStringLiteral("Debug Log"), this,
-                            [this] { DebugLogWindow::Get(session_.midi()); });
+  QAction* log = developer->addAction(QStringLiteral("Debug Log"), this,
+                                      [this] { DebugLogWindow::Get(windows_, session_.midi()); });
   log->setObjectName(QStringLiteral("Debug_Window"));
   QAction* monitor = developer->addAction(QStringLiteral("NRPN Monitor"), this, [this] {
-    NrpnLogWindow::Get(session_.parameters(), controls_.settings(), session_.midi());
+    NrpnLogWindow::Get(windows_, session_.parameters(), controls_.settings(), session_.midi());
   });
   monitor->setObjectName(QStringLiteral("Debug_NRPN_Data"));
   // The edit buffer's dump against the dump of the program stored in the
   // current slot: the offsets the edits changed in the message.
   QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [this] {
-    DumpCompareWindow::Get();
+    DumpCompareWindow::Get(windows_);
     const carvelle::ProgramSelection& selection = session_.midi().selection;
     ProgramRecord stored = session_.banks()[selection.current_bank][selection.current_program];
     stored.TestData(stored.Data(),
@@ -296,10 +295,11 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       session_.edit_buffer_requests().ReqDumpToWRITE();
       return;
     case Command::kShowPiano:
-      OnScreenPiano::Show(session_.midi(), session_.io().preferences, session_.quit_steps());
+      OnScreenPiano::Show(windows_, session_.midi(), session_.io().preferences,
+                          session_.quit_steps());
       return;
     case Command::kShowPad:
-      MousePad::ShowFromMenu(controls_.drawn(), session_.parameters(), session_.midi(),
+      MousePad::ShowFromMenu(controls_.drawn(), windows_, session_.parameters(), session_.midi(),
                              session_.questions(), session_.quit_steps());
       return;
     case Command::kShowGenetics:
@@ -311,12 +311,12 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     case Command::kShowPhantomBanks:
       carvelle::ConnectPhantomBanksWindow(
           session_.phantoms(), *PhantomBanksWindow::AccessAndShow(
-                                   session_.midi(), session_.phantoms(),
+                                   windows_, session_.midi(), session_.phantoms(),
                                    session_.edit_buffer_requests(), session_.file_chooser(),
                                    session_.staging(), session_.transmit(), session_.quit_steps()));
       return;
     case Command::kShowBankManager:
-      BankManagerWindow::AccessAndShow(session_);
+      BankManagerWindow::AccessAndShow(windows_, session_);
       return;
     case Command::kShowSnapshots:
       SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.stored_files(),
@@ -346,7 +346,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       emit SequencerWindowRequested(1);
       return;
     case Command::kShowSequencerSteps: {
-      SequencerDebugWindow& editor = SequencerDebugWindow::Get(session_.parameters());
+      SequencerDebugWindow& editor = SequencerDebugWindow::Get(windows_, session_.parameters());
       editor.show();
       editor.raise();
       editor.Popolate();
@@ -354,7 +354,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     }
     case Command::kShowSequencerBytes: {
       EditBufferDebugWindow& list =
-          EditBufferDebugWindow::Get(session_.parameters(), session_.midi());
+          EditBufferDebugWindow::Get(windows_, session_.parameters(), session_.midi());
       list.DispSq(EditorMemory::State().edit_buffer);
       list.show();
       list.raise();

@@ -40,15 +40,16 @@ constexpr std::array<ReceiveItem, 15> kReceiveItems = {{
 void EditorWindow::AddReceiveAndLoaderHandlers() {
   carvelle::BankLoaderSignals& loader = session_.bank_loader();
   FileChooser::Chooser& chooser = session_.file_chooser();
-  carvelle::ConnectBankLoaderWindow(session_.midi(), chooser, loader, session_.bank_signals(),
-                                    session_.staging(), session_.library(), session_.transmit(),
-                                    session_.questions());
+  carvelle::ConnectBankLoaderWindow(windows_, session_.midi(), chooser, loader,
+                                    session_.bank_signals(), session_.staging(), session_.library(),
+                                    session_.transmit(), session_.questions());
   carvelle::ReceiveSession& receiver = session_.receiver();
-  carvelle::ConnectReceiveWindow(receiver, ReceiveWindow::Get(receiver));
+  carvelle::ConnectReceiveWindow(receiver, ReceiveWindow::Get(windows_, receiver));
   MainMenuBar* m = menu_;
   for (const ReceiveItem& item : kReceiveItems) {
     const int code = item.code;
-    m->SetHandler(item.name, [&receiver, code] { ReceiveWindow::ShowMe(receiver, code); });
+    m->SetHandler(item.name,
+                  [this, &receiver, code] { ReceiveWindow::ShowMe(windows_, receiver, code); });
   }
   m->SetHandler("FileLoadAllSynthData", [&chooser, &loader] {
     DataKindFiles::LoadKind(chooser, loader, DataKindFiles::kAllBanksData);

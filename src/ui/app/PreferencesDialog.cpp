@@ -10,7 +10,7 @@
 
 #include "io/EditorPreferences.h"
 #include "io/IoState.h"
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ PreferencesDialog::PreferencesDialog(carvelle::IoState& io, QWidget* parent)
   connect(ok_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-PreferencesDialog* PreferencesDialog::Open(carvelle::IoState& io) {
-  return &carvelle::SingleWindow<PreferencesDialog>::Open([&io] { return new PreferencesDialog(io); });
+PreferencesDialog* PreferencesDialog::Open(carvelle::KeptWindows& windows, carvelle::IoState& io) {
+  return &windows.Open<PreferencesDialog>([&io] { return new PreferencesDialog(io); });
 }
 
 void PreferencesDialog::EventActivate() {

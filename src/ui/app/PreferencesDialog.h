@@ -7,6 +7,7 @@
 class QComboBox;
 class QPushButton;
 namespace carvelle {
+class KeptWindows;
 struct IoState;
 }
 
@@ -22,7 +23,7 @@ class PreferencesDialog : public QWidget {
   explicit PreferencesDialog(carvelle::IoState& io, QWidget* parent = nullptr);
 
   // Shows the window, creating it when none is open, and brings it forward.
-  static PreferencesDialog* Open(carvelle::IoState& io);
+  static PreferencesDialog* Open(carvelle::KeptWindows& windows, carvelle::IoState& io);
 
   QComboBox* Combo(int index) const { return boxes_[index]; }
   QPushButton* OkButton() const { return ok_; }

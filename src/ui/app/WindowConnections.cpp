@@ -36,7 +36,7 @@
 
 namespace carvelle {
 
-void ConnectMainWindow(EditorWindow& window, Session& session) {
+void ConnectMainWindow(EditorWindow& window, Session& session, KeptWindows& windows) {
   UndoCaptions& captions = session.undo_captions();
   QObject::connect(&captions, &UndoCaptions::UndoCaptionChanged, &window,
                    &EditorWindow::SetMenuUndo);
@@ -60,8 +60,8 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
                    [&templates = window.Templates()] { templates.UpdateAll(); });
   QObject::connect(&display, &ProgramDisplay::PadSyncChanged, &window, &EditorWindow::ShowPadSync);
   QObject::connect(&display, &ProgramDisplay::DumpChecked, &window,
-                   [](const QByteArray& reference, const QByteArray& dump) {
-                     if (DumpCompareWindow* compare = DumpCompareWindow::Existing()) {
+                   [&windows](const QByteArray& reference, const QByteArray& dump) {
+                     if (DumpCompareWindow* compare = DumpCompareWindow::Existing(windows)) {
                        compare->CompareMEM(reference);
                        compare->CompareMEM(dump);
                      }
@@ -69,8 +69,8 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
 
   // After the main window's own bank lists (connected as it is built).
   BankListSignals& banks = session.bank_signals();
-  const auto manager_link = []() -> ManagerListsLink* {
-    BankManagerWindow* manager = BankManagerWindow::Get();
+  const auto manager_link = [&windows]() -> ManagerListsLink* {
+    BankManagerWindow* manager = BankManagerWindow::Get(windows);
     return manager != nullptr ? manager->ListsLink() : nullptr;
   };
   QObject::connect(&banks, &BankListSignals::BankChanged, &window, [manager_link](int bank) {
@@ -124,24 +124,24 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
                    &SnapshotsWindow::SnapAdded);
 }
 
-void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
+void ConnectBankLoaderWindow(KeptWindows& windows, MidiState& midi, FileChooser::Chooser& chooser,
                              BankLoaderSignals& loader, BankListSignals& bank_lists,
                              TransferStaging::StagingBanks& staging, ProgramLibrary& library,
                              TransmitSession& transmit, Questions& questions) {
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
   QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
-                   [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit,
+                   [&windows, &midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit,
                     &questions](const QByteArray& data, const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi, chooser, loader, bank_lists, staging, library,
-                                            transmit, questions)
+                     StagedBanksWindow::Get(windows, midi, chooser, loader, bank_lists, staging,
+                                            library, transmit, questions)
                          .LoadBanksToBanks(data, status, bank);
                    });
   QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
-                   [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit,
+                   [&windows, &midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit,
                     &questions](const QList<QByteArray>& dumps, const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi, chooser, loader, bank_lists, staging, library,
-                                            transmit, questions)
+                     StagedBanksWindow::Get(windows, midi, chooser, loader, bank_lists, staging,
+                                            library, transmit, questions)
                          .LoadSysexToBanks(dumps, status, bank);
                    });
 }

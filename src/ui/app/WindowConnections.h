@@ -27,6 +27,7 @@ class BankListSignals;
 class BankLoaderSignals;
 class Questions;
 class GlobalSettingsSignals;
+class KeptWindows;
 class ManagerListsLink;
 class ProgramDisplay;
 class MidiWindows;
@@ -52,9 +53,10 @@ class SnapshotSignals;
 // shown program, the dump-comparison window the dump checks, the bank
 // manager window's lists the bank changes and view modes (after the main
 // window's own bank lists, connected first). The undo captions are those
-// of `session`. The connections end with `window` (DisconnectMainWindow:
+// of `session`; the dump-comparison and bank manager windows are those
+// `windows` keeps. The connections end with `window` (DisconnectMainWindow:
 // before it is taken apart).
-void ConnectMainWindow(EditorWindow& window, Session& session);
+void ConnectMainWindow(EditorWindow& window, Session& session, KeptWindows& windows);
 void DisconnectMainWindow(EditorWindow& window, Session& session);
 
 // The main window's bank lists take every list update `banks` announces.
@@ -76,11 +78,12 @@ void ConnectSequencerWindows(SequencerWindows& windows, ProgramDisplay& display)
 void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots);
 
 // What the file readers hand the bank loader `loader` is staged, listed and
-// shown by the bank loader window, made by the first such hand-over.
-// Connecting again changes nothing; the connections last as long as
-// `loader`. The window is made over `midi`, `chooser`, `bank_lists`,
-// `staging`, `library`, `transmit` and `questions`, which must outlive it.
-void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
+// shown by the bank loader window, made by the first such hand-over and kept
+// in `windows`. Connecting again changes nothing; the connections last as
+// long as `loader`, and `windows` must outlive them. The window is made over
+// `midi`, `chooser`, `bank_lists`, `staging`, `library`, `transmit` and
+// `questions`, which must outlive it.
+void ConnectBankLoaderWindow(KeptWindows& windows, MidiState& midi, FileChooser::Chooser& chooser,
                              BankLoaderSignals& loader, BankListSignals& bank_lists,
                              TransferStaging::StagingBanks& staging, ProgramLibrary& library,
                              TransmitSession& transmit, Questions& questions);

@@ -3,6 +3,7 @@
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CarvelleApplication.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 int main(int argc, char* argv[]) {
@@ -12,7 +13,10 @@ int main(int argc, char* argv[]) {
   carvelle::ParameterControls controls;
   // What the program keeps for the run, gone before the application is.
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
-  ApplicationShell shell(session, controls);
+  // The windows kept one per class: gone after the shell, before the
+  // session their windows work on.
+  carvelle::KeptWindows windows;
+  ApplicationShell shell(session, controls, windows);
   const QStringList problems = shell.Start();
   // The report waits for the splash, so that it never lies under it.
   ApplicationShell::ReportWhenIntroGone(shell.MainWindow(), problems);

@@ -59,7 +59,7 @@ BankListsPanel::BankListsPanel(
     carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
     ProgramListViews::ListState& list_views, const ProgramLibrary& library,
     ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
-    carvelle::Commands& commands, QWidget* parent)
+    carvelle::Commands& commands, carvelle::KeptWindows& windows, QWidget* parent)
     : QWidget(parent),
       categories_(new CategoryView(library, exchange, midi.selection, bank_lists, questions, output,
                                    commands, this)),
@@ -103,8 +103,9 @@ BankListsPanel::BankListsPanel(
           [&commands] { commands.Send(carvelle::Command::kShowBankManager); });
   connect(phantom_button_, &CommandButton::Changed, this,
           [&commands] { commands.Send(carvelle::Command::kShowPhantomBanks); });
-  connect(search_button_, &CommandButton::Changed, this, [this, &exchange] {
-    ProgramSearchWindow::Show(midi_.selection, exchange.banks(), bank_lists_, output_, window());
+  connect(search_button_, &CommandButton::Changed, this, [this, &exchange, &windows] {
+    ProgramSearchWindow::Show(windows, midi_.selection, exchange.banks(), bank_lists_, output_,
+                              window());
   });
 }
 

@@ -10,6 +10,7 @@ namespace carvelle {
 class BankListSignals;
 class Commands;
 class BankLoaderSignals;
+class KeptWindows;
 class Questions;
 class MidiOutput;
 }
@@ -59,14 +60,15 @@ class BankListsPanel : public QWidget {
   // exchanges through `exchange`; both must outlive it too. Its lists and
   // view menu announce what they change on `bank_lists`, and the lists ask
   // and tell through `questions`; its lists' double clicks, slot menus and
-  // buttons send their commands on `commands`. All must outlive it as well.
+  // buttons send their commands on `commands`; its search window is kept in
+  // `windows`. All must outlive it as well.
   BankListsPanel(carvelle::ResourceFiles::Files& files, FileLoading::StoredFiles& stored_files,
                  carvelle::MidiState& midi, carvelle::MidiOutput& output,
                  carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
                  CurrentSamples::SampleList& samples, ProgramListViews::ListState& list_views,
                  const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                  carvelle::Questions& questions, carvelle::Commands& commands,
-                 QWidget* parent = nullptr);
+                 carvelle::KeptWindows& windows, QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }

@@ -43,11 +43,11 @@
 #include "ui/widgets/CategoryBox.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/LedCheck.h"
 #include "ui/widgets/LibraryProgramList.h"
 #include "ui/widgets/ManagerListsLink.h"
 #include "ui/widgets/ProgramSearchWindow.h"
-#include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/TextLabel.h"
 #include "ui/widgets/ToolWindow.h"
 
@@ -156,26 +156,34 @@ class BankManagerWindow::BodyWidget : public QWidget {
 
 // The one window.
 
-BankManagerWindow* BankManagerWindow::Get() {
-  return carvelle::SingleWindow<BankManagerWindow>::Existing();
+BankManagerWindow* BankManagerWindow::Get(carvelle::KeptWindows& windows) {
+  return windows.Existing<BankManagerWindow>();
 }
 
-BankManagerWindow* BankManagerWindow::Access(carvelle::Session& session) {
-  return &carvelle::SingleWindow<BankManagerWindow>::Get(
-      [&session] { return new BankManagerWindow(session); },
+BankManagerWindow* BankManagerWindow::Access(carvelle::KeptWindows& windows,
+                                             carvelle::Session& session) {
+  return &windows.Get<BankManagerWindow>(
+      [&windows, &session] { return new BankManagerWindow(windows, session); },
       [](BankManagerWindow& window) { window.show(); });
 }
 
-BankManagerWindow* BankManagerWindow::AccessAndShow(carvelle::Session& session) {
-  BankManagerWindow* window = Access(session);
+BankManagerWindow* BankManagerWindow::AccessAndShow(carvelle::KeptWindows& windows,
+                                                    carvelle::Session& session) {
+  BankManagerWindow* window = Access(windows, session);
   window->ShowMe();
   return window;
 }
 
-void BankManagerWindow::Destroy() { carvelle::SingleWindow<BankManagerWindow>::Destroy(); }
+void BankManagerWindow::Destroy(carvelle::KeptWindows& windows) {
+  windows.Destroy<BankManagerWindow>();
+}
 
-BankManagerWindow::BankManagerWindow(carvelle::Session& session)
-    : QMainWindow(nullptr), session_(session), body_(new BodyWidget(this)), menu_(new BankManagerMenuBar(this)) {
+BankManagerWindow::BankManagerWindow(carvelle::KeptWindows& windows, carvelle::Session& session)
+    : QMainWindow(nullptr),
+      windows_(windows),
+      session_(session),
+      body_(new BodyWidget(this)),
+      menu_(new BankManagerMenuBar(this)) {
   // Layout: the menu bar first, then the window's properties.
   setMenuBar(menu_);
   setObjectName(QStringLiteral("P_BANK"));
@@ -198,7 +206,7 @@ BankManagerWindow::BankManagerWindow(carvelle::Session& session)
 }
 
 BankManagerWindow::~BankManagerWindow() {
-  carvelle::SingleWindow<BankManagerWindow>::Forget(this);
+  windows_.Forget<BankManagerWindow>(this);
   session_.list_views().bank_manager_made = false;
 }
 
@@ -901,8 +909,8 @@ void BankManagerWindow::AddMenuHandlers() {
     BankManagerTransfers::SaveStoredBank(chooser, banks, bank());
   });
   m->SetHandler("Bank_Search", [this] {
-    ProgramSearchWindow::Show(session_.midi().selection, session_.banks(), session_.bank_signals(),
-                              session_.output(), this);
+    ProgramSearchWindow::Show(windows_, session_.midi().selection, session_.banks(),
+                              session_.bank_signals(), session_.output(), this);
   });
 
   m->SetHandler("Librarian_Copy", [this] { library_list_->CopySelected(); });
@@ -961,7 +969,7 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Help_HelpOnLine",
                 [this] { session_.commands().Send(carvelle::Command::kShowHelp); });
   m->SetHandler("Help_OSUpdate", [this] {
-    OsUpdateFileWindow::Open(session_.midi(), session_.output(), session_.file_chooser(),
+    OsUpdateFileWindow::Open(windows_, session_.midi(), session_.output(), session_.file_chooser(),
                              session_.spool_pace());
   });
 

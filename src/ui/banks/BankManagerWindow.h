@@ -19,6 +19,7 @@ class BankManagerMenuBar;
 class QLineEdit;
 
 namespace carvelle {
+class KeptWindows;
 class ManagerListsLink;
 class Session;
 }
@@ -51,14 +52,15 @@ class BankManagerWindow : public QMainWindow {
   static constexpr int kMinHeight = 200;
 
   // The window, or nullptr when it was never asked for.
-  static BankManagerWindow* Get();
+  static BankManagerWindow* Get(carvelle::KeptWindows& windows);
   // The window; a missing one is created over `session` (which must
   // outlive it) and so opens visible. A hidden window stays hidden.
-  static BankManagerWindow* Access(carvelle::Session& session);
+  static BankManagerWindow* Access(carvelle::KeptWindows& windows, carvelle::Session& session);
   // The window shown in front, created when missing (tool 501).
-  static BankManagerWindow* AccessAndShow(carvelle::Session& session);
+  static BankManagerWindow* AccessAndShow(carvelle::KeptWindows& windows,
+                                          carvelle::Session& session);
   // Destroys the window (tests and quit); bank_manager_made becomes false.
-  static void Destroy();
+  static void Destroy(carvelle::KeptWindows& windows);
 
   ~BankManagerWindow() override;
 
@@ -146,7 +148,7 @@ class BankManagerWindow : public QMainWindow {
  private:
   class BodyWidget;
 
-  explicit BankManagerWindow(carvelle::Session& session);
+  BankManagerWindow(carvelle::KeptWindows& windows, carvelle::Session& session);
 
   // Builders, in creation order: the tab order follows them.
   void CreateControls();
@@ -178,6 +180,8 @@ class BankManagerWindow : public QMainWindow {
   void FileReplaceFactoryF1F4banks();
   void SetMenuText(const char* name, const QString& text);
 
+  // Keeps it and the windows it opens (the program search, the OS update).
+  carvelle::KeptWindows& windows_;
   carvelle::Session& session_;
   QWidget* body_;
   BankManagerMenuBar* menu_;

@@ -11,14 +11,15 @@
 #include "services/DataKindFiles.h"
 #include "services/DumpPacing.h"
 #include "services/InstrumentCheck.h"
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
 // ---- OsUpdateSendWindow ----
 
-OsUpdateSendWindow& OsUpdateSendWindow::Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+OsUpdateSendWindow& OsUpdateSendWindow::Get(carvelle::KeptWindows& windows,
+                                            carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                             DumpPacing::SpoolPace& pace,
                                             carvelle::Questions& questions) {
-  return carvelle::SingleWindow<OsUpdateSendWindow>::Get([&midi, &output, &pace, &questions] {
+  return windows.Get<OsUpdateSendWindow>([&midi, &output, &pace, &questions] {
     return new OsUpdateSendWindow(midi, output, pace, questions);
   });
 }
@@ -167,24 +168,27 @@ void OsUpdateSendWindow::reject() {
 
 // ---- OsUpdateFileWindow ----
 
-OsUpdateFileWindow& OsUpdateFileWindow::Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+OsUpdateFileWindow& OsUpdateFileWindow::Get(carvelle::KeptWindows& windows,
+                                            carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                             FileChooser::Chooser& chooser,
                                             DumpPacing::SpoolPace& pace) {
-  return carvelle::SingleWindow<OsUpdateFileWindow>::Get([&midi, &output, &chooser, &pace] {
-    return new OsUpdateFileWindow(midi, output, chooser, pace);
+  return windows.Get<OsUpdateFileWindow>([&windows, &midi, &output, &chooser, &pace] {
+    return new OsUpdateFileWindow(windows, midi, output, chooser, pace);
   });
 }
 
-void OsUpdateFileWindow::Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                              FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace) {
-  OsUpdateFileWindow& window = Get(midi, output, chooser, pace);
+void OsUpdateFileWindow::Open(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                              carvelle::MidiOutput& output, FileChooser::Chooser& chooser,
+                              DumpPacing::SpoolPace& pace) {
+  OsUpdateFileWindow& window = Get(windows, midi, output, chooser, pace);
   window.open();
 }
 
-OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                                       FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace,
-                                       QWidget* parent)
+OsUpdateFileWindow::OsUpdateFileWindow(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                       carvelle::MidiOutput& output, FileChooser::Chooser& chooser,
+                                       DumpPacing::SpoolPace& pace, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      windows_(windows),
       midi_(midi),
       output_(output),
       chooser_(chooser),
@@ -203,8 +207,8 @@ OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, carvelle::Midi
   connect(from_file_button_, &QPushButton::clicked, this, [this] { ChooseFileAndSend(); });
   connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
   // When the transmitter closes, so does the loader.
-  connect(&OsUpdateSendWindow::Get(midi_, output_, pace_, chooser_.questions()), &QDialog::finished,
-          this, [this] {
+  connect(&OsUpdateSendWindow::Get(windows_, midi_, output_, pace_, chooser_.questions()),
+          &QDialog::finished, this, [this] {
             if (isVisible()) done(QDialog::Accepted);
           });
 }
@@ -235,5 +239,5 @@ void OsUpdateFileWindow::ChooseFileAndSend() {
   if (chooser_.questions().Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes)
     return;
   midi_.transfer.os_update_bytes = bytes;
-  OsUpdateSendWindow::Get(midi_, output_, pace_, chooser_.questions()).EventOpen();
+  OsUpdateSendWindow::Get(windows_, midi_, output_, pace_, chooser_.questions()).EventOpen();
 }

@@ -11,6 +11,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 namespace carvelle {
+class KeptWindows;
 class MidiOutput;
 struct MidiState;
 class Questions;
@@ -38,8 +39,9 @@ class OsUpdateSendWindow : public QDialog {
   // says whether the instrument is on-line, `pace`, which spaces its
   // messages, and `questions`, which it tells through (all four must
   // outlive it), when none exists.
-  static OsUpdateSendWindow& Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                                 DumpPacing::SpoolPace& pace, carvelle::Questions& questions);
+  static OsUpdateSendWindow& Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                 carvelle::MidiOutput& output, DumpPacing::SpoolPace& pace,
+                                 carvelle::Questions& questions);
 
   // Shows the window (modal, returns at once); an empty stream says
   // "Nothing loaded..." and the window closes.
@@ -105,11 +107,13 @@ class OsUpdateFileWindow : public QDialog {
   // `chooser`, which opens the file dialog and whose questions it asks
   // through, and `pace`, which the transmitter spaces its messages by (all
   // four must outlive it), when none exists.
-  static OsUpdateFileWindow& Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                                 FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace);
+  static OsUpdateFileWindow& Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                 carvelle::MidiOutput& output, FileChooser::Chooser& chooser,
+                                 DumpPacing::SpoolPace& pace);
   // Shows the window (modal, returns at once).
-  static void Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                   FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace);
+  static void Open(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                   carvelle::MidiOutput& output, FileChooser::Chooser& chooser,
+                   DumpPacing::SpoolPace& pace);
 
   void ChooseFileAndSend();
   // The chosen file's bytes, its name to *file_name; empty when the dialog
@@ -120,10 +124,11 @@ class OsUpdateFileWindow : public QDialog {
   QPushButton* CancelButton() const { return cancel_button_; }
 
  private:
-  OsUpdateFileWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                     FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace,
-                     QWidget* parent = nullptr);
+  OsUpdateFileWindow(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                     carvelle::MidiOutput& output, FileChooser::Chooser& chooser,
+                     DumpPacing::SpoolPace& pace, QWidget* parent = nullptr);
 
+  carvelle::KeptWindows& windows_;  // keeps the send window it opens
   carvelle::MidiState& midi_;
   carvelle::MidiOutput& output_;
   FileChooser::Chooser& chooser_;

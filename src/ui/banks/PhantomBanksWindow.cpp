@@ -13,8 +13,8 @@
 #include "ui/banks/PhantomBanksPanel.h"
 #include "ui/banks/PhantomMenuBar.h"
 #include "ui/banks/PhantomProgramList.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
-#include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/ToolWindow.h"
 #include "ui/widgets/WindowPlacement.h"
 
@@ -34,13 +34,14 @@ constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
 
 }  // namespace
 
-PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, PhantomRows& store,
+PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::KeptWindows& windows,
+                                               carvelle::MidiState& midi, PhantomRows& store,
                                                carvelle::EditBufferRequests& requests,
                                                FileChooser::Chooser& chooser,
                                                TransferStaging::StagingBanks& staging,
                                                carvelle::TransmitSession& transmit,
                                                const QuitSequence::Steps& quit) {
-  return &carvelle::SingleWindow<PhantomBanksWindow>::Get(
+  return &windows.Get<PhantomBanksWindow>(
       [&midi, &store, &requests, &chooser, &staging, &transmit, &quit] {
         return new PhantomBanksWindow(midi, store, requests, chooser, staging, transmit, quit);
       },
@@ -49,22 +50,26 @@ PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, Phanto
       [](PhantomBanksWindow& window) { WindowPlacement::CenterWithSize(&window); });
 }
 
-PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi, PhantomRows& store,
+PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::KeptWindows& windows,
+                                                      carvelle::MidiState& midi, PhantomRows& store,
                                                       carvelle::EditBufferRequests& requests,
                                                       FileChooser::Chooser& chooser,
                                                       TransferStaging::StagingBanks& staging,
                                                       carvelle::TransmitSession& transmit,
                                                       const QuitSequence::Steps& quit) {
-  PhantomBanksWindow* window = Access(midi, store, requests, chooser, staging, transmit, quit);
+  PhantomBanksWindow* window =
+      Access(windows, midi, store, requests, chooser, staging, transmit, quit);
   carvelle::BringToFront(*window);
   return window;
 }
 
-PhantomBanksWindow* PhantomBanksWindow::Current() {
-  return carvelle::SingleWindow<PhantomBanksWindow>::Existing();
+PhantomBanksWindow* PhantomBanksWindow::Current(carvelle::KeptWindows& windows) {
+  return windows.Existing<PhantomBanksWindow>();
 }
 
-void PhantomBanksWindow::Destroy() { carvelle::SingleWindow<PhantomBanksWindow>::Destroy(); }
+void PhantomBanksWindow::Destroy(carvelle::KeptWindows& windows) {
+  windows.Destroy<PhantomBanksWindow>();
+}
 
 PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
                                        carvelle::EditBufferRequests& requests,

@@ -8,6 +8,7 @@
 
 namespace carvelle {
 class EditBufferRequests;
+class KeptWindows;
 class TransmitSession;
 }  // namespace carvelle
 namespace QuitSequence {
@@ -39,24 +40,25 @@ class PhantomBanksWindow : public QMainWindow {
   // commands ask for files through `chooser`, its dumps into a bank are
   // staged in `staging` and written by `transmit`; a close while the
   // program quits closes it (`quit`); all six outlive it.
-  static PhantomBanksWindow* Access(carvelle::MidiState& midi, PhantomRows& store,
-                                    carvelle::EditBufferRequests& requests,
+  static PhantomBanksWindow* Access(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                    PhantomRows& store, carvelle::EditBufferRequests& requests,
                                     FileChooser::Chooser& chooser,
                                     TransferStaging::StagingBanks& staging,
                                     carvelle::TransmitSession& transmit,
                                     const QuitSequence::Steps& quit);
   // Access, then brought to the front. The entry point of every window,
   // menu item and button that opens the phantom banks.
-  static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi, PhantomRows& store,
+  static PhantomBanksWindow* AccessAndShow(carvelle::KeptWindows& windows,
+                                           carvelle::MidiState& midi, PhantomRows& store,
                                            carvelle::EditBufferRequests& requests,
                                            FileChooser::Chooser& chooser,
                                            TransferStaging::StagingBanks& staging,
                                            carvelle::TransmitSession& transmit,
                                            const QuitSequence::Steps& quit);
   // The window when it exists, else nullptr.
-  static PhantomBanksWindow* Current();
+  static PhantomBanksWindow* Current(carvelle::KeptWindows& windows);
   // Deletes the window (tests, quit).
-  static void Destroy();
+  static void Destroy(carvelle::KeptWindows& windows);
 
   PhantomBanksPanel* Panel() const { return pcon_; }
   PhantomMenuBar* Menu() const { return menu_; }

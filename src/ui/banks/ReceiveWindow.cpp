@@ -8,15 +8,16 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
-ReceiveWindow& ReceiveWindow::Get(carvelle::ReceiveSession& receiver) {
-  return carvelle::SingleWindow<ReceiveWindow>::Get(
-      [&receiver] { return new ReceiveWindow(receiver); });
+ReceiveWindow& ReceiveWindow::Get(carvelle::KeptWindows& windows,
+                                  carvelle::ReceiveSession& receiver) {
+  return windows.Get<ReceiveWindow>([&receiver] { return new ReceiveWindow(receiver); });
 }
 
-void ReceiveWindow::ShowMe(carvelle::ReceiveSession& receiver, int code) {
-  (void)Get(receiver);
+void ReceiveWindow::ShowMe(carvelle::KeptWindows& windows, carvelle::ReceiveSession& receiver,
+                           int code) {
+  (void)Get(windows, receiver);
   receiver.ShowMe(code);
 }
 

@@ -9,6 +9,10 @@ class QProgressBar;
 class QPushButton;
 class QSlider;
 
+namespace carvelle {
+class KeptWindows;
+}  // namespace carvelle
+
 // The bank receive window: a modal dialog that shows what the session's
 // receive session announces (connected by carvelle::ConnectReceiveWindow)
 // and forwards Start, Close, the delay slider and its activation there.
@@ -19,9 +23,9 @@ class ReceiveWindow : public QDialog {
 
  public:
   // The window of `receiver`, made on first use.
-  static ReceiveWindow& Get(carvelle::ReceiveSession& receiver);
+  static ReceiveWindow& Get(carvelle::KeptWindows& windows, carvelle::ReceiveSession& receiver);
   // Opens the window for a receive code (carvelle::ReceiveSession::ShowMe).
-  static void ShowMe(carvelle::ReceiveSession& receiver, int code);
+  static void ShowMe(carvelle::KeptWindows& windows, carvelle::ReceiveSession& receiver, int code);
 
   // What the session announces.
   void SetHeading(const QString& text);

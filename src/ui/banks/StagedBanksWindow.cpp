@@ -28,7 +28,7 @@
 #include "services/TransferStaging.h"
 #include "ui/widgets/DisplayListBox.h"
 #include "ui/widgets/FileDropTarget.h"
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
 namespace {
 
@@ -77,18 +77,19 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 }  // namespace
 
 StagedBanksWindow& StagedBanksWindow::Get(
-    carvelle::MidiState& midi, FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader,
-    carvelle::BankListSignals& bank_lists, TransferStaging::StagingBanks& staging,
-    ProgramLibrary& library, carvelle::TransmitSession& transmit, carvelle::Questions& questions) {
-  return carvelle::SingleWindow<StagedBanksWindow>::Get(
+    carvelle::KeptWindows& windows, carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+    carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+    TransferStaging::StagingBanks& staging, ProgramLibrary& library,
+    carvelle::TransmitSession& transmit, carvelle::Questions& questions) {
+  return windows.Get<StagedBanksWindow>(
       [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit, &questions] {
         return new StagedBanksWindow(midi, chooser, loader, bank_lists, staging, library, transmit,
                                      questions);
       });
 }
 
-bool StagedBanksWindow::Exists() {
-  return carvelle::SingleWindow<StagedBanksWindow>::Existing() != nullptr;
+bool StagedBanksWindow::Exists(carvelle::KeptWindows& windows) {
+  return windows.Existing<StagedBanksWindow>() != nullptr;
 }
 
 StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,

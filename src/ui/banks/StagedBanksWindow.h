@@ -11,6 +11,7 @@
 namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
+class KeptWindows;
 class Questions;
 class TransmitSession;
 }  // namespace carvelle
@@ -54,14 +55,14 @@ class StagedBanksWindow : public QMainWindow {
   // fills the program clipboard of `library`; it tells through `questions`.
   // `midi`, `chooser`, `loader`, `bank_lists`, `staging`, `library`,
   // `transmit` and `questions` must outlive it.
-  static StagedBanksWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                carvelle::BankLoaderSignals& loader,
+  static StagedBanksWindow& Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader,
                                 carvelle::BankListSignals& bank_lists,
                                 TransferStaging::StagingBanks& staging, ProgramLibrary& library,
                                 carvelle::TransmitSession& transmit,
                                 carvelle::Questions& questions);
   // Whether Get() has created the window.
-  static bool Exists();
+  static bool Exists(carvelle::KeptWindows& windows);
 
   // Stage, list and show what a file reader handed over
   // (carvelle::BankLoaderSignals::SysexLoaded and BanksLoaded say what the

@@ -7,11 +7,11 @@
 #include <QSlider>
 
 #include "services/BankTransmit.h"
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
-TransmitWindow& TransmitWindow::Get(carvelle::TransmitSession& transmit) {
-  return carvelle::SingleWindow<TransmitWindow>::Get(
-      [&transmit] { return new TransmitWindow(transmit); });
+TransmitWindow& TransmitWindow::Get(carvelle::KeptWindows& windows,
+                                    carvelle::TransmitSession& transmit) {
+  return windows.Get<TransmitWindow>([&transmit] { return new TransmitWindow(transmit); });
 }
 
 TransmitWindow::TransmitWindow(carvelle::TransmitSession& transmit, QWidget* parent)

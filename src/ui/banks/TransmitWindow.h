@@ -7,6 +7,7 @@ class QProgressBar;
 class QPushButton;
 class QSlider;
 namespace carvelle {
+class KeptWindows;
 class TransmitSession;
 }  // namespace carvelle
 
@@ -21,7 +22,7 @@ class TransmitWindow : public carvelle::SessionDialog {
  public:
   // The one window, made on first use over `transmit`, which must outlive
   // it.
-  static TransmitWindow& Get(carvelle::TransmitSession& transmit);
+  static TransmitWindow& Get(carvelle::KeptWindows& windows, carvelle::TransmitSession& transmit);
 
   // What the session announces.
   void SetTitle(const QString& title);

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
-WriteQueueWindow& WriteQueueWindow::Get(carvelle::ProgramWriteQueue& queue) {
-  return carvelle::SingleWindow<WriteQueueWindow>::Get(
-      [&queue] { return new WriteQueueWindow(queue); });
+WriteQueueWindow& WriteQueueWindow::Get(carvelle::KeptWindows& windows,
+                                        carvelle::ProgramWriteQueue& queue) {
+  return windows.Get<WriteQueueWindow>([&queue] { return new WriteQueueWindow(queue); });
 }
 
 WriteQueueWindow::WriteQueueWindow(carvelle::ProgramWriteQueue& queue, QWidget* parent)

@@ -8,6 +8,10 @@ class QListWidget;
 class QPushButton;
 class QSlider;
 
+namespace carvelle {
+class KeptWindows;
+}  // namespace carvelle
+
 // The program write queue's window: a small box without a title bar that
 // shows the confirmation text, OK, Cancel and More; the expanded view adds
 // the interval slider, the list of lines sent and DONE. It shows what its
@@ -23,7 +27,7 @@ class WriteQueueWindow : public carvelle::SessionDialog {
   static constexpr int kExpandedHeight = 400;
 
   // The one window, made on first use over `queue`, which must outlive it.
-  static WriteQueueWindow& Get(carvelle::ProgramWriteQueue& queue);
+  static WriteQueueWindow& Get(carvelle::KeptWindows& windows, carvelle::ProgramWriteQueue& queue);
 
   // What the queue announces.
   void SetFirstLine(const QString& text);

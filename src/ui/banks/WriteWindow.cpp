@@ -11,7 +11,7 @@
 #include "services/Shortcuts.h"
 #include "ui/banks/PhantomBankList.h"
 #include "ui/banks/WritePanels.h"
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
 namespace {
 
@@ -19,21 +19,22 @@ constexpr int kHiddenLeft = -2000;
 
 }  // namespace
 
-WriteWindow& WriteWindow::Get(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
+WriteWindow& WriteWindow::Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                              EditorMemory::ProgramBanks& banks,
                               carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
                               PhantomRows& phantoms, carvelle::Questions& questions,
                               const carvelle::CategoryNames& names) {
-  return carvelle::SingleWindow<WriteWindow>::Get(
+  return windows.Get<WriteWindow>(
       [&midi, &banks, &bank_lists, &output, &phantoms, &questions, &names] {
         return new WriteWindow(midi, banks, bank_lists, output, phantoms, questions, names);
       });
 }
 
-void WriteWindow::Open(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
-                       carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                       PhantomRows& phantoms, carvelle::Questions& questions,
-                       const carvelle::CategoryNames& names) {
-  WriteWindow& dialog = Get(midi, banks, bank_lists, output, phantoms, questions, names);
+void WriteWindow::Open(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                       EditorMemory::ProgramBanks& banks, carvelle::BankListSignals& bank_lists,
+                       carvelle::MidiOutput& output, PhantomRows& phantoms,
+                       carvelle::Questions& questions, const carvelle::CategoryNames& names) {
+  WriteWindow& dialog = Get(windows, midi, banks, bank_lists, output, phantoms, questions, names);
   dialog.open();
   dialog.raise();
   dialog.activateWindow();

@@ -11,6 +11,7 @@ class ProgramBanks;
 }
 namespace carvelle {
 class CategoryNames;
+class KeptWindows;
 class Questions;
 }
 namespace carvelle {
@@ -43,15 +44,15 @@ class WriteWindow : public QDialog {
   // `output`, and its BANKS panel writes into the stored `banks` and
   // announces the slot it wrote on `bank_lists`; its panels show categories
   // by their `names`. All seven outlive it.
-  static WriteWindow& Get(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
-                          carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                          PhantomRows& phantoms, carvelle::Questions& questions,
-                          const carvelle::CategoryNames& names);
+  static WriteWindow& Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                          EditorMemory::ProgramBanks& banks, carvelle::BankListSignals& bank_lists,
+                          carvelle::MidiOutput& output, PhantomRows& phantoms,
+                          carvelle::Questions& questions, const carvelle::CategoryNames& names);
   // Shows the dialog (modal, without waiting) and brings it to the front.
-  static void Open(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
-                   carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                   PhantomRows& phantoms, carvelle::Questions& questions,
-                   const carvelle::CategoryNames& names);
+  static void Open(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                   EditorMemory::ProgramBanks& banks, carvelle::BankListSignals& bank_lists,
+                   carvelle::MidiOutput& output, PhantomRows& phantoms,
+                   carvelle::Questions& questions, const carvelle::CategoryNames& names);
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
   // and remembers the choice (the phantom store's write_shows_phantoms).

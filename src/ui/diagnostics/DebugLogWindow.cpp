@@ -10,7 +10,7 @@
 #include "midi/MidiConnection.h"
 #include "midi/MidiState.h"
 #include "model/DebugText.h"
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ QString Shown(const QString& text) {
 
 }  // namespace
 
-DebugLogWindow& DebugLogWindow::Get(carvelle::MidiState& midi) {
-  return carvelle::SingleWindow<DebugLogWindow>::ShowRaised([&midi] { return new DebugLogWindow(midi); });
+DebugLogWindow& DebugLogWindow::Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi) {
+  return windows.ShowRaised<DebugLogWindow>([&midi] { return new DebugLogWindow(midi); });
 }
 
-DebugLogWindow* DebugLogWindow::Existing() {
-  return carvelle::SingleWindow<DebugLogWindow>::Existing();
+DebugLogWindow* DebugLogWindow::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<DebugLogWindow>();
 }
 
 DebugLogWindow::DebugLogWindow(carvelle::MidiState& midi, QWidget* parent)

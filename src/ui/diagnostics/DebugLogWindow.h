@@ -10,6 +10,7 @@
 class QPlainTextEdit;
 class QPushButton;
 namespace carvelle {
+class KeptWindows;
 struct MidiState;
 }
 
@@ -28,9 +29,9 @@ class DebugLogWindow : public QWidget {
 
   // The open window, or a new empty one; shown either way.
   // Made over `midi`, whose transport it follows, when none exists.
-  static DebugLogWindow& Get(carvelle::MidiState& midi);
+  static DebugLogWindow& Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi);
   // The open window, or nullptr.
-  static DebugLogWindow* Existing();
+  static DebugLogWindow* Existing(carvelle::KeptWindows& windows);
   ~DebugLogWindow() override;
 
   // The traffic log: the REC and TRN lines, each ending in CR LF.

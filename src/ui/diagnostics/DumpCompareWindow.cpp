@@ -6,15 +6,15 @@
 #include <QScrollBar>
 
 #include "model/DebugText.h"
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
-DumpCompareWindow& DumpCompareWindow::Get() {
-  return carvelle::SingleWindow<DumpCompareWindow>::Get(
-      [] { return new DumpCompareWindow(); }, [](DumpCompareWindow& window) { window.show(); });
+DumpCompareWindow& DumpCompareWindow::Get(carvelle::KeptWindows& windows) {
+  return windows.Get<DumpCompareWindow>([] { return new DumpCompareWindow(); },
+                                        [](DumpCompareWindow& window) { window.show(); });
 }
 
-DumpCompareWindow* DumpCompareWindow::Existing() {
-  return carvelle::SingleWindow<DumpCompareWindow>::Existing();
+DumpCompareWindow* DumpCompareWindow::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<DumpCompareWindow>();
 }
 
 DumpCompareWindow::DumpCompareWindow(QWidget* parent)

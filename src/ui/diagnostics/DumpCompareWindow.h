@@ -11,6 +11,10 @@ class QLabel;
 class QListWidget;
 class QScrollBar;
 
+namespace carvelle {
+class KeptWindows;
+}  // namespace carvelle
+
 // The developer's dump comparison: each dump given fills the next of two
 // lists (left, right, left, ...), one row per byte; once both hold a dump,
 // every offset at which they differ is selected and listed in the status
@@ -23,8 +27,8 @@ class DumpCompareWindow : public QWidget {
   static constexpr int kWidth = 317;
   static constexpr int kHeight = 558;
 
-  static DumpCompareWindow& Get();
-  static DumpCompareWindow* Existing();
+  static DumpCompareWindow& Get(carvelle::KeptWindows& windows);
+  static DumpCompareWindow* Existing(carvelle::KeptWindows& windows);
   // Fills the next list with `block`.
   void CompareMEM(const QByteArray& block);
   // As CompareMEM with the low byte of each value; brings the window to

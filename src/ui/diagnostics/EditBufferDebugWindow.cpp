@@ -7,7 +7,7 @@
 
 #include "model/ProgramParameters.h"
 #include "services/InstrumentSysex.h"
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
 namespace {
 
@@ -16,13 +16,14 @@ constexpr int kEditBufferRequest = 6;
 }  // namespace
 
 EditBufferDebugWindow& EditBufferDebugWindow::Get(
-    const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi) {
-  return carvelle::SingleWindow<EditBufferDebugWindow>::Get(
+    carvelle::KeptWindows& windows, const ProgramParameters::ParameterTable& parameters,
+    carvelle::MidiState& midi) {
+  return windows.Get<EditBufferDebugWindow>(
       [&parameters, &midi] { return new EditBufferDebugWindow(parameters, midi); });
 }
 
-EditBufferDebugWindow* EditBufferDebugWindow::Existing() {
-  return carvelle::SingleWindow<EditBufferDebugWindow>::Existing();
+EditBufferDebugWindow* EditBufferDebugWindow::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<EditBufferDebugWindow>();
 }
 
 EditBufferDebugWindow::EditBufferDebugWindow(const ProgramParameters::ParameterTable& parameters,

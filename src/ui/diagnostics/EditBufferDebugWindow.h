@@ -8,6 +8,7 @@
 class QPushButton;
 class QTableWidget;
 namespace carvelle {
+class KeptWindows;
 struct MidiState;
 }
 
@@ -29,9 +30,10 @@ class EditBufferDebugWindow : public QWidget {
   // Made over `midi` (which must outlive it), which its requests go out
   // through, when none exists; the list's captions and ranges come from
   // `parameters`, the parameter table, which must outlive it too.
-  static EditBufferDebugWindow& Get(const ProgramParameters::ParameterTable& parameters,
+  static EditBufferDebugWindow& Get(carvelle::KeptWindows& windows,
+                                    const ProgramParameters::ParameterTable& parameters,
                                     carvelle::MidiState& midi);
-  static EditBufferDebugWindow* Existing();
+  static EditBufferDebugWindow* Existing(carvelle::KeptWindows& windows);
 
   // Rebuilds the list from `program`.
   void DispSq(const ProgramRecord& program);

@@ -7,7 +7,7 @@
 #include "midi/MidiConnection.h"
 #include "midi/MidiState.h"
 #include "model/DebugText.h"
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 #include "ui/widgets/param/SettingControl.h"
 
@@ -43,15 +43,16 @@ QString GlobalCaption(const GlobalSettings::SettingControls& settings, int index
 
 }  // namespace
 
-NrpnLogWindow& NrpnLogWindow::Get(const ProgramParameters::ParameterTable& parameters,
+NrpnLogWindow& NrpnLogWindow::Get(carvelle::KeptWindows& windows,
+                                  const ProgramParameters::ParameterTable& parameters,
                                   const GlobalSettings::SettingControls& settings,
                                   carvelle::MidiState& midi) {
-  return carvelle::SingleWindow<NrpnLogWindow>::ShowRaised(
+  return windows.ShowRaised<NrpnLogWindow>(
       [&parameters, &settings, &midi] { return new NrpnLogWindow(parameters, settings, midi); });
 }
 
-NrpnLogWindow* NrpnLogWindow::Existing() {
-  return carvelle::SingleWindow<NrpnLogWindow>::Existing();
+NrpnLogWindow* NrpnLogWindow::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<NrpnLogWindow>();
 }
 
 NrpnLogWindow::NrpnLogWindow(const ProgramParameters::ParameterTable& parameters,

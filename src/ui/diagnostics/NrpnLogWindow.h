@@ -14,6 +14,7 @@ namespace ProgramParameters {
 struct ParameterTable;
 }
 namespace carvelle {
+class KeptWindows;
 struct MidiState;
 }
 
@@ -36,10 +37,11 @@ class NrpnLogWindow : public QWidget {
   // rows name the parameters as `parameters`, the parameter table, does,
   // and the global settings by the captions of their controls, `settings`.
   // All must outlive it.
-  static NrpnLogWindow& Get(const ProgramParameters::ParameterTable& parameters,
+  static NrpnLogWindow& Get(carvelle::KeptWindows& windows,
+                            const ProgramParameters::ParameterTable& parameters,
                             const GlobalSettings::SettingControls& settings,
                             carvelle::MidiState& midi);
-  static NrpnLogWindow* Existing();
+  static NrpnLogWindow* Existing(carvelle::KeptWindows& windows);
   ~NrpnLogWindow() override;
 
   void CaptionREC(int nrpn, int value);

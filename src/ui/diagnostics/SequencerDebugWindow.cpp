@@ -14,7 +14,7 @@
 #include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
 namespace {
 
@@ -85,13 +85,13 @@ QSlider* ValueSlider(QWidget* parent, int left, int minimum, int maximum) {
 }  // namespace
 
 SequencerDebugWindow& SequencerDebugWindow::Get(
-    const ProgramParameters::ParameterTable& parameters) {
-  return carvelle::SingleWindow<SequencerDebugWindow>::Get(
+    carvelle::KeptWindows& windows, const ProgramParameters::ParameterTable& parameters) {
+  return windows.Get<SequencerDebugWindow>(
       [&parameters] { return new SequencerDebugWindow(parameters); });
 }
 
-SequencerDebugWindow* SequencerDebugWindow::Existing() {
-  return carvelle::SingleWindow<SequencerDebugWindow>::Existing();
+SequencerDebugWindow* SequencerDebugWindow::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<SequencerDebugWindow>();
 }
 
 SequencerDebugWindow::SequencerDebugWindow(const ProgramParameters::ParameterTable& parameters,

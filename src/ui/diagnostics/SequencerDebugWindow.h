@@ -11,6 +11,10 @@ namespace ProgramParameters {
 struct ParameterTable;
 }
 
+namespace carvelle {
+class KeptWindows;
+}  // namespace carvelle
+
 // The developer's sequencer step editor: the six tracks of layer A's poly
 // sequencer as they stand in the edit buffer, decoded (SequenceList: note name,
 // flag, velocity, flag per track) and as bytes (SequenceValues: note and velocity
@@ -29,8 +33,9 @@ class SequencerDebugWindow : public QWidget {
 
   // Made when none exists; its edits go out as the NRPNs `parameters`, the
   // parameter table, gives the bytes. `parameters` must outlive it.
-  static SequencerDebugWindow& Get(const ProgramParameters::ParameterTable& parameters);
-  static SequencerDebugWindow* Existing();
+  static SequencerDebugWindow& Get(carvelle::KeptWindows& windows,
+                                   const ProgramParameters::ParameterTable& parameters);
+  static SequencerDebugWindow* Existing(carvelle::KeptWindows& windows);
 
   // Fills both lists from the edit buffer.
   void Popolate();

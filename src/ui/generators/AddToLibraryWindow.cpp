@@ -10,7 +10,7 @@
 #include "model/Question.h"
 #include "services/CategoryPopUp.h"
 #include "services/ProgramLibrary.h"
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/WindowPlacement.h"
 
 namespace {
@@ -19,9 +19,10 @@ constexpr int kLastNamedCategory = 30;
 
 }  // namespace
 
-AddToLibraryWindow& AddToLibraryWindow::Get(ProgramLibrary& library, carvelle::Questions& questions,
+AddToLibraryWindow& AddToLibraryWindow::Get(carvelle::KeptWindows& windows, ProgramLibrary& library,
+                                            carvelle::Questions& questions,
                                             carvelle::Commands& commands) {
-  return carvelle::SingleWindow<AddToLibraryWindow>::Get(
+  return windows.Get<AddToLibraryWindow>(
       [&] { return new AddToLibraryWindow(library, questions, commands); });
 }
 

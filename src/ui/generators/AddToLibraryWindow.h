@@ -10,6 +10,7 @@ class QLineEdit;
 class QPushButton;
 namespace carvelle {
 class Commands;
+class KeptWindows;
 class Questions;
 }
 
@@ -28,8 +29,8 @@ class AddToLibraryWindow : public QWidget {
   // The window, created (hidden) on first use over `library`, which its OK
   // adds to, `questions`, which its category pop-up asks through, and
   // `commands`, on which its OK shows the bank manager; all must outlive it.
-  static AddToLibraryWindow& Get(ProgramLibrary& library, carvelle::Questions& questions,
-                                 carvelle::Commands& commands);
+  static AddToLibraryWindow& Get(carvelle::KeptWindows& windows, ProgramLibrary& library,
+                                 carvelle::Questions& questions, carvelle::Commands& commands);
 
   // Prepares the window for a copy of `program` (name without surrounding
   // blanks, its category) and shows it centred on the screen. A second call

@@ -80,13 +80,14 @@ MorpherPanel::MorpherPanel(ProgramParameters::DrawnControls& controls,
                            carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                            ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                            carvelle::Questions& questions, carvelle::Commands& commands,
-                           QWidget* parent)
+                           carvelle::KeptWindows& windows, QWidget* parent)
     : QWidget(parent),
       midi_(midi),
       requests_(requests),
       library_(library),
       questions_(questions),
-      commands_(commands) {
+      commands_(commands),
+      windows_(windows) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
   // The graph's picture is made when the graph is first drawn.
@@ -167,7 +168,7 @@ MorpherPanel::MorpherPanel(ProgramParameters::DrawnControls& controls,
     add_to_library_button_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202);
   });
   connect(add_to_library_button_, &CommandButton::Changed, this, [this] {
-    AddToLibraryWindow::Get(library_, questions_, commands_)
+    AddToLibraryWindow::Get(windows_, library_, questions_, commands_)
         .AddToLib(EditorMemory::State().edit_buffer);
   });
   write_button_ = new CommandButton(this);

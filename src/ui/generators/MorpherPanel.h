@@ -29,6 +29,7 @@ class SlotExchange;
 namespace carvelle {
 class EditBufferRequests;
 class GeneratorPanelHooks;
+class KeptWindows;
 class Questions;
 }
 
@@ -53,13 +54,14 @@ class MorpherPanel : public QWidget {
   // pickers run their drags through `exchange`; its pad changes the
   // parameter controls of `controls`; its pad and filter panel read
   // `parameters`, the parameter table; Add to Lib's window asks
-  // through `questions` and shows the bank manager on `commands`. All must
-  // outlive it.
+  // through `questions` and shows the bank manager on `commands`, and is
+  // kept in `windows`. All must outlive it.
   MorpherPanel(ProgramParameters::DrawnControls& controls,
                const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
                carvelle::EditBufferRequests& requests, ProgramLibrary& library,
                ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
-               carvelle::Commands& commands, QWidget* parent = nullptr);
+               carvelle::Commands& commands, carvelle::KeptWindows& windows,
+               QWidget* parent = nullptr);
   ~MorpherPanel() override;
 
   // First-time set-up: the graph, both grids on F1 with A = slot 50 and
@@ -139,4 +141,5 @@ class MorpherPanel : public QWidget {
   ProgramLibrary& library_;
   carvelle::Questions& questions_;
   carvelle::Commands& commands_;  // Add to Lib's window shows the bank manager
+  carvelle::KeptWindows& windows_;  // keeps Add to Lib's window
 };

@@ -11,16 +11,14 @@
 #include "services/PadPresetList.h"
 #include "services/QuitSequence.h"
 #include "ui/generators/PadControl.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/LedCheck.h"
-#include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
-using TheWindow = carvelle::SingleWindow<MousePad>;
-
-carvelle::Status SaveAtQuit() {
-  MousePad* window = MousePad::Existing();
+carvelle::Status SaveAtQuit(carvelle::KeptWindows& windows) {
+  MousePad* window = MousePad::Existing(windows);
   // A run that never opened the window leaves the file as it was.
   if (window == nullptr) return carvelle::Status::Ok();
   return window->FileSavePad();
@@ -43,37 +41,41 @@ MousePad::MousePad(ProgramParameters::DrawnControls& controls,
 
 MousePad::~MousePad() = default;
 
-MousePad* MousePad::Existing() { return TheWindow::Existing(); }
+MousePad* MousePad::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<MousePad>();
+}
 
-MousePad& MousePad::Get(ProgramParameters::DrawnControls& controls,
+MousePad& MousePad::Get(ProgramParameters::DrawnControls& controls, carvelle::KeptWindows& windows,
                         const ProgramParameters::ParameterTable& parameters,
                         carvelle::MidiState& midi, const carvelle::Questions& questions,
                         QuitSequence::Steps& quit) {
-  return TheWindow::Get(
+  return windows.Get<MousePad>(
       [&controls, &parameters, &midi, &questions] {
         return new MousePad(controls, parameters, midi, questions);
       },
-      [&quit](MousePad& window) {
+      [&windows, &quit](MousePad& window) {
         if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
-        QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad, SaveAtQuit);
+        QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad,
+                                  [&windows] { return SaveAtQuit(windows); });
         window.show();
         WindowPlacement::CenterWithSize(&window);
       });
 }
 
 void MousePad::ShowFromMenu(ProgramParameters::DrawnControls& controls,
+                            carvelle::KeptWindows& windows,
                             const ProgramParameters::ParameterTable& parameters,
                             carvelle::MidiState& midi, const carvelle::Questions& questions,
                             QuitSequence::Steps& quit) {
-  MousePad& window = Get(controls, parameters, midi, questions, quit);
+  MousePad& window = Get(controls, windows, parameters, midi, questions, quit);
   window.show();
   window.raise();
   window.activateWindow();
 }
 
-void MousePad::CloseAll() {
-  if (MousePad* window = TheWindow::Existing()) window->CloseForGood();
-  TheWindow::Destroy();
+void MousePad::CloseAll(carvelle::KeptWindows& windows) {
+  if (MousePad* window = windows.Existing<MousePad>()) window->CloseForGood();
+  windows.Destroy<MousePad>();
 }
 
 bool MousePad::FileLoadPad() {

@@ -18,6 +18,10 @@ namespace QuitSequence {
 struct Steps;
 }  // namespace QuitSequence
 
+namespace carvelle {
+class KeptWindows;
+}  // namespace carvelle
+
 // The "X-Y Pad" window: one XY pad in a small floating window, so that the
 // pad plays while any view of the editor is shown. Created by the first
 // menu command (shown and centred), hidden by its close box, so the pad
@@ -38,18 +42,19 @@ class MousePad : public carvelle::ToolWindow {
   // reads `parameters`, the parameter table, which
   // must outlive it.
   // Its pad's menus open through `questions`, which must outlive it too.
-  static MousePad& Get(ProgramParameters::DrawnControls& controls,
+  static MousePad& Get(ProgramParameters::DrawnControls& controls, carvelle::KeptWindows& windows,
                        const ProgramParameters::ParameterTable& parameters,
                        carvelle::MidiState& midi, const carvelle::Questions& questions,
                        QuitSequence::Steps& quit);
-  static MousePad* Existing();
+  static MousePad* Existing(carvelle::KeptWindows& windows);
   // The main window's and the bank manager's "X-Y Pad" command.
   static void ShowFromMenu(ProgramParameters::DrawnControls& controls,
+                           carvelle::KeptWindows& windows,
                            const ProgramParameters::ParameterTable& parameters,
                            carvelle::MidiState& midi, const carvelle::Questions& questions,
                            QuitSequence::Steps& quit);
   // Deletes the window (quit, tests).
-  static void CloseAll();
+  static void CloseAll(carvelle::KeptWindows& windows);
 
   PadControl* Pad() const { return pad_; }
   // The stored record into pad_set_bytes; false (pad_set_bytes kept) for a missing,

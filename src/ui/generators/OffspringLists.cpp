@@ -169,14 +169,16 @@ OffspringLists::OffspringLists(ProgramParameters::DrawnControls& controls,
                                carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                                ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                                EditorMemory::Offspring& offspring, carvelle::Questions& questions,
-                               carvelle::Commands& commands, QWidget* parent)
+                               carvelle::Commands& commands, carvelle::KeptWindows& windows,
+                               QWidget* parent)
     : QWidget(parent),
       midi_(midi),
       requests_(requests),
       library_(library),
       offspring_(offspring),
       questions_(questions),
-      commands_(commands) {
+      commands_(commands),
+      windows_(windows) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
 
@@ -242,7 +244,7 @@ OffspringLists::OffspringLists(ProgramParameters::DrawnControls& controls,
   connect(add_to_library_button_, &CommandButton::OpenMe, add_to_library_button_,
           [this] { add_to_library_button_->caption_text = QStringLiteral("Add to Lib"); });
   connect(add_to_library_button_, &CommandButton::Changed, this, [this] {
-    AddToLibraryWindow::Get(library_, questions_, commands_)
+    AddToLibraryWindow::Get(windows_, library_, questions_, commands_)
         .AddToLib(EditorMemory::State().edit_buffer);
   });
   write_button_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);

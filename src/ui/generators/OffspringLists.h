@@ -32,6 +32,7 @@ class EditBufferRequests;
 class Questions;
 
 class GeneratorPanelHooks;
+class KeptWindows;
 
 // The two offspring lists of the genetics panel: rows numbered from 1, a
 // program name beside each, several rows selectable, rows dragged out as
@@ -88,14 +89,14 @@ class OffspringLists : public QWidget {
   // top offspring kept are `offspring`'s; its pad changes the parameter
   // controls of `controls`; its pad and filter panel read
   // `parameters`, the parameter table; it asks and tells through
-  // `questions`; Add to Lib's OK shows the bank manager on `commands`. All
-  // must outlive it.
+  // `questions`; Add to Lib's OK shows the bank manager on `commands`; Add
+  // to Lib's window is kept in `windows`. All must outlive it.
   OffspringLists(ProgramParameters::DrawnControls& controls,
                  const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
                  carvelle::EditBufferRequests& requests, ProgramLibrary& library,
                  ProgramExchange::SlotExchange& exchange, EditorMemory::Offspring& offspring,
                  carvelle::Questions& questions, carvelle::Commands& commands,
-                 QWidget* parent = nullptr);
+                 carvelle::KeptWindows& windows, QWidget* parent = nullptr);
   ~OffspringLists() override;
 
   // The children bred and the top offspring kept, which the lists show.
@@ -180,4 +181,5 @@ class OffspringLists : public QWidget {
   EditorMemory::Offspring& offspring_;
   carvelle::Questions& questions_;
   carvelle::Commands& commands_;  // Add to Lib's window shows the bank manager
+  carvelle::KeptWindows& windows_;  // keeps Add to Lib's window
 };

@@ -14,11 +14,11 @@
 #include "services/ProgramLibrary.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/GroupSourceRow.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/LayerGrid.h"
 #include "ui/widgets/ListWindow.h"
 #include "ui/widgets/RenameDialog.h"
-#include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/TextLabel.h"
 #include "ui/widgets/param/OledDisplay.h"
 
@@ -71,8 +71,6 @@ class OledHost : public QWidget, public OledDisplay::Observer {
 namespace {
 
 using carvelle::PatchMakerRules;
-
-using TheWindow = carvelle::SingleWindow<PatchMaker>;
 
 // Left and top of layer A's selector `n` (1..19); layer B's stands 22 below.
 QPoint GroupPlace(int n) {
@@ -209,27 +207,31 @@ PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
 
 PatchMaker::~PatchMaker() = default;
 
-PatchMaker* PatchMaker::Existing() { return TheWindow::Existing(); }
+PatchMaker* PatchMaker::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<PatchMaker>();
+}
 
-PatchMaker& PatchMaker::Get(const ProgramParameters::ParameterTable& parameters,
+PatchMaker& PatchMaker::Get(carvelle::KeptWindows& windows,
+                            const ProgramParameters::ParameterTable& parameters,
                             carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                             ProgramLibrary& library, carvelle::Questions& questions,
                             const EditorMemory::ProgramBanks& banks) {
-  return TheWindow::Get(
+  return windows.Get<PatchMaker>(
       [&parameters, &midi, &requests, &library, &questions, &banks] {
         return new PatchMaker(parameters, midi, requests, library, questions, banks);
       },
       [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
-void PatchMaker::ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
+void PatchMaker::ShowFromMenu(carvelle::KeptWindows& windows,
+                              const ProgramParameters::ParameterTable& parameters,
                               carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                               ProgramLibrary& library, carvelle::Questions& questions,
                               const EditorMemory::ProgramBanks& banks) {
-  Get(parameters, midi, requests, library, questions, banks).ShowMe();
+  Get(windows, parameters, midi, requests, library, questions, banks).ShowMe();
 }
 
-void PatchMaker::CloseAll() { TheWindow::Destroy(); }
+void PatchMaker::CloseAll(carvelle::KeptWindows& windows) { windows.Destroy<PatchMaker>(); }
 
 void PatchMaker::ShowMe() { carvelle::BringToFront(*this); }
 

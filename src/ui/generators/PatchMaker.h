@@ -20,6 +20,7 @@ class QTimer;
 
 namespace carvelle {
 class EditBufferRequests;
+class KeptWindows;
 class OledHost;
 class Questions;
 }  // namespace carvelle
@@ -46,18 +47,20 @@ class PatchMaker : public QWidget {
   // come from `parameters`, the parameter table; it asks through
   // `questions`; its lists and selectors name and copy the programs of the
   // stored `banks`. All must outlive it.
-  static PatchMaker& Get(const ProgramParameters::ParameterTable& parameters,
+  static PatchMaker& Get(carvelle::KeptWindows& windows,
+                         const ProgramParameters::ParameterTable& parameters,
                          carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                          ProgramLibrary& library, carvelle::Questions& questions,
                          const EditorMemory::ProgramBanks& banks);
-  static PatchMaker* Existing();
+  static PatchMaker* Existing(carvelle::KeptWindows& windows);
   // The main window's "Patch Maker" command.
-  static void ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
+  static void ShowFromMenu(carvelle::KeptWindows& windows,
+                           const ProgramParameters::ParameterTable& parameters,
                            carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                            ProgramLibrary& library, carvelle::Questions& questions,
                            const EditorMemory::ProgramBanks& banks);
   // Deletes the window (tests).
-  static void CloseAll();
+  static void CloseAll(carvelle::KeptWindows& windows);
 
   // Shows the window and brings it to the front.
   void ShowMe();

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/KeptWindows.h"
 
 namespace {
 
@@ -37,9 +37,8 @@ GlobalSetupHelpWindow::GlobalSetupHelpWindow(QWidget* parent)
   resize(644, 419);
 }
 
-GlobalSetupHelpWindow* GlobalSetupHelpWindow::Open() {
-  return &carvelle::SingleWindow<GlobalSetupHelpWindow>::Open(
-      [] { return new GlobalSetupHelpWindow; });
+GlobalSetupHelpWindow* GlobalSetupHelpWindow::Open(carvelle::KeptWindows& windows) {
+  return &windows.Open<GlobalSetupHelpWindow>([] { return new GlobalSetupHelpWindow; });
 }
 
 void GlobalSetupHelpWindow::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,10 @@
 class QLabel;
 class QPlainTextEdit;
 
+namespace carvelle {
+class KeptWindows;
+}  // namespace carvelle
+
 // A reading window with the instrument's own instructions for setting its
 // global parameters from the front panel. The text area always fills the
 // window below the caption. One window at a time; closing discards it, so
@@ -16,7 +20,7 @@ class GlobalSetupHelpWindow : public QWidget {
   explicit GlobalSetupHelpWindow(QWidget* parent = nullptr);
 
   // Shows the window, creating it when none is open, and brings it forward.
-  static GlobalSetupHelpWindow* Open();
+  static GlobalSetupHelpWindow* Open(carvelle::KeptWindows& windows);
 
   static QString Caption();
   static QString Passage();

@@ -13,10 +13,10 @@
 #include "pictures/Pictures.h"
 #include "services/CurrentSamples.h"
 #include "ui/widgets/CommandButton.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/KnobGroupCanvas.h"
 #include "ui/widgets/ProgramGridCanvas.h"
-#include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/TextLabel.h"
 #include "ui/widgets/WindowPlacement.h"
 
@@ -77,42 +77,46 @@ class SampleGrid : public ProgramGridCanvas {
 
 }  // namespace
 
-SampleSelectWindow* SampleSelectWindow::Existing() {
-  return carvelle::SingleWindow<SampleSelectWindow>::Existing();
+SampleSelectWindow* SampleSelectWindow::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<SampleSelectWindow>();
 }
 
 SampleSelectWindow* SampleSelectWindow::Get(const ProgramParameters::DrawnControls& controls,
+                                            carvelle::KeptWindows& windows,
                                             carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                             const EditorPreferences::Preferences& preferences,
                                             const CurrentSamples::SampleList& samples,
                                             ProgramExchange::SlotExchange& exchange,
                                             carvelle::Questions& questions) {
-  return &carvelle::SingleWindow<SampleSelectWindow>::Get(
-      [&controls, &midi, &output, &preferences, &samples, &exchange, &questions] {
-        return new SampleSelectWindow(controls, midi, output, preferences, samples, exchange,
-                                      questions);
+  return &windows.Get<SampleSelectWindow>(
+      [&controls, &windows, &midi, &output, &preferences, &samples, &exchange, &questions] {
+        return new SampleSelectWindow(controls, windows, midi, output, preferences, samples,
+                                      exchange, questions);
       },
       [](SampleSelectWindow& window) { window.show(); });
 }
 
 void SampleSelectWindow::Open(const ProgramParameters::DrawnControls& controls,
-                              carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                              carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                              carvelle::MidiOutput& output,
                               const EditorPreferences::Preferences& preferences,
                               const CurrentSamples::SampleList& samples,
                               ProgramExchange::SlotExchange& exchange,
                               carvelle::Questions& questions, int layer, int instrument) {
-  if (Existing() != nullptr) return;
-  Get(controls, midi, output, preferences, samples, exchange, questions)
+  if (Existing(windows) != nullptr) return;
+  Get(controls, windows, midi, output, preferences, samples, exchange, questions)
       ->ShowSam(layer, instrument);
 }
 
 SampleSelectWindow::SampleSelectWindow(const ProgramParameters::DrawnControls& controls,
-                                       carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                       carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                       carvelle::MidiOutput& output,
                                        const EditorPreferences::Preferences& preferences,
                                        const CurrentSamples::SampleList& samples,
                                        ProgramExchange::SlotExchange& exchange,
                                        carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      windows_(windows),
       midi_(midi),
       output_(output),
       samples_(samples),
@@ -190,7 +194,7 @@ const SampleCatalog& SampleSelectWindow::Table() const { return samples_.Samples
 void SampleSelectWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // Closed is gone: the next opening makes a fresh window.
-  carvelle::SingleWindow<SampleSelectWindow>::Forget(this);
+  windows_.Forget<SampleSelectWindow>(this);
 }
 
 void SampleSelectWindow::ShowSam(int layer, int instrument) {

@@ -11,6 +11,7 @@
 #include "model/MidiOutput.h"
 
 namespace carvelle {
+class KeptWindows;
 class Questions;
 }
 namespace CurrentSamples {
@@ -54,17 +55,19 @@ class SampleSelectWindow : public QWidget {
   // through `questions`; its knobs read the parameter controls of
   // `controls`. All must outlive it.
   static SampleSelectWindow* Get(const ProgramParameters::DrawnControls& controls,
-                                 carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                 carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                 carvelle::MidiOutput& output,
                                  const EditorPreferences::Preferences& preferences,
                                  const CurrentSamples::SampleList& samples,
                                  ProgramExchange::SlotExchange& exchange,
                                  carvelle::Questions& questions);
   // The window if open, else nullptr.
-  static SampleSelectWindow* Existing();
+  static SampleSelectWindow* Existing(carvelle::KeptWindows& windows);
   // Opens the browser on instrument 1 or 2 of `layer` (0 layer A, else B)
   // when it is not open yet; an open browser is left as it is.
-  static void Open(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
-                   carvelle::MidiOutput& output, const EditorPreferences::Preferences& preferences,
+  static void Open(const ProgramParameters::DrawnControls& controls, carvelle::KeptWindows& windows,
+                   carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                   const EditorPreferences::Preferences& preferences,
                    const CurrentSamples::SampleList& samples,
                    ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
                    int layer, int instrument);
@@ -132,7 +135,8 @@ class SampleSelectWindow : public QWidget {
 
  private:
   // The instrument knobs drag and step by `preferences`.
-  SampleSelectWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+  SampleSelectWindow(const ProgramParameters::DrawnControls& controls,
+                     carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                      carvelle::MidiOutput& output,
                      const EditorPreferences::Preferences& preferences,
                      const CurrentSamples::SampleList& samples,
@@ -146,6 +150,7 @@ class SampleSelectWindow : public QWidget {
   // step of `command`, and sends it.
   void WriteParameter(int n, int value, carvelle::EditCommand command);
 
+  carvelle::KeptWindows& windows_;  // keeps it; its close lets go of it
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
   carvelle::MidiOutput& output_;  // the sample list's request goes out through it
   const CurrentSamples::SampleList& samples_;

@@ -11,11 +11,12 @@ namespace carvelle {
 namespace {
 
 // The on-screen piano while it exists, else null; never creates it.
-OnScreenPiano* ExistingPiano() { return OnScreenPiano::Existing(); }
+OnScreenPiano* ExistingPiano(KeptWindows& windows) { return OnScreenPiano::Existing(windows); }
 
 // `channel` is the note's, `listened` the one the piano follows.
-void NoteReceived(PortRole role, bool on, int channel, int note, int listened) {
-  OnScreenPiano* piano = channel == listened ? ExistingPiano() : nullptr;
+void NoteReceived(KeptWindows& windows, PortRole role, bool on, int channel, int note,
+                  int listened) {
+  OnScreenPiano* piano = channel == listened ? ExistingPiano(windows) : nullptr;
   if (role == PortRole::kKeyboard) {
     if (piano == nullptr) return;
     if (on) {
@@ -32,12 +33,12 @@ void NoteReceived(PortRole role, bool on, int channel, int note, int listened) {
       piano->NoteOFF(note);
     }
   }
-  if (!on || !SplitPointWindow::IsOpen()) return;
-  if (SplitPointWindow* split = SplitPointWindow::Existing()) split->SetNote(note);
+  if (!on || !SplitPointWindow::IsOpen(windows)) return;
+  if (SplitPointWindow* split = SplitPointWindow::Existing(windows)) split->SetNote(note);
 }
 
-void NotePlayed(bool on, int note) {
-  OnScreenPiano* piano = ExistingPiano();
+void NotePlayed(KeptWindows& windows, bool on, int note) {
+  OnScreenPiano* piano = ExistingPiano(windows);
   if (piano == nullptr) return;
   if (on) {
     piano->NoteON(note);
@@ -48,14 +49,15 @@ void NotePlayed(bool on, int note) {
 
 }  // namespace
 
-void InstallKeyboardWindows(MidiState& midi) {
+void InstallKeyboardWindows(MidiState& midi, KeptWindows& windows) {
   Transport& transport = midi.transport;
-  QObject* windows = transport.ConnectionGroup(QStringLiteral("keyboard windows"));
-  QObject::connect(&transport, &Transport::NoteReceived, windows,
-                   [&midi](PortRole role, bool on, int channel, int note) {
-                     NoteReceived(role, on, channel, note, midi.keyboard.midi_channel);
+  QObject* group = transport.ConnectionGroup(QStringLiteral("keyboard windows"));
+  QObject::connect(&transport, &Transport::NoteReceived, group,
+                   [&midi, &windows](PortRole role, bool on, int channel, int note) {
+                     NoteReceived(windows, role, on, channel, note, midi.keyboard.midi_channel);
                    });
-  QObject::connect(&transport, &Transport::NotePlayed, windows, &NotePlayed);
+  QObject::connect(&transport, &Transport::NotePlayed, group,
+                   [&windows](bool on, int note) { NotePlayed(windows, on, note); });
 }
 
 }  // namespace carvelle

@@ -5,13 +5,14 @@
 // controller keyboard, and the notes played on the computer keyboard, light
 // the on-screen piano's keys while it exists; the instrument's note-ons
 // reach the split-point window while it is open). Neither window is
-// created by notes.
-// Installing again replaces the earlier connections. `midi` must outlive
-// the connections.
+// created by notes; both are those `windows` keeps.
+// Installing again replaces the earlier connections. `midi` and `windows`
+// must outlive the connections.
 namespace carvelle {
 
+class KeptWindows;
 struct MidiState;
 
-void InstallKeyboardWindows(MidiState& midi);
+void InstallKeyboardWindows(MidiState& midi, KeptWindows& windows);
 
 }  // namespace carvelle

@@ -12,8 +12,8 @@
 #include "services/QuitSequence.h"
 #include "ui/keyboard/PianoKeyboard.h"
 #include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
-#include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/TextLabel.h"
 #include "ui/widgets/ToolWindow.h"
 #include "ui/widgets/ValueControl.h"
@@ -56,22 +56,22 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, QRgb col
 
 }  // namespace
 
-OnScreenPiano* OnScreenPiano::Get(carvelle::MidiState& midi,
+OnScreenPiano* OnScreenPiano::Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                                   const EditorPreferences::Preferences& preferences,
                                   const QuitSequence::Steps& quit) {
-  return &carvelle::SingleWindow<OnScreenPiano>::Get(
+  return &windows.Get<OnScreenPiano>(
       [&midi, &preferences, &quit] { return new OnScreenPiano(midi, preferences, quit); });
 }
 
-OnScreenPiano* OnScreenPiano::Existing() {
-  return carvelle::SingleWindow<OnScreenPiano>::Existing();
+OnScreenPiano* OnScreenPiano::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<OnScreenPiano>();
 }
 
-void OnScreenPiano::Show(carvelle::MidiState& midi,
+void OnScreenPiano::Show(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                          const EditorPreferences::Preferences& preferences,
                          const QuitSequence::Steps& quit) {
-  const bool is_new = Existing() == nullptr;
-  OnScreenPiano* window = Get(midi, preferences, quit);
+  const bool is_new = Existing(windows) == nullptr;
+  OnScreenPiano* window = Get(windows, midi, preferences, quit);
   if (is_new) {
     WindowPlacement::CenterWithSize(window);
   } else {
@@ -81,7 +81,7 @@ void OnScreenPiano::Show(carvelle::MidiState& midi,
   window->activateWindow();
 }
 
-void OnScreenPiano::Destroy() { delete Existing(); }
+void OnScreenPiano::Destroy(carvelle::KeptWindows& windows) { delete Existing(windows); }
 
 OnScreenPiano::OnScreenPiano(carvelle::MidiState& midi,
                              const EditorPreferences::Preferences& preferences,

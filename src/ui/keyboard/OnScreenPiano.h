@@ -11,6 +11,7 @@ class ValueControl;
 class QSlider;
 
 namespace carvelle {
+class KeptWindows;
 struct MidiState;
 }
 namespace QuitSequence {
@@ -35,17 +36,18 @@ class OnScreenPiano : public QWidget {
   // The window, created over `midi` and `preferences` (the wheels step by
   // the wheel option) when none exists; a close while the program quits
   // (`quit`) closes it, any other only hides it. All three outlive it.
-  static OnScreenPiano* Get(carvelle::MidiState& midi,
+  static OnScreenPiano* Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                             const EditorPreferences::Preferences& preferences,
                             const QuitSequence::Steps& quit);
   // The window when it exists, else null.
-  static OnScreenPiano* Existing();
+  static OnScreenPiano* Existing(carvelle::KeptWindows& windows);
   // "Piano": shows the window, centred on the screen when it is new, and
   // brings it to the front.
-  static void Show(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+  static void Show(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                   const EditorPreferences::Preferences& preferences,
                    const QuitSequence::Steps& quit);
   // Destroys the window (tests).
-  static void Destroy();
+  static void Destroy(carvelle::KeptWindows& windows);
 
   // Light or unlight the key of `note`: key note − Transp, when that lies
   // in 0..127; nothing otherwise.

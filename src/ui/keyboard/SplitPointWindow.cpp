@@ -10,8 +10,8 @@
 #include "services/ComputerKeyboardPlayer.h"
 #include "ui/keyboard/KeyPickerStrip.h"
 #include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
-#include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/TextLabel.h"
 
 namespace {
@@ -31,30 +31,34 @@ constexpr int kMenuKind = 12;
 
 }  // namespace
 
-SplitPointWindow* SplitPointWindow::Get(carvelle::MidiState& midi) {
-  return &carvelle::SingleWindow<SplitPointWindow>::Get([&midi] { return new SplitPointWindow(midi); });
+SplitPointWindow* SplitPointWindow::Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi) {
+  return &windows.Get<SplitPointWindow>(
+      [&windows, &midi] { return new SplitPointWindow(windows, midi); });
 }
 
-SplitPointWindow* SplitPointWindow::Existing() {
-  return carvelle::SingleWindow<SplitPointWindow>::Existing();
+SplitPointWindow* SplitPointWindow::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<SplitPointWindow>();
 }
 
-void SplitPointWindow::OpenAt(carvelle::MidiState& midi, int left, int top) {
-  SplitPointWindow* window = Get(midi);
+void SplitPointWindow::OpenAt(carvelle::KeptWindows& windows, carvelle::MidiState& midi, int left,
+                              int top) {
+  SplitPointWindow* window = Get(windows, midi);
   window->move(left, top);
   window->show();
   window->raise();
   window->activateWindow();
 }
 
-bool SplitPointWindow::IsOpen() { return Existing() != nullptr; }
-
-void SplitPointWindow::CloseIfOpen() {
-  if (SplitPointWindow* window = Existing()) window->close();
+bool SplitPointWindow::IsOpen(carvelle::KeptWindows& windows) {
+  return Existing(windows) != nullptr;
 }
 
-SplitPointWindow::SplitPointWindow(carvelle::MidiState& midi)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), midi_(midi) {
+void SplitPointWindow::CloseIfOpen(carvelle::KeptWindows& windows) {
+  if (SplitPointWindow* window = Existing(windows)) window->close();
+}
+
+SplitPointWindow::SplitPointWindow(carvelle::KeptWindows& windows, carvelle::MidiState& midi)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), windows_(windows), midi_(midi) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Split Point"));
   setMinimumSize(kWidth, kMinHeight);
@@ -95,7 +99,7 @@ void SplitPointWindow::PianoKeyKeyON(int key) {
 }
 
 void SplitPointWindow::PianoKeyKeyOFF(int key) {
-  if (key == current_value && IsOpen()) {
+  if (key == current_value && IsOpen(windows_)) {
     close();
     return;
   }
@@ -117,7 +121,7 @@ bool SplitPointWindow::event(QEvent* event) {
 
 void SplitPointWindow::closeEvent(QCloseEvent* event) {
   // The next use makes a fresh window, even before this one is deleted.
-  carvelle::SingleWindow<SplitPointWindow>::Forget(this);
+  windows_.Forget<SplitPointWindow>(this);
   QWidget::closeEvent(event);
 }
 

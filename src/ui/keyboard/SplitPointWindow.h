@@ -6,6 +6,7 @@
 class TextLabel;
 class KeyPickerStrip;
 namespace carvelle {
+class KeptWindows;
 struct MidiState;
 }
 
@@ -24,15 +25,15 @@ class SplitPointWindow : public QWidget {
 
  public:
   // The open window, or a new hidden one playing through `midi`.
-  static SplitPointWindow* Get(carvelle::MidiState& midi);
+  static SplitPointWindow* Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi);
   // The open window, else null.
-  static SplitPointWindow* Existing();
+  static SplitPointWindow* Existing(carvelle::KeptWindows& windows);
   // Places the window's top-left corner at (left, top) and shows it.
-  static void OpenAt(carvelle::MidiState& midi, int left, int top);
+  static void OpenAt(carvelle::KeptWindows& windows, carvelle::MidiState& midi, int left, int top);
   // Whether the window is open: made and not yet closed.
-  static bool IsOpen();
+  static bool IsOpen(carvelle::KeptWindows& windows);
   // Closes the window when it is open.
-  static void CloseIfOpen();
+  static void CloseIfOpen(carvelle::KeptWindows& windows);
 
   // Keeps `value` and shows the window widened to the whole strip (676).
   void ShowMe(int value);
@@ -58,9 +59,10 @@ class SplitPointWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  explicit SplitPointWindow(carvelle::MidiState& midi);
+  SplitPointWindow(carvelle::KeptWindows& windows, carvelle::MidiState& midi);
   ~SplitPointWindow() override;
   void SetSplitPoint(int value);
 
+  carvelle::KeptWindows& windows_;  // keeps it; its close lets go of it
   carvelle::MidiState& midi_;
 };

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
-#include "ui/widgets/SingleWindow.h"
 
-PopupNote* PopupNote::Get(carvelle::MidiState& midi) {
-  return &carvelle::SingleWindow<PopupNote>::Get([&midi] { return new PopupNote(midi); });
+PopupNote* PopupNote::Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi) {
+  return &windows.Get<PopupNote>([&midi] { return new PopupNote(midi); });
 }
 
 PopupNote::PopupNote(carvelle::MidiState& midi)

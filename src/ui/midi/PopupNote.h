@@ -7,6 +7,10 @@
 
 #include "midi/MidiState.h"
 
+namespace carvelle {
+class KeptWindows;
+}  // namespace carvelle
+
 // A small floating pop-up with one line of text (the octave or the note
 // velocity of the computer-keyboard play). It closes itself one second
 // after it was created or after its timer was last restarted; the next use
@@ -19,7 +23,7 @@ class PopupNote : public QWidget {
  public:
   // The open pop-up, or a new one (not yet shown) when none is open; the
   // keys it is handed play through `midi`.
-  static PopupNote* Get(carvelle::MidiState& midi);
+  static PopupNote* Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi);
 
   // Sets the text, restarts the one-second timer and shows the pop-up.
   void ShowText(const QString& text);

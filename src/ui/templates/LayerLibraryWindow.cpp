@@ -10,14 +10,12 @@
 #include "services/LayerLibrary.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/LayerGrid.h"
 #include "ui/widgets/ListWindow.h"
-#include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/WindowPlacement.h"
 
 namespace {
-
-using TheWindow = carvelle::SingleWindow<LayerLibraryWindow>;
 
 constexpr int kSendGap = 30;
 
@@ -102,31 +100,35 @@ LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi, const ProgramL
 
 LayerLibraryWindow::~LayerLibraryWindow() = default;
 
-LayerLibraryWindow* LayerLibraryWindow::Existing() { return TheWindow::Existing(); }
+LayerLibraryWindow* LayerLibraryWindow::Existing(carvelle::KeptWindows& windows) {
+  return windows.Existing<LayerLibraryWindow>();
+}
 
-LayerLibraryWindow& LayerLibraryWindow::Get(carvelle::MidiState& midi,
+LayerLibraryWindow& LayerLibraryWindow::Get(carvelle::KeptWindows& windows,
+                                            carvelle::MidiState& midi,
                                             const ProgramLibrary& library,
                                             const carvelle::Questions& questions,
                                             const EditorMemory::ProgramBanks& banks) {
-  return TheWindow::Get(
+  return windows.Get<LayerLibraryWindow>(
       [&midi, &library, &questions, &banks] {
         return new LayerLibraryWindow(midi, library, questions, banks);
       },
       [](LayerLibraryWindow& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
-void LayerLibraryWindow::ShowFromMenu(carvelle::MidiState& midi, const ProgramLibrary& library,
+void LayerLibraryWindow::ShowFromMenu(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                      const ProgramLibrary& library,
                                       const carvelle::Questions& questions,
                                       const EditorMemory::ProgramBanks& banks) {
-  LayerLibraryWindow& window = Get(midi, library, questions, banks);
+  LayerLibraryWindow& window = Get(windows, midi, library, questions, banks);
   WindowPlacement::CenterWithSize(&window);
   window.raise();
   window.activateWindow();
 }
 
-void LayerLibraryWindow::CloseAll() {
-  if (LayerLibraryWindow* window = TheWindow::Existing()) window->CloseForGood();
-  TheWindow::Destroy();
+void LayerLibraryWindow::CloseAll(carvelle::KeptWindows& windows) {
+  if (LayerLibraryWindow* window = windows.Existing<LayerLibraryWindow>()) window->CloseForGood();
+  windows.Destroy<LayerLibraryWindow>();
 }
 
 CommandButton* LayerLibraryWindow::SendButton(int index) const {

@@ -13,6 +13,10 @@ namespace EditorMemory {
 class ProgramBanks;
 }
 
+namespace carvelle {
+class KeptWindows;
+}  // namespace carvelle
+
 // The layer library window, "Copy Layer from other Programs": lists the
 // programs of one stored bank, or every User and Factory program of a
 // category, with their layer-A and layer-B names on two lines; a click on
@@ -32,16 +36,17 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   // Its category menu opens through `questions`, which must outlive it.
   // It lists, names and sends the programs of the stored `banks`, which
   // must outlive it too.
-  static LayerLibraryWindow& Get(carvelle::MidiState& midi, const ProgramLibrary& library,
+  static LayerLibraryWindow& Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                 const ProgramLibrary& library,
                                  const carvelle::Questions& questions,
                                  const EditorMemory::ProgramBanks& banks);
-  static LayerLibraryWindow* Existing();
+  static LayerLibraryWindow* Existing(carvelle::KeptWindows& windows);
   // The Edit menu's command: the window shown and centred.
-  static void ShowFromMenu(carvelle::MidiState& midi, const ProgramLibrary& library,
-                           const carvelle::Questions& questions,
+  static void ShowFromMenu(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                           const ProgramLibrary& library, const carvelle::Questions& questions,
                            const EditorMemory::ProgramBanks& banks);
   // Deletes the window (quit, tests).
-  static void CloseAll();
+  static void CloseAll(carvelle::KeptWindows& windows);
 
   LayerGrid* LayerList() const { return grid_; }
   // Index 0 "SEND to A", 1 "SEND to B".

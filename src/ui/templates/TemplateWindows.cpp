@@ -492,22 +492,22 @@ void InstrumentTemplatesWindow::Compose(QImage& back, QWidget* canvas, int group
 
 namespace carvelle::TemplateWindows {
 
-void Install(QuitSequence::Steps& quit, TemplateWindowSet& windows) {
+void Install(QuitSequence::Steps& quit, TemplateWindowSet& windows, KeptWindows& kept) {
   QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSaveTemplates,
                             [&windows] { return windows.SaveAllLists(); });
   // The set is the connection's context: the connection goes with it.
   if (qApp != nullptr) {
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &windows, [&windows] {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &windows, [&windows, &kept] {
       windows.CloseAll();
-      LayerLibraryWindow::CloseAll();
+      LayerLibraryWindow::CloseAll(kept);
     });
   }
 }
 
-void Uninstall(QuitSequence::Steps& quit, TemplateWindowSet& windows) {
+void Uninstall(QuitSequence::Steps& quit, TemplateWindowSet& windows, KeptWindows& kept) {
   QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSaveTemplates, nullptr);
   windows.CloseAll();
-  LayerLibraryWindow::CloseAll();
+  LayerLibraryWindow::CloseAll(kept);
 }
 
 }  // namespace carvelle::TemplateWindows

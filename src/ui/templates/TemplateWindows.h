@@ -18,6 +18,7 @@ class SampleList;
 }
 namespace carvelle {
 class CategoryNames;
+class KeptWindows;
 }
 namespace EditorMemory {
 class ProgramBanks;
@@ -277,11 +278,12 @@ class InstrumentTemplatesWindow final : public TemplateWindow {
 namespace carvelle::TemplateWindows {
 
 // Connects `windows` to the program: the quit step saves their lists and
-// the application's quit closes them. The main window calls it once for the
-// set it keeps, which must outlive the quit step (Uninstall removes it).
-void Install(QuitSequence::Steps& quit, TemplateWindowSet& windows);
+// the application's quit closes them and the layer library window `kept`
+// keeps. The main window calls it once for the set it keeps, which must
+// outlive the quit step (Uninstall removes it); `kept` must outlive `windows`.
+void Install(QuitSequence::Steps& quit, TemplateWindowSet& windows, KeptWindows& kept);
 // Undoes Install's quit step and deletes every window of `windows` and the
-// layer library window.
-void Uninstall(QuitSequence::Steps& quit, TemplateWindowSet& windows);
+// layer library window `kept` keeps.
+void Uninstall(QuitSequence::Steps& quit, TemplateWindowSet& windows, KeptWindows& kept);
 
 }  // namespace carvelle::TemplateWindows

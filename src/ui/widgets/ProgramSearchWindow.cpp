@@ -6,8 +6,8 @@
 
 #include "model/BankNames.h"
 #include "ui/widgets/CommandButton.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/ProgramSearchCombo.h"
-#include "ui/widgets/SingleWindow.h"
 
 namespace {
 
@@ -16,18 +16,18 @@ constexpr int kButtonStyle = 202;
 
 }  // namespace
 
-ProgramSearchWindow* ProgramSearchWindow::Show(carvelle::ProgramSelection& selection,
+ProgramSearchWindow* ProgramSearchWindow::Show(carvelle::KeptWindows& windows,
+                                               carvelle::ProgramSelection& selection,
                                                const EditorMemory::ProgramBanks& banks,
                                                carvelle::BankListSignals& bank_lists,
                                                carvelle::MidiOutput& output, QWidget* parent) {
-  return &carvelle::SingleWindow<ProgramSearchWindow>::Open(
-      [&selection, &banks, &bank_lists, &output, parent] {
-        return new ProgramSearchWindow(selection, banks, bank_lists, output, parent);
-      });
+  return &windows.Open<ProgramSearchWindow>([&selection, &banks, &bank_lists, &output, parent] {
+    return new ProgramSearchWindow(selection, banks, bank_lists, output, parent);
+  });
 }
 
-ProgramSearchWindow* ProgramSearchWindow::Current() {
-  return carvelle::SingleWindow<ProgramSearchWindow>::Existing();
+ProgramSearchWindow* ProgramSearchWindow::Current(carvelle::KeptWindows& windows) {
+  return windows.Existing<ProgramSearchWindow>();
 }
 
 ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,

@@ -10,6 +10,7 @@ class ProgramBanks;
 }
 namespace carvelle {
 class BankListSignals;
+class KeptWindows;
 class MidiOutput;
 struct ProgramSelection;
 }
@@ -27,12 +28,13 @@ class ProgramSearchWindow : public QDialog {
   // `selection` (the MIDI state's) and is
   // announced on `bank_lists`, and the instrument switches to it through
   // `output`; all must outlive the window.
-  static ProgramSearchWindow* Show(carvelle::ProgramSelection& selection,
+  static ProgramSearchWindow* Show(carvelle::KeptWindows& windows,
+                                   carvelle::ProgramSelection& selection,
                                    const EditorMemory::ProgramBanks& banks,
                                    carvelle::BankListSignals& bank_lists,
                                    carvelle::MidiOutput& output, QWidget* parent = nullptr);
   // The open search window, or nullptr.
-  static ProgramSearchWindow* Current();
+  static ProgramSearchWindow* Current(carvelle::KeptWindows& windows);
 
   ProgramSearchWindow(carvelle::ProgramSelection& selection,
                       const EditorMemory::ProgramBanks& banks,

@@ -42,6 +42,7 @@
 #include "support/ScriptedAsker.h"
 #include "support/SessionForTest.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -122,7 +123,8 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   for (int i = 0; i < 50; ++i) ini += (i == 29 ? "20" : i == 32 ? "90" : i == 0 ? "kept" : "") + QByteArray("\n");
   WriteFile(SettingsPath("zezid.ini"), ini);  // channel 20 does not exist
 
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   const QStringList problems = shell.Start();
   // Without a MIDI service the program starts offline and says so once.
   ASSERT_EQ(problems.filter("MIDI").size(), 1);
@@ -169,7 +171,8 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
 }
 
 TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceTheIntroHasGone) {
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   const QStringList problems = shell.Start();
   EditorWindow* window = shell.MainWindow();
   const std::unique_ptr<QMessageBox> box = ApplicationShell::ProblemBox(window, problems);
@@ -207,7 +210,8 @@ TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceThe
 // answers as having none.
 TEST_F(ApplicationShellTest, TakesItsPresenterAndDialogsOutOfTheSessionWhenItGoes) {
   {
-    const ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+    const ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                                 carvelle_test::CurrentWindows()};
   }
   carvelle::MenuItem root;
   root.AddItem(QStringLiteral("Only"), 1);
@@ -217,7 +221,8 @@ TEST_F(ApplicationShellTest, TakesItsPresenterAndDialogsOutOfTheSessionWhenItGoe
 }
 
 TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   QStringList ran;
   for (int i = 0; i < StartSteps::kStartStepCount; ++i) {
     const auto step = static_cast<StartStep>(i);
@@ -245,7 +250,8 @@ TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderThey
   carvelle::ResourceFiles::Reset(carvelle_test::SessionIo().resource_files);
   carvelle::ResourceFiles::SetSourceFolderForTesting(carvelle_test::SessionIo().resource_files,
                                                      empty.path());
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   const QStringList problems = shell.Start();
   carvelle::ResourceFiles::Reset(carvelle_test::SessionIo().resource_files);
   QStringList told = problems;
@@ -269,7 +275,8 @@ TEST_F(ApplicationShellTest, PicturesDrawnAheadAtTheStartAreThePicturesDrawnAtOn
   carvelle::Pictures::Reset();
   const int before = carvelle::Pictures::DrawnCountForTesting();
   {
-    ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+    ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                           carvelle_test::CurrentWindows()};
     (void)shell.Start();
     EXPECT_FALSE(shell.MainWindow()->grab().isNull());
     AnswerQuit(false);
@@ -284,7 +291,8 @@ TEST_F(ApplicationShellTest, PicturesDrawnAheadAtTheStartAreThePicturesDrawnAtOn
 }
 
 TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   shell.Start();
   QStringList ran;
   for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
@@ -316,7 +324,8 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
 }
 
 TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   shell.Start();
   QList<int> layers;
   int switches = 0;
@@ -374,7 +383,8 @@ namespace {
 // The windows a start leaves hidden are made by their first opening, and
 // then show what they would have shown had they been made at start.
 TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   shell.Start();
   EditorWindow* window = shell.MainWindow();
   EXPECT_EQ(window->findChild<MidiSetupWindow*>(), nullptr);
@@ -422,25 +432,28 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   carvelle::BankLoaderSignals& loader = carvelle_test::CurrentSession().bank_loader();
   ASSERT_TRUE(loader.HasLoader());
   loader.BanksLoaded(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
-  ASSERT_TRUE(StagedBanksWindow::Exists());
-  EXPECT_TRUE(
-      StagedBanksWindow::Get(
-          carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-          carvelle_test::CurrentSession().bank_loader(),
-          carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
-          carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
-          carvelle_test::CurrentSession().questions())
-          .isVisible());
+  ASSERT_TRUE(StagedBanksWindow::Exists(carvelle_test::CurrentWindows()));
+  EXPECT_TRUE(StagedBanksWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+                                     carvelle_test::CurrentSession().file_chooser(),
+                                     carvelle_test::CurrentSession().bank_loader(),
+                                     carvelle_test::CurrentSession().bank_signals(),
+                                     carvelle_test::CurrentSession().staging(),
+                                     carvelle_test::CurrentSession().library(),
+                                     carvelle_test::CurrentSession().transmit(),
+                                     carvelle_test::CurrentSession().questions())
+                  .isVisible());
   StagedBanksWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
-      carvelle_test::CurrentSession().transmit(), carvelle_test::CurrentSession().questions())
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
+      carvelle_test::CurrentSession().questions())
       .hide();
 }
 
 TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   shell.Start();
   EditorWindow* window = shell.MainWindow();
   window->activateWindow();
@@ -469,7 +482,8 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += QByteArray(4096, static_cast<char>(s));
   {
-    ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+    ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                           carvelle_test::CurrentWindows()};
     (void)shell.Start();
     ASSERT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks.size(), 1u);
     EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[0].name, "INITIAL PROGRAMS");
@@ -499,7 +513,8 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   carvelle_test::Renew<PhantomRows>();
-  ApplicationShell next{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell next{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                        carvelle_test::CurrentWindows()};
   (void)next.Start();
   ASSERT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks.size(), 2u);
   EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[1].name, "Caf\xe9");
@@ -549,7 +564,8 @@ constexpr const char* kWindowsWithFiles[] = {
 // program (handed its main window), quits.
 void RunOnce(const std::function<void(EditorWindow&)>& change) {
   carvelle_test::RenewSession();
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   (void)shell.Start();
   for (const char* item : kWindowsWithFiles) shell.MainWindow()->Menu()->Item(item)->trigger();
   change(*shell.MainWindow());
@@ -608,7 +624,8 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
 // of their own are open: none of them may hold the program back.
 TEST_F(ApplicationShellTest, ConfirmedQuitEndsTheRunWithToolWindowsOpen) {
   EmptyFolders();
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   (void)shell.Start();
   for (const char* item : {"OptionsMousePad", "OptionsVPiano", "FilePhantomBanks",
                            "SnapShotViewSnapShots", "FileArpTemplates"}) {
@@ -642,7 +659,8 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   ProgramLibrary& library = carvelle_test::CurrentSession().library();
   {
     carvelle_test::RenewSession();
-    ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+    ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                           carvelle_test::CurrentWindows()};
     (void)shell.Start();
     EditorWindow* window = shell.MainWindow();
     EXPECT_TRUE(window->isVisible());

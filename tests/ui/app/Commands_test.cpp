@@ -10,6 +10,7 @@
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/editor/GroupPanel.h"
@@ -28,7 +29,7 @@ class RunningProgramCommands : public ::testing::Test {
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override {
-    OnScreenPiano::Destroy();
+    OnScreenPiano::Destroy(carvelle_test::CurrentWindows());
     shell.Sequencer().Close();
     CloseDeferred();
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
@@ -41,10 +42,12 @@ class RunningProgramCommands : public ::testing::Test {
     return sequencer != nullptr ? sequencer->windowTitle() : QString();
   }
   static bool PianoShown() {
-    return OnScreenPiano::Existing() != nullptr && OnScreenPiano::Existing()->isVisible();
+    return OnScreenPiano::Existing(carvelle_test::CurrentWindows()) != nullptr &&
+           OnScreenPiano::Existing(carvelle_test::CurrentWindows())->isVisible();
   }
 
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   EditorWindow* window = nullptr;
 };
 

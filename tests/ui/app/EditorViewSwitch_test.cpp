@@ -24,6 +24,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
@@ -89,7 +90,8 @@ class ViewSwitch : public ::testing::Test {
  protected:
   ViewSwitch() {
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                            carvelle_test::CurrentControls());
+                                            carvelle_test::CurrentControls(),
+                                            carvelle_test::CurrentWindows());
     shell.ConnectMenuRequests(*window);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -128,8 +130,8 @@ class ViewSwitch : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession(),
-                         carvelle_test::CurrentControls()};  // its wiring, not its start-up
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};  // its wiring, not its start-up
   std::unique_ptr<EditorWindow> window;
   ContainerLog log;
 };

@@ -23,6 +23,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
@@ -80,7 +81,8 @@ class EditorWindowFilesTest : public ::testing::Test {
     carvelle_test::CurrentSession().file_chooser().SetFileDialogs(&files.dialogs);
     files.asker.Install();
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                            carvelle_test::CurrentControls());
+                                            carvelle_test::CurrentControls(),
+                                            carvelle_test::CurrentWindows());
     shell.ConnectMenuRequests(*window);
     rig.SentSysex();
   }
@@ -92,8 +94,8 @@ class EditorWindowFilesTest : public ::testing::Test {
 
   FileRig files;
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession(),
-                         carvelle_test::CurrentControls()};  // its wiring, not its start-up
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};  // its wiring, not its start-up
   std::unique_ptr<EditorWindow> window;
 };
 

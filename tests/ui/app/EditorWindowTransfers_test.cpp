@@ -23,6 +23,7 @@
 #include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/WindowConnections.h"
@@ -63,6 +64,7 @@ class WindowWithInstrument {
   WindowWithInstrument() {
     carvelle_test::CurrentSession().file_chooser().SetFileDialogs(&dialogs);
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
+                                            carvelle_test::CurrentWindows(),
                                             carvelle_test::CurrentControls());
     QObject::connect(window.get(), &EditorWindow::MessageToShow,
                      [this](const QString& text) { messages << text; });
@@ -207,7 +209,8 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
 // lands in the category of its own byte 413, which the manager then shows.
 TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
   WindowWithInstrument w;
-  BankManagerWindow* manager = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
+  BankManagerWindow* manager = BankManagerWindow::AccessAndShow(carvelle_test::CurrentWindows(),
+                                                                carvelle_test::CurrentSession());
   carvelle_test::CurrentSession().library().current_category = 2;
   manager->DisplayCategories();
   QTest::mouseClick(manager->findChild<CommandButton*>("but_Lib_AddCur"), Qt::LeftButton, {},
@@ -222,7 +225,7 @@ TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
   EXPECT_EQ(manager->CategoryLabel()->text(),
             carvelle_test::CurrentSession().library().category_names[5]);
   EXPECT_TRUE(w.messages.isEmpty());
-  BankManagerWindow::Destroy();
+  BankManagerWindow::Destroy(carvelle_test::CurrentWindows());
 }
 
 TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
@@ -282,16 +285,24 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   CurrentProgram::SetRequestedSlot(carvelle_test::SessionMidi().selection, -1, -1);
 
   // "Program Bank F-2": the question, then the transmit window for bank 5.
-  TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).SetWaitForClose(false);
+  TransmitWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().transmit())
+      .SetWaitForClose(false);
   carvelle::ConnectTransmitWindow(carvelle_test::CurrentSession().transmit(),
-                                  TransmitWindow::Get(carvelle_test::CurrentSession().transmit()));
+                                  TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                                                      carvelle_test::CurrentSession().transmit()));
   w.rig.asker.answers = {carvelle::Answer::kYes};
   w.Trigger("TransmitBankProgramBankF6");
   EXPECT_EQ(w.rig.asker.Texts(), QStringList{"This will replace Bank Factory 2. Are you sure?"});
-  EXPECT_TRUE(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).isVisible());
-  EXPECT_EQ(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).HeadingLabel()->text(),
+  EXPECT_TRUE(TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                                  carvelle_test::CurrentSession().transmit())
+                  .isVisible());
+  EXPECT_EQ(TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                                carvelle_test::CurrentSession().transmit())
+                .HeadingLabel()
+                ->text(),
             "Transmit Program  Bank Factory 2");
-  TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).hide();
+  TransmitWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().transmit())
+      .hide();
   carvelle_test::CurrentSession().transmit().Reset();
 
   // "Program Bank A-3" only says why it cannot be done.
@@ -299,7 +310,9 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   w.Trigger("TransmitBankProgramBankA3");
   ASSERT_EQ(w.rig.asker.Texts().size(), 1);
   EXPECT_TRUE(w.rig.asker.Texts()[0].startsWith("Bank Add-on 3 cannot be written into the instrument"));
-  EXPECT_FALSE(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).isVisible());
+  EXPECT_FALSE(TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                                   carvelle_test::CurrentSession().transmit())
+                   .isVisible());
 
   // "All Factory Presets" asks first; Cancel sends nothing.
   w.rig.asker.Forget();

@@ -27,6 +27,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/LayerContainer.h"
@@ -65,7 +66,8 @@ class EditorWindowTest : public ::testing::Test {
     // Unwires the snapshot list from its file, which the shell wired.
     carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                            carvelle_test::CurrentControls());
+                                            carvelle_test::CurrentControls(),
+                                            carvelle_test::CurrentWindows());
     shell.ConnectMenuRequests(*window);
     QObject::connect(window.get(), &EditorWindow::MessageToShow,
                      [this](const QString& text) { messages.append(text); });
@@ -85,8 +87,8 @@ class EditorWindowTest : public ::testing::Test {
   }
 
   EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession(),
-                         carvelle_test::CurrentControls()};  // its wiring, not its start-up
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};  // its wiring, not its start-up
   std::unique_ptr<EditorWindow> window;
   QStringList messages;
 };
@@ -156,8 +158,8 @@ TEST_F(EditorWindowTest, ShortcutToolAndProgramCommandsReachTheirActions) {
   ASSERT_NE(main->Snapshots(), nullptr);
   EXPECT_TRUE(main->Snapshots()->isVisible());
   carvelle_test::CurrentSession().commands().Send(Command::kShowPad);
-  ASSERT_NE(MousePad::Existing(), nullptr);
-  EXPECT_TRUE(MousePad::Existing()->isVisible());
+  ASSERT_NE(MousePad::Existing(carvelle_test::CurrentWindows()), nullptr);
+  EXPECT_TRUE(MousePad::Existing(carvelle_test::CurrentWindows())->isVisible());
   EXPECT_TRUE(rig.SentSysex().empty());
 
   carvelle_test::CurrentSession().commands().Send(
@@ -225,10 +227,12 @@ TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   Activate(*window);
   EXPECT_FALSE(SplitPointWindow::IsOpen());
   for (int opened = 0; opened < 2; ++opened) {
-    ASSERT_NE(SplitPointWindow::Get(carvelle_test::CurrentSession().midi()), nullptr);
+    ASSERT_NE(SplitPointWindow::Get(carvelle_test::CurrentWindows(),
+                                    carvelle_test::CurrentSession().midi()),
+              nullptr);
     Activate(*window);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(SplitPointWindow::IsOpen()) << opened;
+    EXPECT_FALSE(SplitPointWindow::IsOpen(carvelle_test::CurrentWindows())) << opened;
   }
   window->EditBufferRequestTimer().stop();
 }
@@ -490,11 +494,11 @@ TEST_F(EditorWindowTest, MenuTableAndItsHandlers) {
 
 TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
   ShowArea(1200, 800);
-  EXPECT_EQ(BankManagerWindow::Get(), nullptr);
+  EXPECT_EQ(BankManagerWindow::Get(carvelle_test::CurrentWindows()), nullptr);
   QAction* item = window->Menu()->Item("FileBankManagerLibrarian");
   ASSERT_TRUE(item->isEnabled());
   item->trigger();
-  BankManagerWindow* manager = BankManagerWindow::Get();
+  BankManagerWindow* manager = BankManagerWindow::Get(carvelle_test::CurrentWindows());
   ASSERT_NE(manager, nullptr);
   EXPECT_TRUE(manager->isVisible());
   manager->close();
@@ -502,7 +506,7 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
 
   window->Menu()->Item("FileProgramBanks")->trigger();
   QTest::mouseClick(window->BankLists()->LibrarianButton(), Qt::LeftButton, {}, QPoint(20, 8));
-  EXPECT_EQ(BankManagerWindow::Get(), manager);
+  EXPECT_EQ(BankManagerWindow::Get(carvelle_test::CurrentWindows()), manager);
   EXPECT_TRUE(manager->isVisible());
 
   // A category renamed in the bank manager renames the category button of
@@ -516,21 +520,21 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
                    [&](const QUrl& url) { opened.append(url); });
   manager->RunCommand("Help_HelpOnLine");
   EXPECT_EQ(opened, QList<QUrl>{EditorWindow::HelpAddress()});
-  BankManagerWindow::Destroy();
+  BankManagerWindow::Destroy(carvelle_test::CurrentWindows());
 }
 
 // The received edit buffer that the library asked for lands in its own
 // category; the bank manager that shows it is created (and so opens) when
 // missing, and a hidden one stays hidden.
 TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
-  ASSERT_EQ(BankManagerWindow::Get(), nullptr);
+  ASSERT_EQ(BankManagerWindow::Get(carvelle_test::CurrentWindows()), nullptr);
   ProgramLibrary& library = carvelle_test::CurrentSession().library();
   EditorMemory::State().edit_buffer.InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
   EditorMemory::State().edit_buffer.SetCat(12);
   const int before = library.CategorySize(12);
   window->AddToLibrary();
-  BankManagerWindow* manager = BankManagerWindow::Get();
+  BankManagerWindow* manager = BankManagerWindow::Get(carvelle_test::CurrentWindows());
   ASSERT_NE(manager, nullptr);
   EXPECT_TRUE(manager->isVisible());
   EXPECT_EQ(library.CategorySize(12), before + 1);
@@ -539,11 +543,11 @@ TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMi
 
   manager->close();
   window->AddToLibrary();
-  EXPECT_EQ(BankManagerWindow::Get(), manager);
+  EXPECT_EQ(BankManagerWindow::Get(carvelle_test::CurrentWindows()), manager);
   EXPECT_FALSE(manager->isVisible());
   EXPECT_EQ(library.CategorySize(12), before + 2);
   EXPECT_EQ(manager->CategoryCountText(12), QString("(%1)").arg(before + 2));
-  BankManagerWindow::Destroy();
+  BankManagerWindow::Destroy(carvelle_test::CurrentWindows());
 }
 
 TEST_F(EditorWindowTest, SharedKeysRunOnceAndTextFieldsKeepTheirKeys) {

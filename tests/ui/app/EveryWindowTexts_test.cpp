@@ -35,6 +35,7 @@
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -365,7 +366,8 @@ class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
 
  private:
   carvelle_test::EditBufferRig rig_;
-  ApplicationShell shell_{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell_{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                          carvelle_test::CurrentWindows()};
   EditorWindow* main_ = nullptr;
 };
 
@@ -389,7 +391,8 @@ const WindowRow kRows[] = {
     {"bank loader",
      [](T&) {
        return T::Shown(&StagedBanksWindow::Get(
-           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
+           carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+           carvelle_test::CurrentSession().file_chooser(),
            carvelle_test::CurrentSession().bank_loader(),
            carvelle_test::CurrentSession().bank_signals(),
            carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
@@ -401,25 +404,30 @@ const WindowRow kRows[] = {
     {"preferences", [](T& t) { return t.OpenedBy("FilePreferences"); }},
     {"MIDI setup", [](T& t) { return t.OpenedBy("meuMIDISet"); }},
     {"global settings instructions",
-     [](T&) { return static_cast<QWidget*>(GlobalSetupHelpWindow::Open()); }},
+     [](T&) {
+       return static_cast<QWidget*>(GlobalSetupHelpWindow::Open(carvelle_test::CurrentWindows()));
+     }},
     {"snapshots", [](T& t) { return t.OpenedBy("SnapShotViewSnapShots"); }},
     {"virtual piano", [](T& t) { return t.OpenedBy("OptionsVPiano"); }},
     {"split",
      [](T&) {
-       SplitPointWindow::OpenAt(carvelle_test::SessionMidi(), 100, 100);
-       return static_cast<QWidget*>(SplitPointWindow::Existing());
+       SplitPointWindow::OpenAt(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(), 100,
+                                100);
+       return static_cast<QWidget*>(SplitPointWindow::Existing(carvelle_test::CurrentWindows()));
      }},
     {"samples",
      [](T&) {
        SampleSelectWindow::Open(
-           carvelle_test::CurrentControls().drawn(), carvelle_test::SessionMidi(),
-           carvelle_test::CurrentSession().output(), carvelle_test::SessionIo().preferences,
-           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
-           carvelle_test::CurrentSession().questions(), 0, 0);
+           carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentWindows(),
+           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+           carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
+           carvelle_test::CurrentSession().exchange(), carvelle_test::CurrentSession().questions(),
+           0, 0);
        return static_cast<QWidget*>(SampleSelectWindow::Get(
-           carvelle_test::CurrentControls().drawn(), carvelle_test::SessionMidi(),
-           carvelle_test::CurrentSession().output(), carvelle_test::SessionIo().preferences,
-           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
+           carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentWindows(),
+           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+           carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
+           carvelle_test::CurrentSession().exchange(),
            carvelle_test::CurrentSession().questions()));
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
@@ -437,38 +445,46 @@ const WindowRow kRows[] = {
     {"write",
      [](T&) {
        return T::Shown(&WriteWindow::Get(
-           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
-           carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-           carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+           carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+           carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+           carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+           carvelle_test::CurrentSession().questions(),
            carvelle_test::CurrentSession().library().category_names));
      }},
     {"OS update",
      [](T&) {
-       return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
-                                                carvelle_test::CurrentSession().output(),
-                                                carvelle_test::CurrentSession().file_chooser(),
-                                                carvelle_test::CurrentSession().spool_pace()));
+       return T::Shown(&OsUpdateFileWindow::Get(
+           carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+           carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().file_chooser(),
+           carvelle_test::CurrentSession().spool_pace()));
      }},
     {"about", [](T& t) { return t.WindowOrView("AppleAbout"); }, nullptr, false},
     {"debug log",
-     [](T&) { return static_cast<QWidget*>(&DebugLogWindow::Get(carvelle_test::SessionMidi())); }},
+     [](T&) {
+       return static_cast<QWidget*>(
+           &DebugLogWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi()));
+     }},
     {"NRPN monitor",
      [](T&) {
        return static_cast<QWidget*>(&NrpnLogWindow::Get(
-           carvelle_test::CurrentSession().parameters(),
+           carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters(),
            carvelle_test::CurrentControls().settings(), carvelle_test::SessionMidi()));
      }},
-    {"dump comparison", [](T&) { return static_cast<QWidget*>(&DumpCompareWindow::Get()); }},
+    {"dump comparison",
+     [](T&) {
+       return static_cast<QWidget*>(&DumpCompareWindow::Get(carvelle_test::CurrentWindows()));
+     }},
     {"sequencer bytes",
      [](T&) {
-       return T::Shown(&EditBufferDebugWindow::Get(carvelle_test::CurrentSession().parameters(),
+       return T::Shown(&EditBufferDebugWindow::Get(carvelle_test::CurrentWindows(),
+                                                   carvelle_test::CurrentSession().parameters(),
                                                    carvelle_test::SessionMidi()));
      }},
     // As the menu opens it: the cells show the edit buffer's sequencer.
     {"step editor",
      [](T&) {
-       SequencerDebugWindow& editor =
-           SequencerDebugWindow::Get(carvelle_test::CurrentSession().parameters());
+       SequencerDebugWindow& editor = SequencerDebugWindow::Get(
+           carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters());
        editor.Popolate();
        return T::Shown(&editor);
      }},
@@ -482,8 +498,8 @@ const WindowRow kRows[] = {
                .edit_buffer.data_bytes[static_cast<size_t>(text::SeqNoteByte(track, step))] = 121;
          }
        }
-       SequencerDebugWindow& editor =
-           SequencerDebugWindow::Get(carvelle_test::CurrentSession().parameters());
+       SequencerDebugWindow& editor = SequencerDebugWindow::Get(
+           carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters());
        editor.Popolate();
        return T::Shown(&editor);
      }},

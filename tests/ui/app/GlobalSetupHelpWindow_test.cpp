@@ -6,13 +6,15 @@
 #include <QTest>
 
 #include "support/TestEnvironment.h"
+#include "support/ui/WindowsForTest.h"
 
 namespace {
 
 TEST(GlobalSetupHelpWindow, TextAreaFillsTheWindowBelowTheCaption) {
-  GlobalSetupHelpWindow* window = GlobalSetupHelpWindow::Open();
+  GlobalSetupHelpWindow* window = GlobalSetupHelpWindow::Open(carvelle_test::CurrentWindows());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  EXPECT_EQ(GlobalSetupHelpWindow::Open(), window);  // one window at a time
+  EXPECT_EQ(GlobalSetupHelpWindow::Open(carvelle_test::CurrentWindows()),
+            window);  // one window at a time
   EXPECT_EQ(window->TextField()->geometry(), QRect(0, 27, 644, 392));
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     window->grab().save(carvelle_test::ShotsFolder() + "/Global_Setup.png");
@@ -23,7 +25,7 @@ TEST(GlobalSetupHelpWindow, TextAreaFillsTheWindowBelowTheCaption) {
   window->TextField()->setPlainText("changed");
   window->close();  // discards the window and the edit
   QTest::qWait(0);
-  GlobalSetupHelpWindow* again = GlobalSetupHelpWindow::Open();
+  GlobalSetupHelpWindow* again = GlobalSetupHelpWindow::Open(carvelle_test::CurrentWindows());
   EXPECT_EQ(again->TextField()->toPlainText(), GlobalSetupHelpWindow::Passage());
   again->close();
 }

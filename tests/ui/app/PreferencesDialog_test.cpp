@@ -15,6 +15,7 @@
 #include "io/EditorPreferences.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/CarvelleApplication.h"
 
 namespace {
@@ -22,7 +23,8 @@ namespace {
 TEST(PreferencesDialogTest, ShowsTheOptionsAndStoresEveryChoice) {
   carvelle_test::SessionIo().preferences.preference_values[0] =
       1;  // as start-up leaves it without a preferences file
-  PreferencesDialog* window = PreferencesDialog::Open(carvelle_test::SessionIo());
+  PreferencesDialog* window =
+      PreferencesDialog::Open(carvelle_test::CurrentWindows(), carvelle_test::SessionIo());
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_EQ(window->Combo(0)->currentText(), "Scroll Down to Increase values");
   EXPECT_EQ(window->Combo(1)->currentText(), "Circular motion");

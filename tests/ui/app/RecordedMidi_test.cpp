@@ -33,6 +33,7 @@
 #include "support/ui/RecordedBytes.h"
 #include "support/ui/RunningProgram.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
@@ -109,30 +110,35 @@ class RecordedMidi : public ::testing::Test {
     // The transfer windows return at once; the test runs their timers. The
     // windows live for the whole run: an earlier test may have left their
     // sessions without them.
-    TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).SetWaitForClose(false);
+    TransmitWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().transmit())
+        .SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(
         carvelle_test::CurrentSession().transmit(),
-        TransmitWindow::Get(carvelle_test::CurrentSession().transmit()));
-    carvelle::ConnectReceiveWindow(SessionReceiver(), ReceiveWindow::Get(SessionReceiver()));
+        TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                            carvelle_test::CurrentSession().transmit()));
+    carvelle::ConnectReceiveWindow(
+        SessionReceiver(), ReceiveWindow::Get(carvelle_test::CurrentWindows(), SessionReceiver()));
     asker.Install();  // over the running program's boxes
     asker.standing = carvelle::Answer::kYes;
   }
   void TearDown() override {
     if (carvelle_test::SessionMidi().selection.receiving) SessionReceiver().Close();
-    TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).hide();
+    TransmitWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().transmit())
+        .hide();
     SessionReceiver().PacingTimer().stop();
     SessionReceiver().ReplyTimer().stop();
-    ReceiveWindow::Get(SessionReceiver()).hide();
+    ReceiveWindow::Get(carvelle_test::CurrentWindows(), SessionReceiver()).hide();
     WriteWindow::Get(
-        carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
-        carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-        carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+        carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+        carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+        carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+        carvelle_test::CurrentSession().questions(),
         carvelle_test::CurrentSession().library().category_names)
         .hide();
     Requests().AnswerTimer().stop();
-    OnScreenPiano::Destroy();
-    delete SampleSelectWindow::Existing();
-    MousePad::CloseAll();
+    OnScreenPiano::Destroy(carvelle_test::CurrentWindows());
+    delete SampleSelectWindow::Existing(carvelle_test::CurrentWindows());
+    MousePad::CloseAll(carvelle_test::CurrentWindows());
     if (window != nullptr) window->Templates().CloseAll();
     shell.Sequencer().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -165,7 +171,8 @@ class RecordedMidi : public ::testing::Test {
 
   carvelle_test::EditBufferRig rig;
   carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   EditorWindow* window = nullptr;
   carvelle_test::ScriptedAsker asker{
       carvelle_test::CurrentSession().questions()};  // Yes to the replace questions
@@ -211,7 +218,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"x-y pad drag",
        [this] {
          Trigger("OptionsMousePad");
-         QWidget* surface = MousePad::Existing()->Pad()->Surface();
+         QWidget* surface = MousePad::Existing(carvelle_test::CurrentWindows())->Pad()->Surface();
          QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
          QTest::mouseMove(surface, QPoint(170, 0));
          QTest::mouseMove(surface, QPoint(120, 40));
@@ -221,7 +228,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        [this] {
          Trigger("OptionsVPiano");
          const int key = 24;
-         Click(OnScreenPiano::Existing()->grand_piano,
+         Click(OnScreenPiano::Existing(carvelle_test::CurrentWindows())->grand_piano,
                QPoint(PianoKeyboard::KeyLeft(key) + 9, PianoKeyboard::IsBlack(key) ? 30 : 80));
        }},
       {"write edit buffer to U2 P6",
@@ -229,7 +236,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          Trigger("EditWriteProgram");
          Deliver();  // the instrument's edit buffer opens the dialog
          WriteWindow& dialog = WriteWindow::Get(
-             carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+             carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+             carvelle_test::CurrentSession().banks(),
              carvelle_test::CurrentSession().bank_signals(),
              carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
              carvelle_test::CurrentSession().questions(),
@@ -249,25 +257,30 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"transmit bank U1",
        [this] {
          Trigger("TransmitBankProgramBankU1");
-         Click(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).StartButton(),
+         Click(TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                                   carvelle_test::CurrentSession().transmit())
+                   .StartButton(),
                QPoint(5, 5));
          RunTransmit();
        }},
       {"receive bank U3",
        [this] {
          Trigger("ReceiveBankProgramBankU3");
-         Click(ReceiveWindow::Get(SessionReceiver()).StartButton(), QPoint(5, 5));
+         Click(ReceiveWindow::Get(carvelle_test::CurrentWindows(), SessionReceiver()).StartButton(),
+               QPoint(5, 5));
          RunReceive();
        }},
       {"sample list request",
        [] {
          SampleSelectWindow::Open(
-             carvelle_test::CurrentControls().drawn(), carvelle_test::SessionMidi(),
-             carvelle_test::CurrentSession().output(), carvelle_test::SessionIo().preferences,
-             carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
+             carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentWindows(),
+             carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+             carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
+             carvelle_test::CurrentSession().exchange(),
              carvelle_test::CurrentSession().questions(), 0, 1);
-         QTest::mouseClick(SampleSelectWindow::Existing()->request_button, Qt::LeftButton, {},
-                           QPoint(50, 9));
+         QTest::mouseClick(
+             SampleSelectWindow::Existing(carvelle_test::CurrentWindows())->request_button,
+             Qt::LeftButton, {}, QPoint(50, 9));
        }},
       {"global view and dump request", [this] { Trigger("mueMainSet"); }},
       {"global switch", [this] { Click(window->GlbC(), QPoint(355, 116)); }},

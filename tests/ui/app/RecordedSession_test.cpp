@@ -33,6 +33,7 @@
 #include "support/ui/RecordedBytes.h"
 #include "support/ui/RunningProgram.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -58,7 +59,8 @@ void RunOnce(const std::function<void(EditorWindow*, MidiTestRig&)>& changes) {
   carvelle_test::RenewSession();
   carvelle_test::EditBufferRig rig;
   carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   EditorWindow* window = carvelle_test::StartRunningProgram(shell);
   ASSERT_NE(window, nullptr);
   changes(window, rig.midi());
@@ -136,7 +138,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     window->SndMut()->FilterPanel()->Engine().SetParFilter(7, true);
     // The X-Y pad opened and dragged.
     TriggerMenuItem(window, "OptionsMousePad");
-    QWidget* surface = MousePad::Existing()->Pad()->Surface();
+    QWidget* surface = MousePad::Existing(carvelle_test::CurrentWindows())->Pad()->Surface();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
     QTest::mouseMove(surface, QPoint(120, 40));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(120, 40));
@@ -147,7 +149,8 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     midi.service().DeliverPending();
     // Knobs dragged vertically, chosen in the preferences window.
     TriggerMenuItem(window, "FilePreferences");
-    PreferencesDialog* preferences = PreferencesDialog::Open(carvelle_test::SessionIo());
+    PreferencesDialog* preferences =
+        PreferencesDialog::Open(carvelle_test::CurrentWindows(), carvelle_test::SessionIo());
     preferences->Combo(1)->setCurrentIndex(1);
     QTest::mouseClick(preferences->OkButton(), Qt::LeftButton);
     ASSERT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 1);

@@ -27,6 +27,7 @@
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
@@ -50,7 +51,8 @@ FileLoading::StoredFiles& OnDisk() { return carvelle_test::CurrentSession().stor
 // A knob on a page shown by its page button edits, sends and undoes.
 TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   EditorWindow* window = StartRunningProgram(shell);
   carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow the mouse vertically
 
@@ -99,7 +101,8 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
 TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
   EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   EditorWindow* window = StartRunningProgram(shell);
   rig.SentSysex();
   rig.SentControls();
@@ -206,7 +209,8 @@ TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
   ASSERT_TRUE(FolderFiles::SavePrefer(
       "pxsnap.ini", "PX______Libr>" + PatternProgram(1) + PatternProgram(2) + "<PX______Libr"));
   EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   EditorWindow* window = StartRunningProgram(shell);
   ASSERT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count,
             0);  // nothing is read at start

@@ -33,6 +33,7 @@
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RunningProgram.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
@@ -129,9 +130,10 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
   }
   void TearDown() override {
     if (RenameDialog* dialog = RenameDialog::Current()) dialog->close();
-    if (SampleSelectWindow* open = SampleSelectWindow::Existing()) delete open;
-    PatchMaker::CloseAll();
-    MousePad::CloseAll();
+    if (SampleSelectWindow* open = SampleSelectWindow::Existing(carvelle_test::CurrentWindows()))
+      delete open;
+    PatchMaker::CloseAll(carvelle_test::CurrentWindows());
+    MousePad::CloseAll(carvelle_test::CurrentWindows());
     shell.Sequencer().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The start steps hold the shell's MIDI owner: let go of it before the
@@ -177,7 +179,8 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
 
   carvelle_test::EditBufferRig rig;
   SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   EditorWindow* window = nullptr;
   ProgramRecord group_source;
 };
@@ -214,7 +217,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       for (int n : {172, 173, 2048 + 172, 2048 + 173}) before[n] = 20;
       return Row{before, [this] { Trigger("OptionsMousePad"); },
                  [] {
-                   QWidget* surface = MousePad::Existing()->Pad()->Surface();
+                   QWidget* surface =
+                       MousePad::Existing(carvelle_test::CurrentWindows())->Pad()->Surface();
                    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
                    QTest::mouseMove(surface, QPoint(170, 0));
                    QTest::mouseMove(surface, QPoint(120, 40));
@@ -231,16 +235,17 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       const bool category = command == EditCommand::kSampleCategory;
       return Row{before,
                  [] {
-                   SampleSelectWindow::Open(carvelle_test::CurrentControls().drawn(),
-                                            carvelle_test::SessionMidi(),
-                                            carvelle_test::CurrentSession().output(),
-                                            carvelle_test::SessionIo().preferences,
-                                            carvelle_test::CurrentSession().samples(),
-                                            carvelle_test::CurrentSession().exchange(),
-                                            carvelle_test::CurrentSession().questions(), 1, 2);
+                   SampleSelectWindow::Open(
+                       carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentWindows(),
+                       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+                       carvelle_test::SessionIo().preferences,
+                       carvelle_test::CurrentSession().samples(),
+                       carvelle_test::CurrentSession().exchange(),
+                       carvelle_test::CurrentSession().questions(), 1, 2);
                  },
                  [category] {
-                   SampleSelectWindow& browser = *SampleSelectWindow::Existing();
+                   SampleSelectWindow& browser =
+                       *SampleSelectWindow::Existing(carvelle_test::CurrentWindows());
                    if (category) {
                      browser.CategoryChanged(3);
                    } else {
@@ -363,12 +368,12 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{pattern,
                  [this] {
                    Trigger("SoundGeneratorsPatchMaker");
-                   PatchMaker& pm = *PatchMaker::Existing();
+                   PatchMaker& pm = *PatchMaker::Existing(carvelle_test::CurrentWindows());
                    Click(pm.SourceRow(0, 3), QPoint(20, 10));  // OSCILLATORS into A
                    Click(pm.SourceRow(1, 0), QPoint(20, 10));  // all of layer B
                  },
                  [] {
-                   PatchMaker& pm = *PatchMaker::Existing();
+                   PatchMaker& pm = *PatchMaker::Existing(carvelle_test::CurrentWindows());
                    Click(pm.LayerList(), QPoint(100, 46 + 35));  // a row's lower half: its layer B
                    pm.SendTimer()->stop();
                    pm.SendTimerAction();

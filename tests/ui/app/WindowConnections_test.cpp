@@ -15,13 +15,15 @@
 #include "support/ProgramBytes.h"
 #include "support/SessionForTest.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
 
 TEST(WindowConnections, UndoCaptionsReachTheEditMenuOfTheLivingMainWindow) {
   auto window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                               carvelle_test::CurrentControls());
+                                               carvelle_test::CurrentControls(),
+                                               carvelle_test::CurrentWindows());
   emit carvelle_test::CurrentSession().undo_captions().UndoCaptionChanged(
       QStringLiteral("Undo Cutoff"));
   emit carvelle_test::CurrentSession().undo_captions().RedoCaptionChanged(
@@ -38,8 +40,9 @@ TEST(WindowConnections, UndoCaptionsReachTheEditMenuOfTheLivingMainWindow) {
 
 TEST(WindowConnections, ADumpCheckFillsTheOpenComparisonReferenceFirst) {
   auto window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                               carvelle_test::CurrentControls());
-  DumpCompareWindow& compare = DumpCompareWindow::Get();
+                                               carvelle_test::CurrentControls(),
+                                               carvelle_test::CurrentWindows());
+  DumpCompareWindow& compare = DumpCompareWindow::Get(carvelle_test::CurrentWindows());
   ProgramRecord program;
   const QByteArray reference = QByteArray::fromHex("F0013003F7");
   program.TestData(carvelle_test::PatternProgram(12), reference);
@@ -57,7 +60,8 @@ TEST(WindowConnections, ADumpCheckFillsTheOpenComparisonReferenceFirst) {
 // once the window is gone.
 TEST(WindowConnections, ReceivedDataReachesTheLivingMainWindowOnce) {
   auto window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                               carvelle_test::CurrentControls());
+                                               carvelle_test::CurrentControls(),
+                                               carvelle_test::CurrentWindows());
   carvelle::ConnectReceivedData(carvelle_test::CurrentSession(), *window);
   std::vector<int> refreshed;
   QObject lists;

@@ -23,6 +23,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/BankManagerWindow.h"
 #include "ui/widgets/ArrowButton.h"
@@ -54,7 +55,8 @@ class ManagerLists : public ::testing::Test {
     carvelle_test::CurrentSession().library().current_category = 5;
     carvelle_test::SessionMidi().selection.current_bank = 0;
     carvelle_test::SessionMidi().selection.current_program = 0;
-    window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
+    window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentWindows(),
+                                               carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
     carvelle::ConnectManagerLists(*window_->ListsLink(), *window_,
                                   carvelle_test::CurrentSession().bank_signals());
@@ -64,7 +66,7 @@ class ManagerLists : public ::testing::Test {
     QApplication::sendEvent(window_, &activate);
     rig_.midi.TakeSent();
   }
-  ~ManagerLists() override { BankManagerWindow::Destroy(); }
+  ~ManagerLists() override { BankManagerWindow::Destroy(carvelle_test::CurrentWindows()); }
   QByteArray Sent() {
     QByteArray all;
     for (const QByteArray& packet : rig_.midi.TakeSent()) all += packet;

@@ -25,6 +25,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/BankManagerMenuBar.h"
 #include "ui/banks/ProgramCommands.h"
@@ -89,7 +90,8 @@ class BankManager : public ::testing::Test {
           carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
           message);
     });
-    window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
+    window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentWindows(),
+                                               carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
     carvelle::ConnectManagerLists(*window_->ListsLink(), *window_,
                                   carvelle_test::CurrentSession().bank_signals());
@@ -100,7 +102,7 @@ class BankManager : public ::testing::Test {
   ~BankManager() override {
     carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
     catcher_.Set(nullptr);
-    BankManagerWindow::Destroy();
+    BankManagerWindow::Destroy(carvelle_test::CurrentWindows());
   }
 
   void Shot(const QString& name) {
@@ -207,14 +209,18 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   carvelle_test::SelectQuietly(*window_->BankList(), {12});
   window_->close();
   EXPECT_FALSE(window_->isVisible());
-  EXPECT_EQ(BankManagerWindow::Get(), window_);
+  EXPECT_EQ(BankManagerWindow::Get(carvelle_test::CurrentWindows()), window_);
   EXPECT_TRUE(carvelle_test::CurrentSession().list_views().bank_manager_made);
 
   // A request that only needs the window leaves the hidden one hidden.
-  EXPECT_EQ(BankManagerWindow::Access(carvelle_test::CurrentSession()), window_);
+  EXPECT_EQ(
+      BankManagerWindow::Access(carvelle_test::CurrentWindows(), carvelle_test::CurrentSession()),
+      window_);
   EXPECT_FALSE(window_->isVisible());
 
-  EXPECT_EQ(BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession()), window_);
+  EXPECT_EQ(BankManagerWindow::AccessAndShow(carvelle_test::CurrentWindows(),
+                                             carvelle_test::CurrentSession()),
+            window_);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(Caption("Bank_LoadUserBank"), "Load to Bank Factory 3");
   EXPECT_TRUE(window_->AutoAuditionCheck()->current_value);
@@ -224,7 +230,7 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   // File > Quit only hides it too.
   window_->RunCommand("File_Quit");
   EXPECT_FALSE(window_->isVisible());
-  EXPECT_EQ(BankManagerWindow::Get(), window_);
+  EXPECT_EQ(BankManagerWindow::Get(carvelle_test::CurrentWindows()), window_);
 }
 
 TEST_F(BankManager, MenuBarHoldsFortyFiveDistinctCommandsInEightMenus) {
@@ -290,8 +296,8 @@ TEST_F(BankManager, KeysReachTheirCommandsAndEveryKeyIsConsumed) {
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier);
-  ASSERT_NE(ProgramSearchWindow::Current(), nullptr);
-  ProgramSearchWindow::Current()->close();
+  ASSERT_NE(ProgramSearchWindow::Current(carvelle_test::CurrentWindows()), nullptr);
+  ProgramSearchWindow::Current(carvelle_test::CurrentWindows())->close();
 
   // Cmd+C copies the selected bank slots, the same letter with Shift and
   // Option the selected library entries.

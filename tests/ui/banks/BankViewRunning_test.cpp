@@ -34,6 +34,7 @@
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -129,7 +130,8 @@ SimulatedInstrument::Program Stored(const ProgramRecord& p) {
 TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EditBufferRig rig;
   SimulatedInstrument instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort);
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   StartSteps::SetStartStep(carvelle_test::CurrentSession().start_steps(),
                            StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
@@ -317,14 +319,16 @@ class RunningBankView : public ::testing::Test {
     instrument_.ClearReceived();
   }
   ~RunningBankView() override {
-    if (ProgramSearchWindow* open = ProgramSearchWindow::Current()) delete open;
+    if (ProgramSearchWindow* open = ProgramSearchWindow::Current(carvelle_test::CurrentWindows()))
+      delete open;
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   }
 
   EditBufferRig rig_;
   SimulatedInstrument instrument_;
-  ApplicationShell shell_{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell_{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                          carvelle_test::CurrentWindows()};
   EditorWindow* window_ = nullptr;
   BankListsPanel* bar_ = nullptr;
 };
@@ -335,13 +339,14 @@ TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
   ASSERT_TRUE(bar_->isVisible());
   carvelle_test::CurrentSession().banks()[2][9].SetNameA("Glassy Choir");
   QTest::mouseClick(bar_->SearchButton(), Qt::LeftButton, {}, QPoint(40, 8));
-  ProgramSearchWindow* search = ProgramSearchWindow::Current();
+  ProgramSearchWindow* search = ProgramSearchWindow::Current(carvelle_test::CurrentWindows());
   ASSERT_NE(search, nullptr);
   EXPECT_TRUE(search->isVisible());
   EXPECT_TRUE(search->isModal());
   EXPECT_EQ(search->parentWidget(), window_);
   QTest::mouseClick(bar_->SearchButton(), Qt::LeftButton, {}, QPoint(40, 8));
-  EXPECT_EQ(ProgramSearchWindow::Current(), search);  // still the one window
+  EXPECT_EQ(ProgramSearchWindow::Current(carvelle_test::CurrentWindows()),
+            search);  // still the one window
 
   QTest::keyClicks(search->search_box->lineEdit(), "glassy CHOIR");
   EXPECT_EQ(search->status_label->text(), "U3  P10   Glassy Choir");
@@ -385,10 +390,11 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   EXPECT_TRUE(drop.isAccepted());
 
   StagedBanksWindow& loader = StagedBanksWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
-      carvelle_test::CurrentSession().transmit(), carvelle_test::CurrentSession().questions());
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
+      carvelle_test::CurrentSession().questions());
   EXPECT_TRUE(loader.isVisible());
   EXPECT_EQ(loader.TitleLabel()->text(), "four banks.phtx_2");
   for (int bank = 0; bank < StagedBanksWindow::kBanks; ++bank) {
@@ -457,7 +463,8 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
 
   QString question;
   QTimer::singleShot(0, [&question] {
-    WriteQueueWindow& queue = WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue());
+    WriteQueueWindow& queue = WriteQueueWindow::Get(carvelle_test::CurrentWindows(),
+                                                    carvelle_test::CurrentSession().write_queue());
     ASSERT_TRUE(queue.isVisible());
     question = queue.SecondLine()->text();
     QTest::mouseClick(queue.OkButton(), Qt::LeftButton);  // one program: sent, the window closes
@@ -465,7 +472,9 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   menu.choice = carvelle::kSlotMenuPaste;
   QTest::mouseClick(bar_->BankHolder()->List(1), Qt::RightButton, {}, RowCentre(4));
   EXPECT_EQ(question, "U2  P5 " + target_name + " in the Bank?");
-  EXPECT_FALSE(WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue()).isVisible());
+  EXPECT_FALSE(WriteQueueWindow::Get(carvelle_test::CurrentWindows(),
+                                     carvelle_test::CurrentSession().write_queue())
+                   .isVisible());
   rig_.midi().service().DeliverPending();
   EXPECT_EQ(carvelle_test::CurrentSession().banks()[1][4].Data(), copied);
   EXPECT_EQ(instrument_.Stored(1, 4), Stored(carvelle_test::CurrentSession().banks()[1][4]));

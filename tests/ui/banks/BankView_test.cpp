@@ -34,6 +34,7 @@
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/BankViewState.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/BankPreview.h"
@@ -100,7 +101,7 @@ class BankView : public ::testing::Test {
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
         carvelle_test::CurrentSession().exchange(), carvelle_test::CurrentSession().questions(),
-        carvelle_test::CurrentSession().commands(), &host_);
+        carvelle_test::CurrentSession().commands(), carvelle_test::CurrentWindows(), &host_);
     carvelle::ConnectBankLists(
         *bar_, carvelle_test::CurrentSession().bank_signals());  // as the main window does
     // The view opens with the stored banks of the data folder; the tests

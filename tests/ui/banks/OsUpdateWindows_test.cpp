@@ -17,6 +17,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/ReceiveWindow.h"
 
@@ -44,22 +45,26 @@ QByteArray UpdateFile() {
 // The two windows, made over the test session's MIDI state, output, file
 // chooser and pause.
 OsUpdateSendWindow& Sender() {
-  return OsUpdateSendWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().spool_pace(), carvelle_test::CurrentSession().questions());
+  return OsUpdateSendWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+                                 carvelle_test::CurrentSession().output(),
+                                 carvelle_test::CurrentSession().spool_pace(),
+                                 carvelle_test::CurrentSession().questions());
 }
 OsUpdateFileWindow& FileWindow() {
-  return OsUpdateFileWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().spool_pace());
+  return OsUpdateFileWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+                                 carvelle_test::CurrentSession().output(),
+                                 carvelle_test::CurrentSession().file_chooser(),
+                                 carvelle_test::CurrentSession().spool_pace());
 }
 
 class OsUpdate : public ::testing::Test {
  protected:
   OsUpdate() {
-    (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
+    (void)ReceiveWindow::Get(carvelle_test::CurrentWindows(),
+                             carvelle_test::CurrentSession().receiver());
     carvelle::ConnectBankLoaderWindow(
-        carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
+        carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+        carvelle_test::CurrentSession().file_chooser(),
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
@@ -89,7 +94,8 @@ class OsUpdate : public ::testing::Test {
 };
 
 TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
-  OsUpdateFileWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+  OsUpdateFileWindow::Open(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+                           carvelle_test::CurrentSession().output(),
                            carvelle_test::CurrentSession().file_chooser(),
                            carvelle_test::CurrentSession().spool_pace());
   OsUpdateFileWindow& loader = FileWindow();
@@ -130,7 +136,8 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
 
 TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And10Seconds) {
   const QByteArray file = UpdateFile();
-  OsUpdateFileWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+  OsUpdateFileWindow::Open(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+                           carvelle_test::CurrentSession().output(),
                            carvelle_test::CurrentSession().file_chooser(),
                            carvelle_test::CurrentSession().spool_pace());
   rig_.midi.TakeSent();
@@ -202,7 +209,8 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
 }
 
 TEST_F(OsUpdate, CancelBeforeStartSendsNothingAndClosesBoth) {
-  OsUpdateFileWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+  OsUpdateFileWindow::Open(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+                           carvelle_test::CurrentSession().output(),
                            carvelle_test::CurrentSession().file_chooser(),
                            carvelle_test::CurrentSession().spool_pace());
   rig_.midi.TakeSent();

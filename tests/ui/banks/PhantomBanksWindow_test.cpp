@@ -26,6 +26,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/banks/PhantomBankList.h"
@@ -50,14 +51,15 @@ class PhantomBanksWindowTest : public ::testing::Test {
     carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", BankOf(0)},
                                                                 {"Leads", BankOf(1)}};
     main_ = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                           carvelle_test::CurrentControls());
+                                           carvelle_test::CurrentControls(),
+                                           carvelle_test::CurrentWindows());
     QAction* item = main_->Menu()->Item("FilePhantomBanks");
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
-    window_ = PhantomBanksWindow::Current();
+    window_ = PhantomBanksWindow::Current(carvelle_test::CurrentWindows());
   }
   ~PhantomBanksWindowTest() override {
-    PhantomBanksWindow::Destroy();
+    PhantomBanksWindow::Destroy(carvelle_test::CurrentWindows());
     main_.reset();
   }
   PhantomBanksPanel* panel() const { return window_->Panel(); }
@@ -138,7 +140,7 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
   Item("FileClose")->trigger();
   EXPECT_FALSE(window_->isVisible());
   main_->Menu()->Item("FilePhantomBanks")->trigger();
-  EXPECT_EQ(PhantomBanksWindow::Current(), window_);
+  EXPECT_EQ(PhantomBanksWindow::Current(carvelle_test::CurrentWindows()), window_);
   EXPECT_TRUE(window_->isVisible());
 }
 

@@ -17,6 +17,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/WindowConnections.h"
 
 namespace {
@@ -76,11 +77,11 @@ class BankReceive : public ::testing::Test {
   TransferRig rig_;
   QObject receive_steps_;
   carvelle::ReceiveSession& receiver_ = carvelle_test::CurrentSession().receiver();
-  ReceiveWindow& window_ = ReceiveWindow::Get(receiver_);
+  ReceiveWindow& window_ = ReceiveWindow::Get(carvelle_test::CurrentWindows(), receiver_);
 };
 
 TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
-  ReceiveWindow::ShowMe(receiver_, 1);
+  ReceiveWindow::ShowMe(carvelle_test::CurrentWindows(), receiver_, 1);
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank User 1");
   EXPECT_EQ(carvelle_test::SessionMidi().selection.receive_kind, 1);
@@ -119,7 +120,7 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
 }
 
 TEST_F(BankReceive, AllFactoryBanksWalkBanks4To7) {
-  ReceiveWindow::ShowMe(receiver_, 22);
+  ReceiveWindow::ShowMe(carvelle_test::CurrentWindows(), receiver_, 22);
   EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Factory Program Banks");
   QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
   EXPECT_EQ(window_.StatusLabel()->text(), "Requesting All Factory Program Banks ");
@@ -143,7 +144,7 @@ TEST_F(BankReceive, AllFactoryBanksWalkBanks4To7) {
 }
 
 TEST_F(BankReceive, ASilentInstrumentBringsTheQuestionAndOkAsksForTheSameSlotAgain) {
-  ReceiveWindow::ShowMe(receiver_, 3);
+  ReceiveWindow::ShowMe(carvelle_test::CurrentWindows(), receiver_, 3);
   QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
   Drive(4);
   rig_.instrument.SetSilent(true);
@@ -168,7 +169,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
   for (const Damage damage : {Damage::kTruncated, Damage::kOverlong, Damage::kForeignHeader,
                               Damage::kHighBitBody, Damage::kNoEnd, Damage::kWrongSlot}) {
     SCOPED_TRACE(static_cast<int>(damage));
-    ReceiveWindow::ShowMe(receiver_, 2);
+    ReceiveWindow::ShowMe(carvelle_test::CurrentWindows(), receiver_, 2);
     rig_.instrument.SetDamage(damage);
     QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
     Drive();
@@ -191,7 +192,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
 }
 
 TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
-  ReceiveWindow::ShowMe(receiver_, 23);
+  ReceiveWindow::ShowMe(carvelle_test::CurrentWindows(), receiver_, 23);
   QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
   Drive(2);
   rig_.instrument.SetSilent(true);
@@ -223,7 +224,7 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
 }
 
 TEST_F(BankReceive, TheDelaySliderSetsLabelAndPeriodAndSurvivesReopening) {
-  ReceiveWindow::ShowMe(receiver_, 5);
+  ReceiveWindow::ShowMe(carvelle_test::CurrentWindows(), receiver_, 5);
   EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank Factory 1");
   for (const auto& [value, label, period] : std::vector<std::tuple<int, QString, int>>{
            {100, "1000 mS", 1001}, {1, "10 mS", 11}, {7, "70 mS", 71}}) {
@@ -232,7 +233,7 @@ TEST_F(BankReceive, TheDelaySliderSetsLabelAndPeriodAndSurvivesReopening) {
     EXPECT_EQ(receiver_.PacingMs(), period);
   }
   QTest::mouseClick(window_.CloseButton(), Qt::LeftButton);
-  ReceiveWindow::ShowMe(receiver_, 12);
+  ReceiveWindow::ShowMe(carvelle_test::CurrentWindows(), receiver_, 12);
   EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank Add-on 4");
   EXPECT_EQ(window_.SpeedSlider()->value(), 7);
 }

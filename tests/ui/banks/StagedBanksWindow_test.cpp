@@ -23,6 +23,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/RunningProgram.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/ReceiveWindow.h"
 #include "ui/banks/TransmitWindow.h"
@@ -68,13 +69,17 @@ struct ScriptedMenu : carvelle::MenuPresenter {
 class BankLoaderWindow : public ::testing::Test {
  protected:
   BankLoaderWindow() {
-    TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).SetWaitForClose(false);
+    TransmitWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().transmit())
+        .SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(
         carvelle_test::CurrentSession().transmit(),
-        TransmitWindow::Get(carvelle_test::CurrentSession().transmit()));
-    (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
+        TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                            carvelle_test::CurrentSession().transmit()));
+    (void)ReceiveWindow::Get(carvelle_test::CurrentWindows(),
+                             carvelle_test::CurrentSession().receiver());
     carvelle::ConnectBankLoaderWindow(
-        carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
+        carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+        carvelle_test::CurrentSession().file_chooser(),
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
@@ -86,7 +91,8 @@ class BankLoaderWindow : public ::testing::Test {
   ~BankLoaderWindow() override {
     carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
     window_.close();
-    TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).hide();
+    TransmitWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().transmit())
+        .hide();
   }
 
   // A .syx file of bank U1's 128 dumps, loaded through the loader's menu.
@@ -114,10 +120,11 @@ class BankLoaderWindow : public ::testing::Test {
   TransferRig rig_;
   ScriptedMenu menu_;
   StagedBanksWindow& window_ = StagedBanksWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
-      carvelle_test::CurrentSession().transmit(), carvelle_test::CurrentSession().questions());
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
+      carvelle_test::CurrentSession().questions());
 };
 
 TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
@@ -147,7 +154,8 @@ TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
   Shot(window_, "PstLoader_programs");
 
   QTest::mouseClick(window_.SendButton(), Qt::LeftButton);
-  TransmitWindow& transmit = TransmitWindow::Get(carvelle_test::CurrentSession().transmit());
+  TransmitWindow& transmit = TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                                                 carvelle_test::CurrentSession().transmit());
   ASSERT_TRUE(transmit.isVisible());
   QTest::mouseClick(transmit.StartButton(), Qt::LeftButton);
   RunTransmit();
@@ -171,7 +179,9 @@ TEST_F(BankLoaderWindow, SendAsksForASourceThenADestination) {
   EXPECT_TRUE(window_.SendButton()->isVisible());
   QTest::mouseClick(window_.SendButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), (QStringList{"Please select source.", "Please select destination."}));
-  EXPECT_FALSE(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).isVisible());
+  EXPECT_FALSE(TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                                   carvelle_test::CurrentSession().transmit())
+                   .isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
 }
 
@@ -246,7 +256,9 @@ TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
   EXPECT_EQ(window_.DestinationBank(), -1);
   ASSERT_TRUE(window_.SendAllButton()->isVisible());
   QTest::mouseClick(window_.SendAllButton(), Qt::LeftButton);
-  QTest::mouseClick(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).StartButton(),
+  QTest::mouseClick(TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                                        carvelle_test::CurrentSession().transmit())
+                        .StartButton(),
                     Qt::LeftButton);
   RunTransmit();
   const Writes writes = rig_.TakeWrites();
@@ -263,7 +275,9 @@ TEST_F(BankLoaderWindow, StagedAddOnBanksAreNotSentAndTheUserIsTold) {
   EXPECT_TRUE(window_.SendAllButton()->isVisible());
   QTest::mouseClick(window_.SendAllButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts().back(), "The Add-On banks take no program dumps: A-1 not sent.");
-  QTest::mouseClick(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).StartButton(),
+  QTest::mouseClick(TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                                        carvelle_test::CurrentSession().transmit())
+                        .StartButton(),
                     Qt::LeftButton);
   RunTransmit();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{5, 3}}));

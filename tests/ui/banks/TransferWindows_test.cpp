@@ -15,6 +15,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/RunningProgram.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WriteQueueWindow.h"
@@ -32,24 +33,33 @@ void Shot(QWidget& window, const QString& name) {
 class TransferWindows : public ::testing::Test {
  protected:
   TransferWindows() {
-    TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).SetWaitForClose(false);
-    WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue()).SetWaitForClose(false);
+    TransmitWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().transmit())
+        .SetWaitForClose(false);
+    WriteQueueWindow::Get(carvelle_test::CurrentWindows(),
+                          carvelle_test::CurrentSession().write_queue())
+        .SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(
         carvelle_test::CurrentSession().transmit(),
-        TransmitWindow::Get(carvelle_test::CurrentSession().transmit()));
+        TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                            carvelle_test::CurrentSession().transmit()));
     carvelle::ConnectWriteQueueWindow(
         carvelle_test::CurrentSession().write_queue(),
-        WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue()));
+        WriteQueueWindow::Get(carvelle_test::CurrentWindows(),
+                              carvelle_test::CurrentSession().write_queue()));
   }
   ~TransferWindows() override {
-    TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).hide();
-    WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue()).hide();
+    TransmitWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().transmit())
+        .hide();
+    WriteQueueWindow::Get(carvelle_test::CurrentWindows(),
+                          carvelle_test::CurrentSession().write_queue())
+        .hide();
   }
   TransferRig rig_;
 };
 
 TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
-  TransmitWindow& window = TransmitWindow::Get(carvelle_test::CurrentSession().transmit());
+  TransmitWindow& window = TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                                               carvelle_test::CurrentSession().transmit());
   rig_.asker.answers = {carvelle::Answer::kYes};
   BankTransmitCommands::MenuTransmitBank(carvelle_test::CurrentSession().transmit(), 2);
   ASSERT_TRUE(window.isVisible());
@@ -78,7 +88,8 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
 }
 
 TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
-  TransmitWindow& window = TransmitWindow::Get(carvelle_test::CurrentSession().transmit());
+  TransmitWindow& window = TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                                               carvelle_test::CurrentSession().transmit());
   BankTransmitCommands::MenuTransmitAllUser(carvelle_test::CurrentSession().transmit());
   QTest::mouseClick(window.StartButton(), Qt::LeftButton);
   carvelle_test::RunTransmitWindow(2);
@@ -98,7 +109,8 @@ TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
 }
 
 TEST_F(TransferWindows, WriteQueueWindowInBothViews) {
-  WriteQueueWindow& window = WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue());
+  WriteQueueWindow& window = WriteQueueWindow::Get(carvelle_test::CurrentWindows(),
+                                                   carvelle_test::CurrentSession().write_queue());
   std::vector<ProgramRecord> clipboard(3);
   for (int k = 0; k < 3; ++k) (void)clipboard[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
   carvelle_test::CurrentSession().write_queue().ExePasteToProgramBank(

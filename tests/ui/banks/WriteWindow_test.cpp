@@ -16,6 +16,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/banks/PhantomBankList.h"
 #include "ui/banks/WritePanels.h"
 #include "ui/widgets/DisplayListBox.h"
@@ -63,17 +64,19 @@ class WriteDialog : public ::testing::Test {
   TransferRig rig_;
   CategoryPick menu_;
   WriteWindow& dialog_ = WriteWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+      carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
 };
 
 TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
   WriteWindow::Open(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+      carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   InstrumentWritePanel& panel = *dialog_.InstrumentPanel();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
@@ -118,9 +121,10 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
 TEST_F(WriteDialog, CategoryLabelsFollowALaterRenameInTheLibrary) {
   ASSERT_TRUE(carvelle_test::CurrentSession().library().SetCategoryName(7, "Glassy"));
   WriteWindow::Open(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+      carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   menu_.choice = 7;
   QTest::mouseClick(dialog_.InstrumentPanel()->CategoryLabel(), Qt::LeftButton);
@@ -130,9 +134,10 @@ TEST_F(WriteDialog, CategoryLabelsFollowALaterRenameInTheLibrary) {
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   WriteWindow::Open(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+      carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   rig_.asker.answers = {carvelle::Answer::kNo};
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
@@ -146,9 +151,10 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   carvelle_test::SessionMidi().selection.current_bank =
       9;  // an Add-on bank is current: nothing preselected
   WriteWindow::Open(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+      carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   EXPECT_EQ(SelectedRow(dialog_.InstrumentPanel()->BankList()), -1);
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
@@ -159,9 +165,10 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 
 TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
   WriteWindow::Open(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+      carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
     dialog_.resize(WriteWindow::kWidth, height);
@@ -180,9 +187,10 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
     commands.push_back(std::get<Command>(message));
   });
   WriteWindow::Open(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+      carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   QLineEdit* name = dialog_.InstrumentPanel()->SearchField();
   name->setFocus();
@@ -205,9 +213,10 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
   carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
   WriteWindow::Open(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+      carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   QTest::mouseClick(dialog_.PhantomButton(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
@@ -238,9 +247,10 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
   WriteWindow::Open(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+      carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);  // reopens on the phantom panel
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   carvelle_test::CurrentSession().phantoms().write_shows_phantoms = false;

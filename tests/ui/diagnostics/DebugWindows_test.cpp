@@ -19,6 +19,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/diagnostics/DebugLogWindow.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
 #include "ui/diagnostics/EditBufferDebugWindow.h"
@@ -35,8 +36,9 @@ void SaveShot(QWidget& window, const QString& name) {
 
 TEST(DebugLogWindow, PrintRoutinesWriteTheAreaAndTheTrafficLog) {
   // A window an earlier test left open has logged that test's traffic.
-  delete DebugLogWindow::Existing();
-  DebugLogWindow& log = DebugLogWindow::Get(carvelle_test::SessionMidi());
+  delete DebugLogWindow::Existing(carvelle_test::CurrentWindows());
+  DebugLogWindow& log =
+      DebugLogWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi());
   EXPECT_EQ(log.windowTitle(), "Debug");
   log.PrintS("x");
   log.PrintIL(7);
@@ -72,9 +74,11 @@ TEST(DebugLogWindow, PrintRoutinesWriteTheAreaAndTheTrafficLog) {
 
   log.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(DebugLogWindow::Existing(), nullptr);
-  EXPECT_EQ(DebugLogWindow::Get(carvelle_test::SessionMidi()).windowTitle(), "Debug");  // a fresh, empty window
-  DebugLogWindow::Get(carvelle_test::SessionMidi()).close();
+  EXPECT_EQ(DebugLogWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
+  EXPECT_EQ(DebugLogWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi())
+                .windowTitle(),
+            "Debug");  // a fresh, empty window
+  DebugLogWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi()).close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -86,10 +90,11 @@ QStringList Row(QTableWidget* list, int row) {
 
 TEST(NrpnLogWindow, ListsKeepTheirNewestRows) {
   ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
-  delete NrpnLogWindow::Existing();  // one left open has listed an earlier test's traffic
-  NrpnLogWindow& monitor =
-      NrpnLogWindow::Get(carvelle_test::CurrentSession().parameters(),
-                         carvelle_test::CurrentControls().settings(), carvelle_test::SessionMidi());
+  delete NrpnLogWindow::Existing(
+      carvelle_test::CurrentWindows());  // one left open has listed an earlier test's traffic
+  NrpnLogWindow& monitor = NrpnLogWindow::Get(
+      carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters(),
+      carvelle_test::CurrentControls().settings(), carvelle_test::SessionMidi());
   EXPECT_EQ(monitor.windowTitle(), "NRPN DEBUG");
   EXPECT_EQ(monitor.NoOfItem(), 17);
   EXPECT_EQ(monitor.ListR()->height(), 304);
@@ -109,7 +114,7 @@ TEST(NrpnLogWindow, ListsKeepTheirNewestRows) {
 }
 
 TEST(DumpCompareWindow, MarksTheOffsetsWhereTwoDumpsDiffer) {
-  DumpCompareWindow& window = DumpCompareWindow::Get();
+  DumpCompareWindow& window = DumpCompareWindow::Get(carvelle_test::CurrentWindows());
   EXPECT_EQ(window.windowTitle(), "Zone deb ");
   QByteArray left(4688, '\x11');
   left[0] = '\xF0';
@@ -143,7 +148,8 @@ TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   program.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   program.data_bytes[439] = 60;
   EditBufferDebugWindow& list = EditBufferDebugWindow::Get(
-      carvelle_test::CurrentSession().parameters(), carvelle_test::SessionMidi());
+      carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters(),
+      carvelle_test::SessionMidi());
   EXPECT_FALSE(list.isVisible());  // created hidden
   list.DispSq(program);
   ASSERT_EQ(list.ListDS()->rowCount(), 1610);
@@ -167,12 +173,14 @@ TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   EXPECT_EQ(list.ListDS()->height(), 600);
   list.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(EditBufferDebugWindow::Get(carvelle_test::CurrentSession().parameters(),
+  EXPECT_EQ(EditBufferDebugWindow::Get(carvelle_test::CurrentWindows(),
+                                       carvelle_test::CurrentSession().parameters(),
                                        carvelle_test::SessionMidi())
                 .BevelButton2()
                 ->text(),
             "Sense");  // a new window starts over
-  EditBufferDebugWindow::Get(carvelle_test::CurrentSession().parameters(),
+  EditBufferDebugWindow::Get(carvelle_test::CurrentWindows(),
+                             carvelle_test::CurrentSession().parameters(),
                              carvelle_test::SessionMidi())
       .close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -187,8 +195,8 @@ TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
   edit.data_bytes[439 + 128 + 1] = 188;     // track 1, step 1
   edit.data_bytes[503] = 128;               // track 0, step 0: velocity 0, bit 7
   edit.data_bytes[503 + 256] = 128;         // track 2, step 0
-  SequencerDebugWindow& editor =
-      SequencerDebugWindow::Get(carvelle_test::CurrentSession().parameters());
+  SequencerDebugWindow& editor = SequencerDebugWindow::Get(
+      carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters());
   editor.show();
   editor.Popolate();
   QTableWidget* list = editor.SequenceList();
@@ -248,12 +256,13 @@ TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   carvelle_test::MidiTestRig rig;
   ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   // Windows an earlier test left open have logged that test's traffic.
-  delete DebugLogWindow::Existing();
-  delete NrpnLogWindow::Existing();
-  DebugLogWindow& log = DebugLogWindow::Get(carvelle_test::SessionMidi());
-  NrpnLogWindow& monitor =
-      NrpnLogWindow::Get(carvelle_test::CurrentSession().parameters(),
-                         carvelle_test::CurrentControls().settings(), carvelle_test::SessionMidi());
+  delete DebugLogWindow::Existing(carvelle_test::CurrentWindows());
+  delete NrpnLogWindow::Existing(carvelle_test::CurrentWindows());
+  DebugLogWindow& log =
+      DebugLogWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi());
+  NrpnLogWindow& monitor = NrpnLogWindow::Get(
+      carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters(),
+      carvelle_test::CurrentControls().settings(), carvelle_test::SessionMidi());
   MidiConnection::SendNrpn(carvelle_test::SessionMidi(), 140, 5);
   rig.Receive({carvelle_test::Hex("B0 63 01 B0 62 0C B0 06 00 B0 26 07")});
   EXPECT_TRUE(log.LogText().startsWith("TRN (3) B0 63 1 \r\n")) << log.LogText().toStdString();

@@ -13,6 +13,7 @@
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/diagnostics/DebugLogWindow.h"
@@ -35,8 +36,11 @@ void Trigger(QMenu* menu, const char* name) {
 
 void CloseAll() {
   for (QWidget* window : std::initializer_list<QWidget*>{
-           DebugLogWindow::Existing(), NrpnLogWindow::Existing(), DumpCompareWindow::Existing(),
-           EditBufferDebugWindow::Existing(), SequencerDebugWindow::Existing()}) {
+           DebugLogWindow::Existing(carvelle_test::CurrentWindows()),
+           NrpnLogWindow::Existing(carvelle_test::CurrentWindows()),
+           DumpCompareWindow::Existing(carvelle_test::CurrentWindows()),
+           EditBufferDebugWindow::Existing(carvelle_test::CurrentWindows()),
+           SequencerDebugWindow::Existing(carvelle_test::CurrentWindows())}) {
     if (window) window->close();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -44,15 +48,17 @@ void CloseAll() {
 
 TEST(DeveloperMenu, OpensEachWindowOnlyWhenAskedFor) {
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession(),
-                         carvelle_test::CurrentControls()};  // its wiring, not its start-up
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};  // its wiring, not its start-up
   {
-    EditorWindow plain(carvelle_test::CurrentSession(), carvelle_test::CurrentControls());
+    EditorWindow plain(carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                       carvelle_test::CurrentWindows());
     EXPECT_EQ(DeveloperMenu(plain), nullptr);
   }
   qputenv("CARVELLE_DEVELOPER", "1");
   {
-    EditorWindow window(carvelle_test::CurrentSession(), carvelle_test::CurrentControls());
+    EditorWindow window(carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                        carvelle_test::CurrentWindows());
     QMenu* menu = DeveloperMenu(window);
     ASSERT_NE(menu, nullptr);
     Trigger(menu, "Debug_Window");
@@ -60,17 +66,18 @@ TEST(DeveloperMenu, OpensEachWindowOnlyWhenAskedFor) {
     Trigger(menu, "Sequencer_Bytes");
     Trigger(menu, "Sequencer_Note_List");
     Trigger(menu, "Dump_Comparison");
-    ASSERT_NE(DebugLogWindow::Existing(), nullptr);
-    EXPECT_TRUE(DebugLogWindow::Existing()->isVisible());
-    ASSERT_NE(NrpnLogWindow::Existing(), nullptr);
-    ASSERT_NE(EditBufferDebugWindow::Existing(), nullptr);
-    EXPECT_TRUE(EditBufferDebugWindow::Existing()->isVisible());
-    ASSERT_NE(SequencerDebugWindow::Existing(), nullptr);
-    EXPECT_TRUE(SequencerDebugWindow::Existing()->isVisible());
-    ASSERT_NE(DumpCompareWindow::Existing(), nullptr);
-    EXPECT_EQ(DumpCompareWindow::Existing()->ListB(0)->count(),
+    ASSERT_NE(DebugLogWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
+    EXPECT_TRUE(DebugLogWindow::Existing(carvelle_test::CurrentWindows())->isVisible());
+    ASSERT_NE(NrpnLogWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
+    ASSERT_NE(EditBufferDebugWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
+    EXPECT_TRUE(EditBufferDebugWindow::Existing(carvelle_test::CurrentWindows())->isVisible());
+    ASSERT_NE(SequencerDebugWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
+    EXPECT_TRUE(SequencerDebugWindow::Existing(carvelle_test::CurrentWindows())->isVisible());
+    ASSERT_NE(DumpCompareWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
+    EXPECT_EQ(DumpCompareWindow::Existing(carvelle_test::CurrentWindows())->ListB(0)->count(),
               4688);  // the edit buffer's dump, then the stored one's
-    EXPECT_EQ(DumpCompareWindow::Existing()->ListB(1)->count(), 4688);
+    EXPECT_EQ(DumpCompareWindow::Existing(carvelle_test::CurrentWindows())->ListB(1)->count(),
+              4688);
     CloseAll();
   }
   qunsetenv("CARVELLE_DEVELOPER");

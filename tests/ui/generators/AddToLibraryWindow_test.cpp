@@ -13,6 +13,7 @@
 #include "services/ProgramLibrary.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/WindowsForTest.h"
 
 namespace {
 
@@ -46,14 +47,15 @@ class AddToLibraryWindowTest : public testing::Test {
     edit.SetCat(3);
   }
   void TearDown() override {
-    AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
-                            carvelle_test::CurrentSession().questions(),
-                            carvelle_test::CurrentSession().commands())
+    AddToLibraryWindow::Get(
+        carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().library(),
+        carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands())
         .close();
   }
 
   static void Type(const QString& text) {
-    QLineEdit* field = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
+    QLineEdit* field = AddToLibraryWindow::Get(carvelle_test::CurrentWindows(),
+                                               carvelle_test::CurrentSession().library(),
                                                carvelle_test::CurrentSession().questions(),
                                                carvelle_test::CurrentSession().commands())
                            .NameField();
@@ -72,9 +74,9 @@ class AddToLibraryWindowTest : public testing::Test {
 };
 
 TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
-  AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
-                                                       carvelle_test::CurrentSession().questions(),
-                                                       carvelle_test::CurrentSession().commands());
+  AddToLibraryWindow& window = AddToLibraryWindow::Get(
+      carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().library(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands());
   window.AddToLib(EditorMemory::State().edit_buffer);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(AddToLibraryWindow::kWidth, AddToLibraryWindow::kHeight));
@@ -103,9 +105,9 @@ TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
 }
 
 TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
-  AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
-                                                       carvelle_test::CurrentSession().questions(),
-                                                       carvelle_test::CurrentSession().commands());
+  AddToLibraryWindow& window = AddToLibraryWindow::Get(
+      carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().library(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands());
   window.AddToLib(EditorMemory::State().edit_buffer);
   Type(QStringLiteral("Other"));
   QTest::keyClick(window.NameField(), Qt::Key_Escape);  // no button answers Escape
@@ -127,9 +129,9 @@ TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
 
 TEST_F(AddToLibraryWindowTest, UnnamedCategoryStartsAtTheFirst) {
   EditorMemory::State().edit_buffer.SetCat(77);
-  AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
-                                                       carvelle_test::CurrentSession().questions(),
-                                                       carvelle_test::CurrentSession().commands());
+  AddToLibraryWindow& window = AddToLibraryWindow::Get(
+      carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().library(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands());
   window.AddToLib(EditorMemory::State().edit_buffer);
   EXPECT_EQ(window.Category(), 0);
   QTest::mouseClick(window.OkButton(), Qt::LeftButton);

@@ -21,6 +21,7 @@
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/generators/GeneratorFilterPanel.h"
@@ -76,7 +77,8 @@ class GeneticsView : public ::testing::Test {
     if (carvelle_test::CurrentSession().parameters().param_defs[0].caption_text.isEmpty())
       ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                            carvelle_test::CurrentControls());
+                                            carvelle_test::CurrentControls(),
+                                            carvelle_test::CurrentWindows());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->Menu()->Item(QStringLiteral("OptionsProgramGenetics"))->trigger();

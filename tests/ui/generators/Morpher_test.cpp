@@ -22,6 +22,7 @@
 #include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/generators/GeneratorFilterPanel.h"
@@ -69,7 +70,8 @@ class MorpherView : public ::testing::Test {
       ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
     QFile::remove(SettingsPath());
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                            carvelle_test::CurrentControls());
+                                            carvelle_test::CurrentControls(),
+                                            carvelle_test::CurrentWindows());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));
@@ -305,7 +307,8 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   carvelle_test::CurrentSession().edit_buffer().group_clipboard() = {};
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                          carvelle_test::CurrentControls());
+                                          carvelle_test::CurrentControls(),
+                                          carvelle_test::CurrentWindows());
   window->show();
   ShowMorpher();
   EXPECT_TRUE(M().FilterPanel()->ExcludeCheck(121)->current_value);

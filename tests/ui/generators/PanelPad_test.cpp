@@ -24,6 +24,7 @@
 #include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/generators/GeneratorFilterPanel.h"
@@ -99,7 +100,8 @@ class PanelPad : public ::testing::Test {
     window.reset();
     carvelle_test::CurrentSession().edit_buffer().group_clipboard() = {};
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                            carvelle_test::CurrentControls());
+                                            carvelle_test::CurrentControls(),
+                                            carvelle_test::CurrentWindows());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));

@@ -30,6 +30,7 @@
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -78,8 +79,8 @@ class SoundToolWindows : public ::testing::Test {
     instrument.ClearReceived();
   }
   void TearDown() override {
-    PatchMaker::CloseAll();
-    MousePad::CloseAll();
+    PatchMaker::CloseAll(carvelle_test::CurrentWindows());
+    MousePad::CloseAll(carvelle_test::CurrentWindows());
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
     QFile::remove(PadFile());
@@ -120,7 +121,8 @@ class SoundToolWindows : public ::testing::Test {
 
   carvelle_test::EditBufferRig rig;
   SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   EditorWindow* window = nullptr;
   carvelle_test::ScriptedMenus menu;
 };
@@ -129,14 +131,15 @@ class SoundToolWindows : public ::testing::Test {
 
 TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
   Trigger("SoundGeneratorsPatchMaker");
-  PatchMaker* pm = PatchMaker::Existing();
+  PatchMaker* pm = PatchMaker::Existing(carvelle_test::CurrentWindows());
   ASSERT_NE(pm, nullptr);
   EXPECT_EQ(pm->windowTitle(), "Patch Maker");
   EXPECT_EQ(pm->size(), QSize(828, 695));
   EXPECT_EQ(pm->minimumSize(), pm->maximumSize());
   EXPECT_TRUE(pm->isVisible());
   Trigger("SoundGeneratorsPatchMaker");
-  EXPECT_EQ(PatchMaker::Existing(), pm);  // one window, brought to the front
+  EXPECT_EQ(PatchMaker::Existing(carvelle_test::CurrentWindows()),
+            pm);  // one window, brought to the front
 
   EXPECT_EQ(pm->ListLabel()->text(), "Bank User 1:");
   EXPECT_TRUE(pm->LayerList()->isVisible());
@@ -174,7 +177,7 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
 
   QTest::mouseClick(pm->ActionButton(0), Qt::LeftButton, {}, QPoint(10, 9));  // CLOSE
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(PatchMaker::Existing(), nullptr);
+  EXPECT_EQ(PatchMaker::Existing(carvelle_test::CurrentWindows()), nullptr);
 }
 
 TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
@@ -182,7 +185,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   source.replace(kLayerSize, kLayerSize, QByteArray(kLayerSize, char(0x0B)));
   ASSERT_TRUE(carvelle_test::CurrentSession().banks()[0][1].SetData(source));
   Trigger("SoundGeneratorsPatchMaker");
-  PatchMaker& pm = *PatchMaker::Existing();
+  PatchMaker& pm = *PatchMaker::Existing(carvelle_test::CurrentWindows());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&pm));
 
   QTest::mouseClick(pm.SourceRow(0, 3), Qt::LeftButton, {}, QPoint(20, 10));  // OSCILLATORS into A
@@ -229,12 +232,12 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
 
 TEST_F(SoundToolWindows, ClosingThePatchMakerSendsAWaitingDump) {
   Trigger("SoundGeneratorsPatchMaker");
-  PatchMaker& pm = *PatchMaker::Existing();
+  PatchMaker& pm = *PatchMaker::Existing(carvelle_test::CurrentWindows());
   Wheel(pm.SourceRow(0, 2), QPoint(0, 1));
   ASSERT_TRUE(pm.SendTimer()->isActive());
   pm.close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(PatchMaker::Existing(), nullptr);
+  EXPECT_EQ(PatchMaker::Existing(carvelle_test::CurrentWindows()), nullptr);
   EXPECT_EQ(Dumps().size(), 1u);
 }
 
@@ -242,7 +245,7 @@ TEST_F(SoundToolWindows, ClosingThePatchMakerSendsAWaitingDump) {
 
 TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   Trigger("OptionsMousePad");
-  MousePad* w = MousePad::Existing();
+  MousePad* w = MousePad::Existing(carvelle_test::CurrentWindows());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "X-Y Pad");
   EXPECT_EQ(w->size(), QSize(204, 399));
@@ -276,7 +279,7 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
 
 TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
   Trigger("OptionsMousePad");
-  PadControl& pad = *MousePad::Existing()->Pad();
+  PadControl& pad = *MousePad::Existing(carvelle_test::CurrentWindows())->Pad();
   pad.SetPreset(2);  // FX 1 Mix: 184 on X, 194 on Y
   QTest::mouseClick(pad.ResetB(), Qt::LeftButton, {}, QPoint(5, 6));
   ASSERT_TRUE(pad.ResetB()->current_value);
@@ -308,7 +311,7 @@ TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
 
 TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirMenus) {
   Trigger("OptionsMousePad");
-  PadControl& pad = *MousePad::Existing()->Pad();
+  PadControl& pad = *MousePad::Existing(carvelle_test::CurrentWindows())->Pad();
   CommandButton* ay = pad.AxisButton(2);
   menu.tag = 96;  // a row of the menu: the A button assigns both layers
   QTest::mouseClick(ay, Qt::LeftButton, {}, QPoint(10, 8));
@@ -342,10 +345,10 @@ TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirM
 
 TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
   Trigger("OptionsMousePad");
-  PadControl& pad = *MousePad::Existing()->Pad();
+  PadControl& pad = *MousePad::Existing(carvelle_test::CurrentWindows())->Pad();
   QTest::mouseClick(pad.LayerSyncCheck(), Qt::LeftButton, {}, QPoint(5, 6));
   EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
-  MousePad::Existing()->hide();
+  MousePad::Existing(carvelle_test::CurrentWindows())->hide();
   ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
                                 true);
   EXPECT_FALSE(pad.LayerSyncCheck()->current_value);
@@ -356,7 +359,7 @@ TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
 
 TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
   Trigger("OptionsMousePad");
-  PadControl& pad = *MousePad::Existing()->Pad();
+  PadControl& pad = *MousePad::Existing(carvelle_test::CurrentWindows())->Pad();
   pad.LoadPad(QByteArray(99, 'x'));
   pad.LoadPad(QByteArray(100, '\0'));
   EXPECT_EQ(pad.PadPC().Size(), 5);
@@ -383,13 +386,13 @@ TEST_F(SoundToolWindows, PadFileIsWrittenAtQuitAndComesBackAsPreset6) {
   EXPECT_FALSE(QFile::exists(PadFile()));
 
   Trigger("OptionsMousePad");
-  PadControl* pad = MousePad::Existing()->Pad();
+  PadControl* pad = MousePad::Existing(carvelle_test::CurrentWindows())->Pad();
   pad->SetPreset(3);
   pad->SetPadYA(84);
-  MousePad::Existing()->close();  // hidden, kept
+  MousePad::Existing(carvelle_test::CurrentWindows())->close();  // hidden, kept
   EXPECT_FALSE(QFile::exists(PadFile()));
   Trigger("OptionsMousePad");
-  EXPECT_EQ(MousePad::Existing()->Pad(), pad);
+  EXPECT_EQ(MousePad::Existing(carvelle_test::CurrentWindows())->Pad(), pad);
   EXPECT_TRUE(Quit().isEmpty());
   QFile file(PadFile());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -398,9 +401,10 @@ TEST_F(SoundToolWindows, PadFileIsWrittenAtQuitAndComesBackAsPreset6) {
   EXPECT_EQ(saved.size(), 100);
   EXPECT_EQ(saved.left(11), "Sweet Point");
 
-  MousePad::CloseAll();  // the next run
+  MousePad::CloseAll(carvelle_test::CurrentWindows());  // the next run
   Trigger("OptionsMousePad");
-  const PadPresetList& presets = MousePad::Existing()->Pad()->PadPC();
+  const PadPresetList& presets =
+      MousePad::Existing(carvelle_test::CurrentWindows())->Pad()->PadPC();
   EXPECT_EQ(presets.current_preset, 6);
   EXPECT_EQ(presets.PresetName(), "Sweet Point");
   EXPECT_EQ((std::array{presets.XaRow(), presets.XbRow(), presets.YaRow(), presets.YbRow()}),
@@ -419,7 +423,7 @@ TEST_F(SoundToolWindows, MissingShortAndForeignPadFilesGiveTheFirstPreset) {
   const QString aside = PadFile() + ".damaged";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    MousePad::CloseAll();
+    MousePad::CloseAll(carvelle_test::CurrentWindows());
     QFile::remove(PadFile());
     QFile::remove(aside);
     if (c.content) {
@@ -428,7 +432,8 @@ TEST_F(SoundToolWindows, MissingShortAndForeignPadFilesGiveTheFirstPreset) {
       file.write(*c.content);
     }
     Trigger("OptionsMousePad");
-    const PadPresetList& presets = MousePad::Existing()->Pad()->PadPC();
+    const PadPresetList& presets =
+        MousePad::Existing(carvelle_test::CurrentWindows())->Pad()->PadPC();
     EXPECT_EQ(presets.current_preset, 0);
     EXPECT_EQ(presets.Size(), 5);
     EXPECT_TRUE(Quit().isEmpty());
@@ -451,7 +456,9 @@ TEST_F(SoundToolWindows, AFailingPadWriteIsReportedByQuit) {
 TEST_F(SoundToolWindows, BothWindowsHandTheirKeysToTheShortcuts) {
   Trigger("SoundGeneratorsPatchMaker");
   Trigger("OptionsMousePad");
-  for (QWidget* w : std::initializer_list<QWidget*>{PatchMaker::Existing(), MousePad::Existing()}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{PatchMaker::Existing(carvelle_test::CurrentWindows()),
+                                       MousePad::Existing(carvelle_test::CurrentWindows())}) {
     SCOPED_TRACE(w->windowTitle().toStdString());
     const bool before = EditorMemory::State().edit_buffer.ArpAOn();
     QTest::keyClick(w, Qt::Key_7, Qt::NoModifier);  // the arpeggiator of layer A

@@ -17,6 +17,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
@@ -41,7 +42,8 @@ class SampleBrowser : public ::testing::Test {
     (void)KnobFilm::BuildKnobFilm(
         KnobFilmData(carvelle_test::SessionIo().resource_files));  // the knobs' pictures
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                            carvelle_test::CurrentControls());
+                                            carvelle_test::CurrentControls(),
+                                            carvelle_test::CurrentWindows());
     shell.ConnectMenuRequests(*window);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -54,7 +56,8 @@ class SampleBrowser : public ::testing::Test {
     rig.SentSysex();
   }
   ~SampleBrowser() override {
-    if (SampleSelectWindow* open = SampleSelectWindow::Existing()) delete open;
+    if (SampleSelectWindow* open = SampleSelectWindow::Existing(carvelle_test::CurrentWindows()))
+      delete open;
     window.reset();
   }
   // A click on the instrument display of instrument `instrument` of `layer`.
@@ -67,13 +70,14 @@ class SampleBrowser : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   std::unique_ptr<EditorWindow> window;
 };
 
 TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
   ClickDisplay(1, 2);
-  SampleSelectWindow* browser = SampleSelectWindow::Existing();
+  SampleSelectWindow* browser = SampleSelectWindow::Existing(carvelle_test::CurrentWindows());
   ASSERT_NE(browser, nullptr);
   EXPECT_TRUE(browser->isVisible());
   EXPECT_EQ(browser->windowTitle(), "Sample Select");
@@ -94,7 +98,7 @@ TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
 
   // Another display does not retarget the open browser.
   ClickDisplay(0, 1);
-  EXPECT_EQ(SampleSelectWindow::Existing(), browser);
+  EXPECT_EQ(SampleSelectWindow::Existing(carvelle_test::CurrentWindows()), browser);
   EXPECT_EQ(browser->sample_layer, 1);
   EXPECT_EQ(browser->sample_instrument, 2);
   if (!carvelle_test::ShotsFolder().isEmpty()) browser->grab().save(carvelle_test::ShotsFolder() + "/SampleWin.png");
@@ -102,7 +106,7 @@ TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
 
 TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   ClickDisplay(1, 2);
-  SampleSelectWindow& browser = *SampleSelectWindow::Existing();
+  SampleSelectWindow& browser = *SampleSelectWindow::Existing(carvelle_test::CurrentWindows());
   const int steps = carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
   ClickRow(browser, 2);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2148, 2}}));
@@ -128,7 +132,7 @@ TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
 
 TEST_F(SampleBrowser, ReceivedListIsAnnouncedUntilTheTimerTicks) {
   ClickDisplay(1, 2);
-  SampleSelectWindow& browser = *SampleSelectWindow::Existing();
+  SampleSelectWindow& browser = *SampleSelectWindow::Existing(carvelle_test::CurrentWindows());
   QTest::mouseClick(browser.request_button, Qt::LeftButton, {}, QPoint(50, 9));
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 68 F7")});
   EXPECT_FALSE(browser.request_button->isEnabled());
@@ -152,16 +156,17 @@ TEST_F(SampleBrowser, ReceivedListIsAnnouncedUntilTheTimerTicks) {
 
 TEST_F(SampleBrowser, DoubleClickPicksTheSampleAndCloses) {
   ClickDisplay(1, 2);
-  SampleSelectWindow& browser = *SampleSelectWindow::Existing();
+  SampleSelectWindow& browser = *SampleSelectWindow::Existing(carvelle_test::CurrentWindows());
   ClickRow(browser, 0);
   ClickRow(browser, 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(SampleSelectWindow::Existing(), nullptr);
+  EXPECT_EQ(SampleSelectWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2148, 0}}));
   // The next opening starts afresh, its request button enabled.
   ClickDisplay(1, 2);
-  ASSERT_NE(SampleSelectWindow::Existing(), nullptr);
-  EXPECT_TRUE(SampleSelectWindow::Existing()->request_button->isEnabled());
+  ASSERT_NE(SampleSelectWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
+  EXPECT_TRUE(
+      SampleSelectWindow::Existing(carvelle_test::CurrentWindows())->request_button->isEnabled());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "support/SessionForTest.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/keyboard/OnScreenPiano.h"
 #include "ui/keyboard/PianoKeyboard.h"
 
@@ -39,17 +40,17 @@ void Announce(Source source, bool on, int channel, int note) {
 class KeyboardWindowsTest : public ::testing::Test {
  protected:
   KeyboardWindowsTest() {
-    carvelle::InstallKeyboardWindows(carvelle_test::SessionMidi());
+    carvelle::InstallKeyboardWindows(carvelle_test::SessionMidi(), carvelle_test::CurrentWindows());
     carvelle_test::SessionMidi().keyboard.midi_channel = 1;
   }
-  ~KeyboardWindowsTest() override { OnScreenPiano::Destroy(); }
+  ~KeyboardWindowsTest() override { OnScreenPiano::Destroy(carvelle_test::CurrentWindows()); }
 };
 
 TEST_F(KeyboardWindowsTest, NoNoteCreatesThePiano) {
   for (Source source : {Source::kInstrument, Source::kKeyboard, Source::kPlayed}) {
     Announce(source, true, 1, 60);
   }
-  EXPECT_EQ(OnScreenPiano::Existing(), nullptr);
+  EXPECT_EQ(OnScreenPiano::Existing(carvelle_test::CurrentWindows()), nullptr);
 }
 
 TEST_F(KeyboardWindowsTest, NotesOfTheEditorsChannelAndPlayedNotesLightThePiano) {
@@ -71,9 +72,9 @@ TEST_F(KeyboardWindowsTest, NotesOfTheEditorsChannelAndPlayedNotesLightThePiano)
       {"played: any channel", Source::kPlayed, true, 9, 67, true},
       {"played, note off", Source::kPlayed, false, 9, 67, false},
   };
-  OnScreenPiano* piano =
-      OnScreenPiano::Get(carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
-                         carvelle_test::CurrentSession().quit_steps());
+  OnScreenPiano* piano = OnScreenPiano::Get(
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().quit_steps());
   ASSERT_NE(piano, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -20,6 +20,7 @@
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
@@ -50,14 +51,14 @@ class PianoTest : public ::testing::Test {
     rig.SentSysex();
   }
   ~PianoTest() override {
-    OnScreenPiano::Destroy();
+    OnScreenPiano::Destroy(carvelle_test::CurrentWindows());
     carvelle_test::SessionMidi().key_state = nullptr;
   }
 
   // Opens the piano from the main window's Options menu.
   OnScreenPiano* OpenFromMenu() {
     window->Menu()->Item("OptionsVPiano")->trigger();
-    OnScreenPiano* piano = OnScreenPiano::Existing();
+    OnScreenPiano* piano = OnScreenPiano::Existing(carvelle_test::CurrentWindows());
     EXPECT_NE(piano, nullptr);
     if (piano != nullptr) {
       EXPECT_TRUE(QTest::qWaitForWindowExposed(piano));
@@ -76,18 +77,19 @@ class PianoTest : public ::testing::Test {
   }
 
   EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   EditorWindow* window = nullptr;
 };
 
 TEST_F(PianoTest, OpensFromItsMenuItemAndPlaysWithTheMouse) {
-  EXPECT_EQ(OnScreenPiano::Existing(), nullptr);
+  EXPECT_EQ(OnScreenPiano::Existing(carvelle_test::CurrentWindows()), nullptr);
   QAction* item = window->Menu()->Item("OptionsVPiano");
   ASSERT_TRUE(item->isEnabled());
   EXPECT_EQ(item->text(), "V-Piano");
   OnScreenPiano* piano = OpenFromMenu();
   ASSERT_NE(piano, nullptr);
-  EXPECT_EQ(OnScreenPiano::Existing(), piano);
+  EXPECT_EQ(OnScreenPiano::Existing(carvelle_test::CurrentWindows()), piano);
   EXPECT_EQ(piano->windowTitle(), "V-Piano");
   EXPECT_EQ(piano->size(), QSize(976, 120));
   EXPECT_EQ(piano->minimumSize(), QSize(200, 120));
@@ -269,7 +271,7 @@ TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
   }
   ASSERT_NE(display, nullptr);
   display->ZoneSClick();
-  SplitPointWindow* split = SplitPointWindow::Existing();
+  SplitPointWindow* split = SplitPointWindow::Existing(carvelle_test::CurrentWindows());
   ASSERT_NE(split, nullptr);
   EXPECT_TRUE(split->isVisible());
   EXPECT_EQ(split->pos(), window->geometry().topLeft() + QPoint(350, 200));
@@ -284,8 +286,8 @@ TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
 
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  EXPECT_FALSE(SplitPointWindow::IsOpen());
-  EXPECT_EQ(SplitPointWindow::Existing(), nullptr);
+  EXPECT_FALSE(SplitPointWindow::IsOpen(carvelle_test::CurrentWindows()));
+  EXPECT_EQ(SplitPointWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
 }
 
 }  // namespace

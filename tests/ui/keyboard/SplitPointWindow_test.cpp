@@ -15,6 +15,7 @@
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/keyboard/KeyPickerStrip.h"
 #include "ui/keyboard/KeyboardWindows.h"
 
@@ -139,13 +140,16 @@ TEST(PianoKeySelect, StripAndHighlightsFitTheHitBands) {
 
 class SplitWindowTest : public ::testing::Test {
  protected:
-  SplitWindowTest() { carvelle::InstallKeyboardWindows(carvelle_test::SessionMidi()); }
-  ~SplitWindowTest() override { SplitPointWindow::CloseIfOpen(); }
+  SplitWindowTest() {
+    carvelle::InstallKeyboardWindows(carvelle_test::SessionMidi(), carvelle_test::CurrentWindows());
+  }
+  ~SplitWindowTest() override { SplitPointWindow::CloseIfOpen(carvelle_test::CurrentWindows()); }
 
   SplitPointWindow* Open() {
-    SplitPointWindow::OpenAt(carvelle_test::SessionMidi(), 350, 200);
-    SplitPointWindow* window = SplitPointWindow::Existing();
-    EXPECT_TRUE(SplitPointWindow::IsOpen());
+    SplitPointWindow::OpenAt(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(), 350,
+                             200);
+    SplitPointWindow* window = SplitPointWindow::Existing(carvelle_test::CurrentWindows());
+    EXPECT_TRUE(SplitPointWindow::IsOpen(carvelle_test::CurrentWindows()));
     rig.midi().TakeSent();
     return window;
   }
@@ -195,9 +199,9 @@ TEST_F(SplitWindowTest, PickSequencesSetTheSplitPointAndCloseOnARepeat) {
       QTest::mouseClick(window->piano_keys, Qt::LeftButton, {}, QPoint(pick.x, 40));
       EXPECT_EQ(Sent(), SilenceThenSplit(pick.value));
       EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[409], pick.value);
-      EXPECT_EQ(SplitPointWindow::IsOpen(), pick.open_after);
+      EXPECT_EQ(SplitPointWindow::IsOpen(carvelle_test::CurrentWindows()), pick.open_after);
     }
-    SplitPointWindow::CloseIfOpen();
+    SplitPointWindow::CloseIfOpen(carvelle_test::CurrentWindows());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
   }
@@ -221,11 +225,11 @@ TEST_F(SplitWindowTest, NotesFromTheInstrumentSetItWhileTheWindowIsOpen) {
     Sent();
   }
 
-  SplitPointWindow::CloseIfOpen();
-  EXPECT_FALSE(SplitPointWindow::IsOpen());
+  SplitPointWindow::CloseIfOpen(carvelle_test::CurrentWindows());
+  EXPECT_FALSE(SplitPointWindow::IsOpen(carvelle_test::CurrentWindows()));
   rig.midi().Receive({Hex("90 3C 40")});
   EXPECT_TRUE(Sent().isEmpty());
-  EXPECT_EQ(SplitPointWindow::Existing(), nullptr);
+  EXPECT_EQ(SplitPointWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
 #include "support/ui/BankViewState.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/CategoryView.h"
@@ -29,7 +30,7 @@ class ListViews : public ::testing::Test {
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
         carvelle_test::CurrentSession().exchange(), carvelle_test::CurrentSession().questions(),
-        carvelle_test::CurrentSession().commands(), &host_);
+        carvelle_test::CurrentSession().commands(), carvelle_test::CurrentWindows(), &host_);
     carvelle::ConnectBankLists(
         *bar_, carvelle_test::CurrentSession().bank_signals());  // as the main window does
     host_.show();  // the lists take their rows when they open

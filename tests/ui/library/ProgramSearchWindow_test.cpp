@@ -14,6 +14,7 @@
 #include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/widgets/ProgramSearchCombo.h"
 
 namespace {
@@ -42,7 +43,8 @@ class ProgramSearch : public ::testing::Test {
     carvelle_test::SessionMidi().keyboard.midi_channel = 2;
   }
   ~ProgramSearch() override {
-    if (ProgramSearchWindow* open = ProgramSearchWindow::Current()) delete open;
+    if (ProgramSearchWindow* open = ProgramSearchWindow::Current(carvelle_test::CurrentWindows()))
+      delete open;
   }
 
   MidiTestRig rig_;
@@ -51,8 +53,9 @@ class ProgramSearch : public ::testing::Test {
 
 TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrument) {
   ProgramSearchWindow* search = ProgramSearchWindow::Show(
-      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output());
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
   ProgramSearchCombo* box = search->search_box;
   EXPECT_EQ(box->count(), 1024);
@@ -81,16 +84,18 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   QTest::keyClick(box->lineEdit(), Qt::Key_Return);
   EXPECT_FALSE(search->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(ProgramSearchWindow::Current(), nullptr);
+  EXPECT_EQ(ProgramSearchWindow::Current(carvelle_test::CurrentWindows()), nullptr);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program,
             4);  // the found program stays current
 }
 
 TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   ProgramSearchWindow* search = ProgramSearchWindow::Show(
-      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output());
-  EXPECT_EQ(ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection,
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output());
+  EXPECT_EQ(ProgramSearchWindow::Show(carvelle_test::CurrentWindows(),
+                                      carvelle_test::SessionMidi().selection,
                                       carvelle_test::CurrentSession().banks(),
                                       carvelle_test::CurrentSession().bank_signals(),
                                       carvelle_test::CurrentSession().output()),
@@ -105,8 +110,9 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
 
   Name(1, 0, "Warm");
   search = ProgramSearchWindow::Show(
-      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output());
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output());
   QTest::keyClicks(search->search_box->lineEdit(), "warm");
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 0);

@@ -10,15 +10,17 @@
 #include "support/CommandCatcher.h"
 #include "support/MidiTestRig.h"
 #include "support/SessionForTest.h"
+#include "support/ui/WindowsForTest.h"
 
 namespace {
 
 TEST(PopupNote, ShowsTheLastChangeAndClosesByItsTimer) {
-  PopupNote* first = PopupNote::Get(carvelle_test::SessionMidi());
+  PopupNote* first = PopupNote::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi());
   EXPECT_EQ(first->text_label->text(), "Label:");
   EXPECT_TRUE(first->hide_timer.isActive());  // running from creation
   first->ShowText("Octave 4");
-  EXPECT_EQ(PopupNote::Get(carvelle_test::SessionMidi()), first);  // one pop-up while open
+  EXPECT_EQ(PopupNote::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi()),
+            first);  // one pop-up while open
   first->ShowText("Note Velocity: 100");
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(first->text_label->text(), "Note Velocity: 100");
@@ -27,7 +29,7 @@ TEST(PopupNote, ShowsTheLastChangeAndClosesByItsTimer) {
   first->HideTimerAction();  // one second later
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watch.isNull());
-  PopupNote* second = PopupNote::Get(carvelle_test::SessionMidi());
+  PopupNote* second = PopupNote::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi());
   EXPECT_EQ(second->text_label->text(), "Label:");
   second->HideTimerAction();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -40,7 +42,7 @@ TEST(PopupNote, HandsItsKeysToTheKeyboard) {
   std::vector<carvelle::CommandMessage> commands;
   carvelle_test::CommandCatcher catcher(
       [&](const carvelle::CommandMessage& message) { commands.push_back(message); });
-  PopupNote* pop_up = PopupNote::Get(carvelle_test::SessionMidi());
+  PopupNote* pop_up = PopupNote::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi());
   pop_up->ShowText("Octave 2");
   QTest::keyClick(pop_up, Qt::Key_C);
   QTest::keyClick(pop_up, Qt::Key_Z, Qt::ControlModifier);

@@ -26,6 +26,7 @@
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -101,7 +102,8 @@ class RunningSequencer : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   EditorWindow* window = nullptr;
 };
 
@@ -251,7 +253,7 @@ TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) 
   emit editor->RequestButton()->Changed();
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{QByteArray::fromHex("F0013006F7")});
   emit editor->DebugButton()->Changed();
-  EditBufferDebugWindow* list = EditBufferDebugWindow::Existing();
+  EditBufferDebugWindow* list = EditBufferDebugWindow::Existing(carvelle_test::CurrentWindows());
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->isVisible());
   EXPECT_EQ(list->ListDS()->rowCount(),

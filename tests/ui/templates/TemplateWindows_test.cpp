@@ -29,6 +29,7 @@
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "support/ui/SessionWithControls.h"
+#include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -82,7 +83,7 @@ class TemplateWindows : public ::testing::Test {
   void TearDown() override {
     if (window != nullptr)
       carvelle::TemplateWindows::Uninstall(carvelle_test::CurrentSession().quit_steps(),
-                                           window->Templates());
+                                           window->Templates(), carvelle_test::CurrentWindows());
     carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
@@ -99,7 +100,8 @@ class TemplateWindows : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls()};
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
   EditorWindow* window = nullptr;
 };
 
@@ -173,8 +175,9 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
             QSize(470, 314));
 
   LayerLibraryWindow& lib = LayerLibraryWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().library(),
-      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().banks());
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().banks());
   EXPECT_EQ(lib.windowTitle(), window->Menu()->Items("TemplatesLayerTemplates")[0]->text());
   const struct {
     int height, list, send_b, send_a;
@@ -327,7 +330,7 @@ TEST_F(TemplateWindows, KeysReachTheEditorsShortcuts) {
   Trigger("TemplatesPolySequencerTemplates");
   Trigger("TemplatesLayerTemplates");
   QWidget* windows[] = {window->Templates().Existing(TemplateStore::kPoly),
-                        LayerLibraryWindow::Existing()};
+                        LayerLibraryWindow::Existing(carvelle_test::CurrentWindows())};
   for (QWidget* w : windows) {
     ASSERT_NE(w, nullptr);
     SCOPED_TRACE(w->windowTitle().toStdString());
@@ -413,7 +416,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
       7;  // add-on banks are not searched
 
   Trigger("TemplatesLayerTemplates");
-  LayerLibraryWindow& lib = *LayerLibraryWindow::Existing();
+  LayerLibraryWindow& lib = *LayerLibraryWindow::Existing(carvelle_test::CurrentWindows());
   LayerGrid& grid = *lib.LayerList();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&lib));
   EXPECT_EQ(grid.column_count, 128);
