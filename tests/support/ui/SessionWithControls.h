@@ -7,8 +7,9 @@ namespace carvelle_test {
 
 // The test's Session, with the windows kept beside it and the run's
 // parameter controls following its parameter table, as the program's
-// ApplicationShell makes them follow its session. The controls are the runner's, made once for the
-// run as main() makes the program's, and must outlive it.
+// ApplicationShell makes them follow its session. The controls are the
+// runner's, made once for the run as main() makes the program's, and must
+// outlive it.
 class SessionWithControls : public WindowsForTest {
  public:
   explicit SessionWithControls(carvelle::ParameterControls& controls);

@@ -64,8 +64,8 @@ class WindowWithInstrument {
   WindowWithInstrument() {
     carvelle_test::CurrentSession().file_chooser().SetFileDialogs(&dialogs);
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
-                                            carvelle_test::CurrentWindows(),
-                                            carvelle_test::CurrentControls());
+                                            carvelle_test::CurrentControls(),
+                                            carvelle_test::CurrentWindows());
     QObject::connect(window.get(), &EditorWindow::MessageToShow,
                      [this](const QString& text) { messages << text; });
     QObject::connect(window.get(), &EditorWindow::WriteDialogRequested,

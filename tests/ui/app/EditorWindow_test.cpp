@@ -225,7 +225,7 @@ TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   // An open split-point picker closes on every activation, a closed one is
   // left alone.
   Activate(*window);
-  EXPECT_FALSE(SplitPointWindow::IsOpen());
+  EXPECT_FALSE(SplitPointWindow::IsOpen(carvelle_test::CurrentWindows()));
   for (int opened = 0; opened < 2; ++opened) {
     ASSERT_NE(SplitPointWindow::Get(carvelle_test::CurrentWindows(),
                                     carvelle_test::CurrentSession().midi()),
