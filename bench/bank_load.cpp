@@ -26,7 +26,7 @@ void EnsureApplication() {
   (void)ReceiveWindow::Get(session.receiver());
   carvelle::ConnectBankLoaderWindow(session.midi(), session.file_chooser(), session.bank_loader(),
                                     session.bank_signals(), session.staging(), session.library(),
-                                    session.transmit(), session.questions());
+                                    session.transmit(), session.questions(), session.edit_buffer());
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.
@@ -77,9 +77,10 @@ void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
-  StagedBanksWindow& loader = StagedBanksWindow::Get(
-      session.midi(), session.file_chooser(), session.bank_loader(), session.bank_signals(),
-      session.staging(), session.library(), session.transmit(), session.questions());
+  StagedBanksWindow& loader =
+      StagedBanksWindow::Get(session.midi(), session.file_chooser(), session.bank_loader(),
+                             session.bank_signals(), session.staging(), session.library(),
+                             session.transmit(), session.questions(), session.edit_buffer());
   // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
   // timed outside the measured loop, before and after it.
   double unpack = UnpackSeconds(file, 50);

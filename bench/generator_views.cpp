@@ -42,7 +42,8 @@ void BmMorphSliderStep(benchmark::State& state) {
   exchange.UseBanks(carvelle_bench::StoreBanks());
   carvelle::Questions questions;           // nor is anything asked
   carvelle::Commands commands;             // nor sent
-  MorpherPanel morpher(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
+  MorpherPanel morpher(carvelle_bench::StoreEditBuffer().parameters(),
+                       carvelle_bench::StoreEditBuffer(), carvelle_bench::StoreMidi(),
                        carvelle_bench::StoreEditBufferRequests(), library, exchange, questions,
                        commands);
   morpher.OpenMe();
@@ -62,7 +63,8 @@ void BmTopOffspringAppends(benchmark::State& state) {
   carvelle::Questions questions;           // nor is anything asked
   carvelle::Commands commands;             // nor sent
   const auto offspring = std::make_unique<EditorMemory::Offspring>();
-  OffspringLists panel(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
+  OffspringLists panel(carvelle_bench::StoreEditBuffer().parameters(),
+                       carvelle_bench::StoreEditBuffer(), carvelle_bench::StoreMidi(),
                        carvelle_bench::StoreEditBufferRequests(), library, exchange, *offspring,
                        questions, commands);
   const ProgramRecord& program = carvelle_bench::StoreBanks()[0][0];

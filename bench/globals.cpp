@@ -40,8 +40,8 @@ void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   GlobalSettings::ReceivedValues received;
   carvelle::MidiOutput silent;  // the panel's edits send nothing
   const carvelle::Questions questions;  // no menu opens
-  GlobalSettingsPanel panel(carvelle_bench::StoreMidi(), io.preferences, globals, silent, received,
-                            questions);
+  GlobalSettingsPanel panel(carvelle_bench::StoreMidi(), io.preferences, globals,
+                            carvelle_bench::StoreEditBuffer(), silent, received, questions);
   panel.setGeometry(0, 0, 1200, 700);
   panel.InitializeGlobals();
   int shift = 0;

@@ -19,7 +19,8 @@ static void BmPadDragFourAxes(benchmark::State& state) {
   carvelle_test::MidiTestRig rig;
   carvelle::ParameterControls::Install(session.session().edit_buffer());
   ProgramParameters::BuildParameterTable(session.session().edit_buffer());
-  PadControl pad(session.session().parameters(), session.session().questions(), nullptr);
+  PadControl pad(session.session().parameters(), session.session().edit_buffer(),
+                 session.session().questions(), nullptr);
   pad.SetPreset(3);
   int x = 0;
   int step = 1;

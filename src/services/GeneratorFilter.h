@@ -6,6 +6,9 @@
 #include <vector>
 
 class GeneratorEngine;
+namespace carvelle {
+class EditBuffer;
+}
 
 // The rules of the parameter exclusion filter, kept apart from its panel:
 // which generator rows, groups and layers take part in generation. The
@@ -39,7 +42,9 @@ class GeneratorFilter {
   static constexpr int kSequencerRow = 183;
   static constexpr int kLastBox = 121;
 
-  explicit GeneratorFilter(GeneratorEngine& generator);
+  // The marks are not taken while `edit` (the edit buffer) follows a change
+  // from outside the editor; both must outlive the filter.
+  GeneratorFilter(GeneratorEngine& generator, const carvelle::EditBuffer& edit);
 
   // Raised after each change made through the user, once per call.
   std::function<void()> changed;
@@ -86,4 +91,5 @@ class GeneratorFilter {
   void RaiseChanged();
 
   GeneratorEngine& gen_;
+  const carvelle::EditBuffer& edit_;
 };

@@ -5,6 +5,7 @@
 #include <array>
 
 namespace carvelle {
+class EditBuffer;
 class GlobalSettingsSignals;
 class MidiOutput;
 class Questions;
@@ -62,19 +63,20 @@ void FollowChannel(carvelle::MidiOutput& output, int value);
 // An edit made on the panel's control `index`: the value, held to the
 // control's range, is set in the drawn
 // control and announced on `announcer` (ValueChanged), and then, unless the
-// edit buffer follows a change from outside the editor (received values
+// edit buffer `edit` follows a change from outside the editor (received values
 // being applied, a program being shown) or `send` is false, goes to the
 // instrument through `output` as NRPN `nrpn` on the editor's current
 // channel. An edit of "MIDI Channel:" switches the editor's channel after
 // that message. values is not changed.
-void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                      int index, int nrpn, int value, bool send);
+void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, const carvelle::EditBuffer& edit,
+                      carvelle::MidiOutput& output, int index, int nrpn, int value, bool send);
 // The value of the panel's control `index` chosen from the menu of its
 // value texts, opened through `questions`, as SendGlobalChange sends it; a
 // dismissed menu changes nothing.
 void ChooseGlobalChange(const carvelle::Questions& questions,
-                        carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                        int index, int kind, int nrpn);
+                        carvelle::GlobalSettingsSignals& announcer,
+                        const carvelle::EditBuffer& edit, carvelle::MidiOutput& output, int index,
+                        int kind, int nrpn);
 
 // The channel chosen in the MIDI setup window (0 all channels, 1..16):
 // tells the instrument through its "MIDI Channel:" setting (NRPN 4142, on

@@ -9,7 +9,7 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "model/BankListSignals.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
@@ -112,7 +112,8 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
   });
   StartSteps::SetStartStep(
       steps, StartStep::kSequencerDrawing, [&session, &shell, &midi, midi_owner, clock] {
-        EditorMemory::MakeSequencerDrawing(session.sequencer(), session.output());
+        EditorMemory::MakeSequencerDrawing(session.sequencer(), session.output(),
+                                           session.edit_buffer());
         // The clock followers read the clock divide and the lengths through it.
         MidiConnection::SetSequencerClockSource(midi, clock);
         // The sequencer panels' play-step cursors, for the whole run.
@@ -126,13 +127,14 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
     ProgramParameters::BuildParameterTable(session.edit_buffer());
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(steps, StartStep::kEditBuffer, [&io] {
-    EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
-    if (EditorMemory::State().edit_buffer.OK()) return carvelle::Status::Ok();
+  StartSteps::SetStartStep(steps, StartStep::kEditBuffer, [&session, &io] {
+    ProgramRecord& edit = session.edit_buffer().program();
+    edit.InitializeFrom(BasicProgramA(io.resource_files));
+    if (edit.OK()) return carvelle::Status::Ok();
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
   });
   StartSteps::SetStartStep(steps, StartStep::kSequencerModel, [&session] {
-    EditorMemory::MakeEvlSeq(session.sequencer());
+    EditorMemory::MakeEvlSeq(session.sequencer(), session.edit_buffer());
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(steps, StartStep::kKnobFilm,
@@ -170,7 +172,8 @@ void WireSnapshots(SnapshotStore::Snapshots& snapshots, FileLoading::StoredFiles
 ApplicationShell::ApplicationShell(carvelle::Session& session)
     : session_(session),
       sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer(),
-                                                    session.questions(), session.commands())) {
+                                                    session.edit_buffer(), session.questions(),
+                                                    session.commands())) {
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
   carvelle::ParameterControls::Install(session_.edit_buffer());
@@ -204,13 +207,14 @@ void ApplicationShell::ConnectMenuRequests(EditorWindow& window) {
                    [this] { session_.edit_buffer().undo_history().FunctionUndo(); });
   QObject::connect(&window, &EditorWindow::RedoRequested, &window,
                    [this] { session_.edit_buffer().undo_history().FunctionRedo(); });
-  QObject::connect(&window, &EditorWindow::SequencerSwitchRequested, &window, [] {
-    const int state = EditorMemory::State().edit_buffer.sequencer_state == 0 ? 1 : 0;
-    ProgramParameters::SetSequencerOnOff(0, state, true);
+  QObject::connect(&window, &EditorWindow::SequencerSwitchRequested, &window, [this] {
+    const int state = session_.edit_buffer().program().sequencer_state == 0 ? 1 : 0;
+    ProgramParameters::SetSequencerOnOff(session_.edit_buffer(), 0, state, true);
   });
   // The switches record no undo step.
-  QObject::connect(&window, &EditorWindow::ArpSwitchRequested, &window,
-                   [](int layer) { ProgramParameters::ToggleArp(layer); });
+  QObject::connect(&window, &EditorWindow::ArpSwitchRequested, &window, [this](int layer) {
+    ProgramParameters::ToggleArp(session_.edit_buffer(), layer);
+  });
   QObject::connect(&window, &EditorWindow::SequencerWindowRequested, &window,
                    [this](int layer) { sequencer_->Show(layer); });
 }
@@ -303,7 +307,7 @@ void ApplicationShell::LibraryLoadTick() {
   // buffer's display may show.
   for (int category = 0; category < ProgramLibrary::kCategories; ++category)
     emit session_.bank_signals().CategoryRenamed(category);
-  const int shown = EditorMemory::State().edit_buffer.Cat();
+  const int shown = session_.edit_buffer().program().Cat();
   if (shown < ProgramLibrary::kCategories &&
       library.category_names[static_cast<size_t>(shown)] != LibraryStore::DefaultCategory(shown)) {
     window_->VoiceDisplay();

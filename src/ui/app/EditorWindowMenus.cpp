@@ -4,7 +4,7 @@
 #include <QMenuBar>
 
 #include "midi/MidiConnection.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/SnapshotStore.h"
 #include "services/BankNaming.h"
 #include "services/BankTransmitCommands.h"
@@ -63,8 +63,8 @@ constexpr int kEditBufferRequest = 6;
 // A program command on the edit buffer or the current slot.
 void RunOnEditBuffer(carvelle::Session& session, carvelle::ProgramCommand command) {
   carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files,
-                              session.edit_buffer_requests(), session.library(),
-                              session.write_queue(), session.bank_signals(),
+                              session.edit_buffer(), session.edit_buffer_requests(),
+                              session.library(), session.write_queue(), session.bank_signals(),
                               session.midi().selection, {command});
 }
 
@@ -72,8 +72,9 @@ void RunOnEditBuffer(carvelle::Session& session, carvelle::ProgramCommand comman
 void RunOnCurrentSlot(carvelle::Session& session, carvelle::ProgramCommand command) {
   const carvelle::ProgramSelection& selection = session.midi().selection;
   carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files,
-                              session.edit_buffer_requests(), session.library(),
-                              session.write_queue(), session.bank_signals(), selection,
+                              session.edit_buffer(), session.edit_buffer_requests(),
+                              session.library(), session.write_queue(), session.bank_signals(),
+                              selection,
                               {command, selection.current_bank, selection.current_program});
 }
 
@@ -107,8 +108,8 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("ParametersSequencerOnOff", [this] { emit SequencerSwitchRequested(); });
   m->SetHandler("ParametersArpAOnOff", [this] { emit ArpSwitchRequested(0); });
   m->SetHandler("ParametersArpBOnOff", [this] { emit ArpSwitchRequested(1); });
-  m->SetHandler("CopyLayerLayerA", [] { EditorMemory::State().edit_buffer.CopyLayer(0); });
-  m->SetHandler("CopyLayerLayerB", [] { EditorMemory::State().edit_buffer.CopyLayer(1); });
+  m->SetHandler("CopyLayerLayerA", [this] { session_.edit_buffer().program().CopyLayer(0); });
+  m->SetHandler("CopyLayerLayerB", [this] { session_.edit_buffer().program().CopyLayer(1); });
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayerAction(0); });
   m->SetHandler("PasteLayerToLayerB", [this] { PasteLayerAction(1); });
   m->SetHandler("EditInitializeProgram",
@@ -125,7 +126,7 @@ void EditorWindow::AddMenuHandlers() {
   });
   m->SetHandler("EditSearch", [this] {
     ProgramSearchWindow::Show(session_.midi().selection, session_.banks(), session_.bank_signals(),
-                              session_.output(), this);
+                              session_.output(), session_.edit_buffer(), this);
   });
   m->SetHandler("EditCopyProgram", [this] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
@@ -143,7 +144,7 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("SnapShotViewSnapShots", [this] { RunCommand(carvelle::Command::kShowSnapshots); });
   m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("SoundGeneratorsPatchMaker", [this] {
-    PatchMaker::ShowFromMenu(session_.parameters(), session_.midi(),
+    PatchMaker::ShowFromMenu(session_.parameters(), session_.edit_buffer(), session_.midi(),
                              session_.edit_buffer_requests(), session_.library(),
                              session_.questions(), session_.banks());
   });
@@ -166,7 +167,7 @@ void EditorWindow::AddMenuHandlers() {
   }
   m->SetHandler("TemplatesLayerTemplates", [this] {
     LayerLibraryWindow::ShowFromMenu(session_.midi(), session_.library(), session_.questions(),
-                                     session_.banks());
+                                     session_.banks(), session_.edit_buffer().program());
   });
   if (qEnvironmentVariableIsSet("CARVELLE_DEVELOPER")) AddDeveloperMenu();
   // Every command reaches the program through the window as well, so its
@@ -219,7 +220,7 @@ void EditorWindow::EditRenameProgramAction() {
     RunOnCurrentSlot(session_, carvelle::ProgramCommand::kRenameSlot);
   } else {
     RenameDialog::Get(session_.questions(), session_.library().category_names)
-        ->SetRename(EditorMemory::State().edit_buffer, 0, 0, QStringLiteral("ED"));
+        ->SetRename(session_.edit_buffer().program(), 0, 0, QStringLiteral("ED"));
   }
 }
 
@@ -243,8 +244,8 @@ void EditorWindow::AddDeveloperMenu() {
     DumpCompareWindow::Get();
     const carvelle::ProgramSelection& selection = session_.midi().selection;
     ProgramRecord stored = session_.banks()[selection.current_bank][selection.current_program];
-    stored.TestData(stored.Data(),
-                    ProgramMessages::FormatPxProgramEdit(EditorMemory::State().edit_buffer));
+    stored.TestData(session_.edit_buffer().display(), stored.Data(),
+                    ProgramMessages::FormatPxProgramEdit(session_.edit_buffer().program()));
   });
   compare->setObjectName(QStringLiteral("Dump_Comparison"));
   QAction* bytes = developer->addAction(QStringLiteral("Sequencer Bytes"), this,
@@ -256,7 +257,7 @@ void EditorWindow::PasteLayerAction(int layer) {
   // Before the first Copy Layer the clipboard is empty: nothing happens.
   const LayerImage& clipboard = session_.edit_buffer().layer_clipboard();
   if (!clipboard.HasData()) return;
-  EditorMemory::State().edit_buffer.ImportLayer(layer, clipboard.Data(), true);
+  session_.edit_buffer().program().ImportLayer(layer, clipboard.Data(), true);
 }
 
 void EditorWindow::DisplayFullScreenAction() { SetFullScreen(!isFullScreen()); }
@@ -280,7 +281,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
               session_.questions(), session_.output(),
               QStringLiteral("Sending the current program to the instrument")))
         return;
-      ProgramRecord& edit = EditorMemory::State().edit_buffer;
+      ProgramRecord& edit = session_.edit_buffer().program();
       edit.SendEditProgram(edit, true);
       return;
     }
@@ -297,8 +298,8 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       OnScreenPiano::Show(session_.midi(), session_.io().preferences, session_.quit_steps());
       return;
     case Command::kShowPad:
-      MousePad::ShowFromMenu(session_.parameters(), session_.midi(), session_.questions(),
-                             session_.quit_steps());
+      MousePad::ShowFromMenu(session_.parameters(), session_.edit_buffer(), session_.midi(),
+                             session_.questions(), session_.quit_steps());
       return;
     case Command::kShowGenetics:
       ShowView(kGeneticsViewNumber);
@@ -317,13 +318,13 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       BankManagerWindow::AccessAndShow(session_);
       return;
     case Command::kShowSnapshots:
-      SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.stored_files(),
-                            session_.midi(), session_.file_chooser(), session_.library(),
-                            session_.quit_steps(), this);
+      SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.edit_buffer(),
+                            session_.stored_files(), session_.midi(), session_.file_chooser(),
+                            session_.library(), session_.quit_steps(), this);
       return;
     case Command::kAddSnapshot:
       carvelle::AddSnapshot(session_.stored_files(), session_.snapshots(),
-                            EditorMemory::State().edit_buffer, this);
+                            session_.edit_buffer().program(), this);
       return;
     case Command::kShowBankView:
       ShowView(kBankViewNumber);
@@ -344,7 +345,8 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       emit SequencerWindowRequested(1);
       return;
     case Command::kShowSequencerSteps: {
-      SequencerDebugWindow& editor = SequencerDebugWindow::Get(session_.parameters());
+      SequencerDebugWindow& editor =
+          SequencerDebugWindow::Get(session_.parameters(), session_.edit_buffer());
       editor.show();
       editor.raise();
       editor.Popolate();
@@ -353,7 +355,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     case Command::kShowSequencerBytes: {
       EditBufferDebugWindow& list =
           EditBufferDebugWindow::Get(session_.parameters(), session_.midi());
-      list.DispSq(EditorMemory::State().edit_buffer);
+      list.DispSq(session_.edit_buffer().program());
       list.show();
       list.raise();
       return;
@@ -380,9 +382,10 @@ void EditorWindow::RunCommandMessage(const carvelle::CommandMessage& message) {
   if (const auto* command = std::get_if<carvelle::Command>(&message)) {
     RunCommand(*command);
   } else {
-    carvelle::RunProgramCommand(
-        session_.file_chooser(), session_.io().resource_files, session_.edit_buffer_requests(),
-        session_.library(), session_.write_queue(), session_.bank_signals(),
-        session_.midi().selection, std::get<carvelle::ProgramRequest>(message));
+    carvelle::RunProgramCommand(session_.file_chooser(), session_.io().resource_files,
+                                session_.edit_buffer(), session_.edit_buffer_requests(),
+                                session_.library(), session_.write_queue(), session_.bank_signals(),
+                                session_.midi().selection,
+                                std::get<carvelle::ProgramRequest>(message));
   }
 }

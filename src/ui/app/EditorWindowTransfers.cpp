@@ -42,7 +42,7 @@ void EditorWindow::AddReceiveAndLoaderHandlers() {
   FileChooser::Chooser& chooser = session_.file_chooser();
   carvelle::ConnectBankLoaderWindow(session_.midi(), chooser, loader, session_.bank_signals(),
                                     session_.staging(), session_.library(), session_.transmit(),
-                                    session_.questions());
+                                    session_.questions(), session_.edit_buffer());
   carvelle::ReceiveSession& receiver = session_.receiver();
   carvelle::ConnectReceiveWindow(receiver, ReceiveWindow::Get(receiver));
   MainMenuBar* m = menu_;

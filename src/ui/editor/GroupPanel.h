@@ -65,11 +65,15 @@ class GroupPanel : public carvelle::CanvasControl {
   // parameter table; drags and wheel steps on its controls follow
   // `preferences`; the sequencer panel draws its miniature from
   // `sequencer`'s drawing model; the instrument panels name their samples
-  // from `samples`. All four must outlive the panel.
+  // from `samples`; the panel shows and edits the program of `edit`, the
+  // edit buffer. All five must outlive the panel.
   GroupPanel(const ProgramParameters::ParameterTable& parameters,
              const EditorPreferences::Preferences& preferences,
              const EditorMemory::SequencerModel& sequencer,
-             const CurrentSamples::SampleList& samples, QWidget* parent = nullptr, int index = -1);
+             const CurrentSamples::SampleList& samples, carvelle::EditBuffer& edit,
+             QWidget* parent = nullptr, int index = -1);
+  // The edit buffer the panel shows.
+  carvelle::EditBuffer& edit() const { return edit_; }
   ~GroupPanel() override;
 
   // --- Model. ------------------------------------------------------------
@@ -392,4 +396,5 @@ class GroupPanel : public carvelle::CanvasControl {
   const EditorPreferences::Preferences& preferences_;
   const EditorMemory::SequencerModel& sequencer_;
   const CurrentSamples::SampleList& samples_;
+  carvelle::EditBuffer& edit_;
 };

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "io/FolderFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "model/Question.h"
 #include "services/DataFiles.h"
@@ -28,15 +28,15 @@ carvelle::Status SaveAtQuit() {
 
 }  // namespace
 
-MousePad::MousePad(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
-                   const carvelle::Questions& questions)
-    : carvelle::ToolWindow(midi) {
+MousePad::MousePad(const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
+                   carvelle::MidiState& midi, const carvelle::Questions& questions)
+    : carvelle::ToolWindow(midi), edit_(edit) {
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
   setWindowTitle(QStringLiteral("X-Y Pad"));
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
-  pad_ = new PadControl(parameters, questions, this);
+  pad_ = new PadControl(parameters, edit, questions, this);
   pad_->setGeometry(10, 14, 184, 378);
 }
 
@@ -45,22 +45,23 @@ MousePad::~MousePad() = default;
 MousePad* MousePad::Existing() { return TheWindow::Existing(); }
 
 MousePad& MousePad::Get(const ProgramParameters::ParameterTable& parameters,
-                        carvelle::MidiState& midi, const carvelle::Questions& questions,
-                        QuitSequence::Steps& quit) {
-  return TheWindow::Get(
-      [&parameters, &midi, &questions] { return new MousePad(parameters, midi, questions); },
-      [&quit](MousePad& window) {
-        if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
-        QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad, SaveAtQuit);
-        window.show();
-        WindowPlacement::CenterWithSize(&window);
-      });
+                        carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                        const carvelle::Questions& questions, QuitSequence::Steps& quit) {
+  return TheWindow::Get([&parameters, &edit, &midi,
+                         &questions] { return new MousePad(parameters, edit, midi, questions); },
+                        [&quit](MousePad& window) {
+                          if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
+                          QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad,
+                                                    SaveAtQuit);
+                          window.show();
+                          WindowPlacement::CenterWithSize(&window);
+                        });
 }
 
 void MousePad::ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
-                            carvelle::MidiState& midi, const carvelle::Questions& questions,
-                            QuitSequence::Steps& quit) {
-  MousePad& window = Get(parameters, midi, questions, quit);
+                            carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                            const carvelle::Questions& questions, QuitSequence::Steps& quit) {
+  MousePad& window = Get(parameters, edit, midi, questions, quit);
   window.show();
   window.raise();
   window.activateWindow();
@@ -111,8 +112,7 @@ void MousePad::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     setFocus(Qt::ActiveWindowFocusReason);
-    pad_->LayerSyncCheck()->current_value =
-        EditorMemory::State().edit_buffer.Changes()->sync_switches().pad_layers_linked;
+    pad_->LayerSyncCheck()->current_value = edit_.sync_switches().pad_layers_linked;
     pad_->LayerSyncCheck()->update();
   }
 }

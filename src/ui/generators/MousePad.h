@@ -8,6 +8,10 @@
 #include "model/Question.h"
 #include "ui/widgets/ToolWindow.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 namespace ProgramParameters {
 struct ParameterTable;
 }
@@ -33,17 +37,17 @@ class MousePad : public carvelle::ToolWindow {
   static constexpr const char* kFileName = carvelle::DataFileNames::kPadPreset;
 
   // The window, created (shown, centred, the stored preset restored) when
-  // none exists; its pad reads `parameters`, the parameter table, which
-  // must outlive it.
+  // none exists; its pad reads `parameters`, the parameter table, and
+  // edits `edit`, the edit buffer, which must outlive it.
   // Its pad's menus open through `questions`, which must outlive it too.
   static MousePad& Get(const ProgramParameters::ParameterTable& parameters,
-                       carvelle::MidiState& midi, const carvelle::Questions& questions,
-                       QuitSequence::Steps& quit);
+                       carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                       const carvelle::Questions& questions, QuitSequence::Steps& quit);
   static MousePad* Existing();
   // The main window's and the bank manager's "X-Y Pad" command.
   static void ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
-                           carvelle::MidiState& midi, const carvelle::Questions& questions,
-                           QuitSequence::Steps& quit);
+                           carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                           const carvelle::Questions& questions, QuitSequence::Steps& quit);
   // Deletes the window (quit, tests).
   static void CloseAll();
 
@@ -63,10 +67,11 @@ class MousePad : public carvelle::ToolWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  MousePad(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
-           const carvelle::Questions& questions);
+  MousePad(const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
+           carvelle::MidiState& midi, const carvelle::Questions& questions);
   ~MousePad() override;
 
+  carvelle::EditBuffer& edit_;
   PadControl* pad_;
   // The stored file is damaged and could not be moved aside.
   bool keep_file_ = false;

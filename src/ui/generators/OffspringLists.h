@@ -10,6 +10,10 @@
 #include "model/ProgramRecord.h"
 #include "ui/widgets/ProgramListBox.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class ArrowButton;
 class GeneratorFilterPanel;
 class CommandButton;
@@ -86,11 +90,11 @@ class OffspringLists : public QWidget {
   // `parameters`, the parameter table; it asks and tells through
   // `questions`; Add to Lib's OK shows the bank manager on `commands`. All
   // must outlive it.
-  OffspringLists(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
-                 carvelle::EditBufferRequests& requests, ProgramLibrary& library,
-                 ProgramExchange::SlotExchange& exchange, EditorMemory::Offspring& offspring,
-                 carvelle::Questions& questions, carvelle::Commands& commands,
-                 QWidget* parent = nullptr);
+  OffspringLists(const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
+                 carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                 ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                 EditorMemory::Offspring& offspring, carvelle::Questions& questions,
+                 carvelle::Commands& commands, QWidget* parent = nullptr);
   ~OffspringLists() override;
 
   // The children bred and the top offspring kept, which the lists show.
@@ -169,6 +173,7 @@ class OffspringLists : public QWidget {
   PadControl* pad_;
   ArrowButton* a_button_;
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
+  carvelle::EditBuffer& edit_;  // whose program the children are auditioned in
   carvelle::MidiState& midi_;
   carvelle::EditBufferRequests& requests_;
   ProgramLibrary& library_;

@@ -10,6 +10,10 @@
 #include "model/Question.h"
 #include "services/PadMotion.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class PlainLedCheck;
 class CommandButton;
 class PadPresetList;
@@ -39,8 +43,9 @@ class PadControl : public QWidget {
 
   // Its presets' parameter menu and the axes' descriptions read
   // `parameters`, the parameter table, which must outlive the control, as
-  // must `questions`, which its menus open through.
-  PadControl(const ProgramParameters::ParameterTable& parameters,
+  // must `questions`, which its menus open through, and `edit`, the edit
+  // buffer whose undo history and layer sync it uses.
+  PadControl(const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
              const carvelle::Questions& questions, QWidget* parent);
   ~PadControl() override;
 
@@ -108,6 +113,7 @@ class PadControl : public QWidget {
   void FinishTimedReset();
 
   const ProgramParameters::ParameterTable& parameters_;
+  carvelle::EditBuffer& edit_;
   std::unique_ptr<PadPresetList> presets_;
   const carvelle::Questions& questions_;
   carvelle::PadMotion::Tracker tracker_;

@@ -9,6 +9,10 @@
 #include "services/GlobalSettings.h"
 #include "ui/widgets/PressTracker.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class QCheckBox;
 class QPushButton;
 class QLabel;
@@ -41,12 +45,13 @@ class GlobalSettingsPanel : public QWidget {
  public:
   // Its requests go out through `midi`, which must outlive it.
   // Its controls drag and step by `preferences`; their edits are announced
-  // on `announcer` and sent through `output`; it shows and keeps the values
+  // on `announcer` and sent through `output` unless `edit`, the edit buffer,
+  // follows a change from outside the editor; it shows and keeps the values
   // in `received`; their value menus open through `questions`. All of them
   // must outlive it too.
   GlobalSettingsPanel(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                      carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                      GlobalSettings::ReceivedValues& received,
+                      carvelle::GlobalSettingsSignals& announcer, const carvelle::EditBuffer& edit,
+                      carvelle::MidiOutput& output, GlobalSettings::ReceivedValues& received,
                       const carvelle::Questions& questions, QWidget* parent = nullptr);
 
   // Builds the panel on the first call (controls list, background, frame,
@@ -121,6 +126,7 @@ class GlobalSettingsPanel : public QWidget {
   carvelle::MidiState& midi_;
   const EditorPreferences::Preferences& preferences_;
   carvelle::GlobalSettingsSignals& announcer_;
+  const carvelle::EditBuffer& edit_;
   carvelle::MidiOutput& output_;
   const carvelle::Questions& questions_;
   GlobalSettings::ReceivedValues& values_;

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/SequencerEditorState.h"
@@ -67,27 +67,31 @@ SampleSelectWindow* SampleSelectWindow::Existing() {
 }
 
 SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                            carvelle::EditBuffer& edit,
                                             const EditorPreferences::Preferences& preferences,
                                             const CurrentSamples::SampleList& samples,
                                             ProgramExchange::SlotExchange& exchange,
                                             carvelle::Questions& questions) {
   return &carvelle::SingleWindow<SampleSelectWindow>::Get(
-      [&midi, &output, &preferences, &samples, &exchange, &questions] {
-        return new SampleSelectWindow(midi, output, preferences, samples, exchange, questions);
+      [&midi, &output, &edit, &preferences, &samples, &exchange, &questions] {
+        return new SampleSelectWindow(midi, output, edit, preferences, samples, exchange,
+                                      questions);
       },
       [](SampleSelectWindow& window) { window.show(); });
 }
 
 void SampleSelectWindow::Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                              carvelle::EditBuffer& edit,
                               const EditorPreferences::Preferences& preferences,
                               const CurrentSamples::SampleList& samples,
                               ProgramExchange::SlotExchange& exchange,
                               carvelle::Questions& questions, int layer, int instrument) {
   if (Existing() != nullptr) return;
-  Get(midi, output, preferences, samples, exchange, questions)->ShowSam(layer, instrument);
+  Get(midi, output, edit, preferences, samples, exchange, questions)->ShowSam(layer, instrument);
 }
 
 SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                       carvelle::EditBuffer& edit,
                                        const EditorPreferences::Preferences& preferences,
                                        const CurrentSamples::SampleList& samples,
                                        ProgramExchange::SlotExchange& exchange,
@@ -95,6 +99,7 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, carvelle::Midi
     : QWidget(parent, Qt::Window),
       midi_(midi),
       output_(output),
+      edit_(edit),
       samples_(samples),
       questions_(questions) {
   setObjectName(QStringLiteral("SampleWin"));
@@ -116,7 +121,7 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, carvelle::Midi
   receive_caption = MakeLabel(this, QStringLiteral("Reveived"), QRect(545, 4, 100, 20), 0xC0C0C0);
   receive_caption->setFont(QApplication::font());
   receive_caption->hide();
-  instrument_mix = new KnobGroupCanvas(preferences, this);
+  instrument_mix = new KnobGroupCanvas(preferences, edit, this);
   instrument_mix->setGeometry(374, 50, 289, 80);
   for (int i = 0; i < kCategories; ++i) {
     category_buttons[static_cast<size_t>(i)] =
@@ -208,7 +213,7 @@ QString SampleSelectWindow::ButtonCaption(int category) const {
 }
 
 void SampleSelectWindow::SetInstrumentLcd() {
-  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const ProgramRecord& edit = edit_.program();
   if (sample_instrument == 1) {
     sample_group = edit.GetInstrumentGroupA(sample_layer);
     sample_category = edit.GetInstrumentCategoryA(sample_layer);
@@ -259,10 +264,10 @@ void SampleSelectWindow::WriteParameter(int n, int value, carvelle::EditCommand 
   // One undo step for the whole choice: the parameter is written through
   // the edit path directly, not through its control, which would record a
   // step of its own.
-  carvelle::EditBuffer& changes = *EditorMemory::State().edit_buffer.Changes();
+  carvelle::EditBuffer& changes = edit_;
   changes.undo_history().AddMParams(command);
   const carvelle::ParamDef& def = changes.parameters().param_defs[static_cast<size_t>(n)];
-  ParameterEdit::SendParamChange(1, n, def.text_kind, def.nrpn_number, value, true);
+  ParameterEdit::SendParamChange(changes, 1, n, def.text_kind, def.nrpn_number, value, true);
 }
 
 void SampleSelectWindow::SampleChosen(int row) {
@@ -318,11 +323,9 @@ void SampleSelectWindow::ReceiveTimerAction() {
 
 void SampleSelectWindow::InstrumentMixChanged(int parameter, int value) {
   (void)value;
-  if (parameter < 0 ||
-      parameter >= static_cast<int>(EditorMemory::State().edit_buffer.data_bytes.size()))
-    return;
-  instrument_mix->SetShownValue(
-      parameter, EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(parameter)]);
+  if (parameter < 0 || parameter >= static_cast<int>(edit_.program().data_bytes.size())) return;
+  instrument_mix->SetShownValue(parameter,
+                                edit_.program().data_bytes[static_cast<size_t>(parameter)]);
 }
 
 void SampleSelectWindow::paintEvent(QPaintEvent*) {

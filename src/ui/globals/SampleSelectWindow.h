@@ -11,6 +11,10 @@
 #include "model/MidiOutput.h"
 
 namespace carvelle {
+class EditBuffer;
+}
+
+namespace carvelle {
 class Questions;
 }
 namespace CurrentSamples {
@@ -50,6 +54,7 @@ class SampleSelectWindow : public QWidget {
   // asks the instrument for its sample list through `output`, telling
   // through `questions`. All must outlive it.
   static SampleSelectWindow* Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                 carvelle::EditBuffer& edit,
                                  const EditorPreferences::Preferences& preferences,
                                  const CurrentSamples::SampleList& samples,
                                  ProgramExchange::SlotExchange& exchange,
@@ -59,7 +64,7 @@ class SampleSelectWindow : public QWidget {
   // Opens the browser on instrument 1 or 2 of `layer` (0 layer A, else B)
   // when it is not open yet; an open browser is left as it is.
   static void Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                   const EditorPreferences::Preferences& preferences,
+                   carvelle::EditBuffer& edit, const EditorPreferences::Preferences& preferences,
                    const CurrentSamples::SampleList& samples,
                    ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
                    int layer, int instrument);
@@ -128,7 +133,7 @@ class SampleSelectWindow : public QWidget {
  private:
   // The instrument knobs drag and step by `preferences`.
   SampleSelectWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                     const EditorPreferences::Preferences& preferences,
+                     carvelle::EditBuffer& edit, const EditorPreferences::Preferences& preferences,
                      const CurrentSamples::SampleList& samples,
                      ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
                      QWidget* parent = nullptr);
@@ -142,6 +147,7 @@ class SampleSelectWindow : public QWidget {
 
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
   carvelle::MidiOutput& output_;  // the sample list's request goes out through it
+  carvelle::EditBuffer& edit_;    // whose instruments it shows and changes
   const CurrentSamples::SampleList& samples_;
   carvelle::Questions& questions_;
 };

@@ -31,16 +31,18 @@ constexpr int kMenuKind = 12;
 
 }  // namespace
 
-SplitPointWindow* SplitPointWindow::Get(carvelle::MidiState& midi) {
-  return &carvelle::SingleWindow<SplitPointWindow>::Get([&midi] { return new SplitPointWindow(midi); });
+SplitPointWindow* SplitPointWindow::Get(carvelle::MidiState& midi, carvelle::EditBuffer& edit) {
+  return &carvelle::SingleWindow<SplitPointWindow>::Get(
+      [&midi, &edit] { return new SplitPointWindow(midi, edit); });
 }
 
 SplitPointWindow* SplitPointWindow::Existing() {
   return carvelle::SingleWindow<SplitPointWindow>::Existing();
 }
 
-void SplitPointWindow::OpenAt(carvelle::MidiState& midi, int left, int top) {
-  SplitPointWindow* window = Get(midi);
+void SplitPointWindow::OpenAt(carvelle::MidiState& midi, carvelle::EditBuffer& edit, int left,
+                              int top) {
+  SplitPointWindow* window = Get(midi, edit);
   window->move(left, top);
   window->show();
   window->raise();
@@ -53,8 +55,8 @@ void SplitPointWindow::CloseIfOpen() {
   if (SplitPointWindow* window = Existing()) window->close();
 }
 
-SplitPointWindow::SplitPointWindow(carvelle::MidiState& midi)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), midi_(midi) {
+SplitPointWindow::SplitPointWindow(carvelle::MidiState& midi, carvelle::EditBuffer& edit)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), midi_(midi), edit_(edit) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Split Point"));
   setMinimumSize(kWidth, kMinHeight);
@@ -86,7 +88,8 @@ void SplitPointWindow::ShowMe(int value) {
 }
 
 void SplitPointWindow::SetSplitPoint(int value) {
-  ParameterEdit::SendParamChange(kChangeKind, kSplitPoint, kMenuKind, kSplitPoint, value, true);
+  ParameterEdit::SendParamChange(edit_, kChangeKind, kSplitPoint, kMenuKind, kSplitPoint, value,
+                                 true);
 }
 
 void SplitPointWindow::PianoKeyKeyON(int key) {

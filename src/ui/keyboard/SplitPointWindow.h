@@ -3,6 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class TextLabel;
 class KeyPickerStrip;
 namespace carvelle {
@@ -23,12 +27,13 @@ class SplitPointWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The open window, or a new hidden one playing through `midi`.
-  static SplitPointWindow* Get(carvelle::MidiState& midi);
+  // The open window, or a new hidden one playing through `midi` and setting
+  // the split point of `edit`, the edit buffer.
+  static SplitPointWindow* Get(carvelle::MidiState& midi, carvelle::EditBuffer& edit);
   // The open window, else null.
   static SplitPointWindow* Existing();
   // Places the window's top-left corner at (left, top) and shows it.
-  static void OpenAt(carvelle::MidiState& midi, int left, int top);
+  static void OpenAt(carvelle::MidiState& midi, carvelle::EditBuffer& edit, int left, int top);
   // Whether the window is open: made and not yet closed.
   static bool IsOpen();
   // Closes the window when it is open.
@@ -58,9 +63,10 @@ class SplitPointWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  explicit SplitPointWindow(carvelle::MidiState& midi);
+  SplitPointWindow(carvelle::MidiState& midi, carvelle::EditBuffer& edit);
   ~SplitPointWindow() override;
   void SetSplitPoint(int value);
 
   carvelle::MidiState& midi_;
+  carvelle::EditBuffer& edit_;
 };

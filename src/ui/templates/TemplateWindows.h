@@ -13,6 +13,10 @@
 #include "services/FileChooser.h"
 #include "ui/widgets/ToolWindow.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 namespace CurrentSamples {
 class SampleList;
 }
@@ -44,6 +48,8 @@ class TemplateWindow : public carvelle::ToolWindow {
   ~TemplateWindow() override;
 
   TemplateGrid* Grid() const { return grid_; }
+  // The edit buffer the window shows and changes.
+  carvelle::EditBuffer& Edit() const { return edit_; }
   CommandButton* AddButton() const { return add_button_; }
   CommandButton* LoadButton() const { return load_button_; }
   CommandButton* SaveButton() const { return save_button_; }
@@ -82,13 +88,15 @@ class TemplateWindow : public carvelle::ToolWindow {
     QRect knob_rect;
     std::vector<int> knob_groups;
   };
-  // The knobs drag and step by `preferences`; SAVE and "From File..." ask
+  // The knobs drag and step by `preferences` and, like the list, show and
+  // change the program of `edit`; SAVE and "From File..." ask
   // for their file through `chooser`, the other LOAD entries read the
   // stored `banks`; the list names categories by `names`. All must outlive
   // the window.
   TemplateWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                 FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
-                 const EditorMemory::ProgramBanks& banks, const Layout& layout);
+                 carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                 const carvelle::CategoryNames& names, const EditorMemory::ProgramBanks& banks,
+                 const Layout& layout);
 
   // The open sequence's kind-specific first steps (the instrument window's
   // pictures) and UpdateControls' last step.
@@ -107,6 +115,7 @@ class TemplateWindow : public carvelle::ToolWindow {
   void KnobGroupParamChanged(int parameter, int value);
 
   Layout layout_;
+  carvelle::EditBuffer& edit_;
   FileChooser::Chooser& chooser_;
   const EditorMemory::ProgramBanks& banks_;
   TemplateGrid* grid_;
@@ -126,15 +135,16 @@ class TemplateWindow : public carvelle::ToolWindow {
 // The template windows of the main window: at most one of each kind, made
 // on first use and deleted by CloseAll or with the set. A QObject so that
 // connections made for the set (the quit's close) go with it. Not copied.
-// The windows ask for their files through `chooser`, load from the stored
-// `banks` and name categories in their lists by `names`; the instrument
-// templates name their samples from `samples`. All four must outlive the
-// set.
+// The windows show and change the program of `edit`, the edit buffer, ask
+// for their files through `chooser`, load from the stored `banks` and name
+// categories in their lists by `names`; the instrument templates name their
+// samples from `samples`. All five must outlive the set.
 class TemplateWindowSet : public QObject {
  public:
-  TemplateWindowSet(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
+  TemplateWindowSet(carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                    const EditorMemory::ProgramBanks& banks,
                     const CurrentSamples::SampleList& samples, const carvelle::CategoryNames& names)
-      : chooser_(chooser), banks_(banks), samples_(samples), category_names_(names) {}
+      : edit_(edit), chooser_(chooser), banks_(banks), samples_(samples), category_names_(names) {}
   ~TemplateWindowSet() override;
   TemplateWindowSet(const TemplateWindowSet&) = delete;
   TemplateWindowSet& operator=(const TemplateWindowSet&) = delete;
@@ -160,6 +170,7 @@ class TemplateWindowSet : public QObject {
   void UpdateAll() const;
 
  private:
+  carvelle::EditBuffer& edit_;
   FileChooser::Chooser& chooser_;
   const EditorMemory::ProgramBanks& banks_;
   const CurrentSamples::SampleList& samples_;
@@ -170,7 +181,8 @@ class TemplateWindowSet : public QObject {
 class PolyTemplatesWindow final : public TemplateWindow {
  public:
   PolyTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                      FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                      carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                      const carvelle::CategoryNames& names,
                       const EditorMemory::ProgramBanks& banks);
   static PolyTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                   const EditorPreferences::Preferences& preferences);
@@ -179,8 +191,8 @@ class PolyTemplatesWindow final : public TemplateWindow {
 class ArpTemplatesWindow final : public TemplateWindow {
  public:
   ArpTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                     FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
-                     const EditorMemory::ProgramBanks& banks);
+                     carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                     const carvelle::CategoryNames& names, const EditorMemory::ProgramBanks& banks);
   static ArpTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                  const EditorPreferences::Preferences& preferences);
 };
@@ -189,7 +201,8 @@ class FilterTemplatesWindow final : public TemplateWindow {
  public:
   FilterTemplatesWindow(carvelle::MidiState& midi,
                         const EditorPreferences::Preferences& preferences,
-                        FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                        carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                        const carvelle::CategoryNames& names,
                         const EditorMemory::ProgramBanks& banks);
   static FilterTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                     const EditorPreferences::Preferences& preferences);
@@ -198,7 +211,8 @@ class FilterTemplatesWindow final : public TemplateWindow {
 class LayerTemplatesWindow final : public TemplateWindow {
  public:
   LayerTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                       FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                       carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                       const carvelle::CategoryNames& names,
                        const EditorMemory::ProgramBanks& banks);
   static LayerTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                    const EditorPreferences::Preferences& preferences);
@@ -207,8 +221,8 @@ class LayerTemplatesWindow final : public TemplateWindow {
 class FxTemplatesWindow final : public TemplateWindow {
  public:
   FxTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                    FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
-                    const EditorMemory::ProgramBanks& banks);
+                    carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                    const carvelle::CategoryNames& names, const EditorMemory::ProgramBanks& banks);
   static FxTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                 const EditorPreferences::Preferences& preferences);
 };
@@ -220,7 +234,8 @@ class InstrumentTemplatesWindow final : public TemplateWindow {
   // Its displays name the samples of `samples`, which must outlive it.
   InstrumentTemplatesWindow(carvelle::MidiState& midi,
                             const EditorPreferences::Preferences& preferences,
-                            FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                            carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                            const carvelle::CategoryNames& names,
                             const EditorMemory::ProgramBanks& banks,
                             const CurrentSamples::SampleList& samples);
   static InstrumentTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,

@@ -8,6 +8,10 @@
 #include "io/EditorPreferences.h"
 #include "ui/widgets/PressTracker.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class ParameterWidget;
 class QPainter;
 
@@ -37,9 +41,10 @@ class KnobGroupCanvas : public QWidget {
   static constexpr int kInstrument2 = 102;  // the same of instrument 2
   static constexpr int kEmpty = 29;       // no knobs
 
-  // Drags and wheel steps on its knobs follow `preferences`.
-  explicit KnobGroupCanvas(const EditorPreferences::Preferences& preferences,
-                           QWidget* parent = nullptr);
+  // Drags and wheel steps on its knobs follow `preferences`; the knobs show
+  // and edit the program of `edit`, the edit buffer. Both must outlive it.
+  KnobGroupCanvas(const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
+                  QWidget* parent = nullptr);
   ~KnobGroupCanvas() override;
   KnobGroupCanvas(const KnobGroupCanvas&) = delete;
   KnobGroupCanvas& operator=(const KnobGroupCanvas&) = delete;
@@ -115,4 +120,5 @@ class KnobGroupCanvas : public QWidget {
   std::vector<std::unique_ptr<ParameterWidget>> knobs_;  // in control_numbers order
   carvelle::PressTracker press_;
   const EditorPreferences::Preferences& preferences_;
+  carvelle::EditBuffer& edit_;
 };

@@ -19,10 +19,11 @@ constexpr int kButtonStyle = 202;
 ProgramSearchWindow* ProgramSearchWindow::Show(carvelle::ProgramSelection& selection,
                                                const EditorMemory::ProgramBanks& banks,
                                                carvelle::BankListSignals& bank_lists,
-                                               carvelle::MidiOutput& output, QWidget* parent) {
+                                               carvelle::MidiOutput& output,
+                                               carvelle::EditBuffer& edit, QWidget* parent) {
   return &carvelle::SingleWindow<ProgramSearchWindow>::Open(
-      [&selection, &banks, &bank_lists, &output, parent] {
-        return new ProgramSearchWindow(selection, banks, bank_lists, output, parent);
+      [&selection, &banks, &bank_lists, &output, &edit, parent] {
+        return new ProgramSearchWindow(selection, banks, bank_lists, output, edit, parent);
       });
 }
 
@@ -33,7 +34,8 @@ ProgramSearchWindow* ProgramSearchWindow::Current() {
 ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,
                                          const EditorMemory::ProgramBanks& banks,
                                          carvelle::BankListSignals& bank_lists,
-                                         carvelle::MidiOutput& output, QWidget* parent)
+                                         carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+                                         QWidget* parent)
     : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Search");
@@ -48,7 +50,7 @@ ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,
   label_palette.setColor(QPalette::WindowText, Qt::white);
   status_label->setPalette(label_palette);
 
-  search_box = new ProgramSearchCombo(selection, banks, bank_lists, output, this);
+  search_box = new ProgramSearchCombo(selection, banks, bank_lists, output, edit, this);
   search_box->setGeometry(36, 46, 250, 20);
 
   send_button = new CommandButton(this);

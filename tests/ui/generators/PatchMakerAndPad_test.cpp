@@ -15,7 +15,7 @@
 #include "format/ProgramFormat.h"
 #include "io/FolderFiles.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "services/GeneratorEngine.h"
 #include "services/PadMotion.h"
@@ -114,7 +114,8 @@ class SoundToolWindows : public ::testing::Test {
     return shown.filter(QStringLiteral("X-Y pad"));
   }
   static int Edit(int n) {
-    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
+    return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(
+        n)];
   }
 
   carvelle_test::EditBufferRig rig;
@@ -212,7 +213,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].size(), 4688);
   EXPECT_EQ(instrument.EditBuffer(),
-            EditorMemory::State().edit_buffer.data_bytes);  // what was built
+            carvelle_test::CurrentSession().edit_buffer().program().data_bytes);  // what was built
 
   // Ten wheel steps over one selector: ten copies, the delay starts over,
   // one dump.
@@ -345,12 +346,10 @@ TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
   QTest::mouseClick(pad.LayerSyncCheck(), Qt::LeftButton, {}, QPoint(5, 6));
   EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
   MousePad::Existing()->hide();
-  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                true);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer(), true);
   EXPECT_FALSE(pad.LayerSyncCheck()->current_value);
   EXPECT_FALSE(carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
-  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                false);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer(), false);
 }
 
 TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
@@ -452,9 +451,9 @@ TEST_F(SoundToolWindows, BothWindowsHandTheirKeysToTheShortcuts) {
   Trigger("OptionsMousePad");
   for (QWidget* w : std::initializer_list<QWidget*>{PatchMaker::Existing(), MousePad::Existing()}) {
     SCOPED_TRACE(w->windowTitle().toStdString());
-    const bool before = EditorMemory::State().edit_buffer.ArpAOn();
+    const bool before = carvelle_test::CurrentSession().edit_buffer().program().ArpAOn();
     QTest::keyClick(w, Qt::Key_7, Qt::NoModifier);  // the arpeggiator of layer A
-    EXPECT_NE(EditorMemory::State().edit_buffer.ArpAOn(), before);
+    EXPECT_NE(carvelle_test::CurrentSession().edit_buffer().program().ArpAOn(), before);
   }
 }
 

@@ -2,7 +2,6 @@
 // instrument. Apart from the rest of GlobalSettings because it reaches the
 // drawn controls (their ranges, and their values while no panel exists).
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/Question.h"
 #include "services/GlobalSettings.h"
@@ -27,8 +26,8 @@ int RangeMax(const SettingControl* control) {
 
 }  // namespace
 
-void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                      int index, int nrpn, int value, bool send) {
+void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, const carvelle::EditBuffer& edit,
+                      carvelle::MidiOutput& output, int index, int nrpn, int value, bool send) {
   SettingControl* control = DrawnControl(index);
   const int min = RangeMin(control);
   const int max = RangeMax(control);
@@ -37,8 +36,7 @@ void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::Midi
   if (value < min) value = min;
   if (control != nullptr) control->SetValue(value);
   emit announcer.ValueChanged(index, value);
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || !send)
-    return;
+  if (edit.FollowingOutsideChange() || !send) return;
   output.SendNrpn(nrpn, value);
   // The message that moves the instrument to its new channel goes out on
   // the old one; only then does the editor follow.
@@ -46,12 +44,13 @@ void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::Midi
 }
 
 void ChooseGlobalChange(const carvelle::Questions& questions,
-                        carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                        int index, int kind, int nrpn) {
+                        carvelle::GlobalSettingsSignals& announcer,
+                        const carvelle::EditBuffer& edit, carvelle::MidiOutput& output, int index,
+                        int kind, int nrpn) {
   const SettingControl* control = DrawnControl(index);
   const int value = MainMenuParameter(questions, kind, 0, 0, RangeMin(control), RangeMax(control));
   if (value < 0) return;  // dismissed: nothing changes
-  SendGlobalChange(announcer, output, index, nrpn, value, true);
+  SendGlobalChange(announcer, edit, output, index, nrpn, value, true);
 }
 
 }  // namespace GlobalSettings

@@ -14,7 +14,6 @@
 #include "format/MemoryPages.h"
 #include "format/SessionState.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
@@ -96,6 +95,18 @@ class Controls final {
   }
 
   void Begin(const ProgramParameters::ParameterTable& table) { block_.Begin(table); }
+  // The edit buffer the controls edit and show from now on (Install): the
+  // controls built earlier, in an earlier session, take it too.
+  void UseEditBuffer(EditBuffer* edit) {
+    edit_ = edit;
+    for (auto& control : drawn_.controls) {
+      if (control) control->edit_buffer = edit;
+    }
+  }
+  // `edit` goes: the controls edit and show nothing until the next Install.
+  void Forget(const EditBuffer* edit) {
+    if (edit_ == edit) UseEditBuffer(nullptr);
+  }
 
   ProgramParameters::DrawnControls& Drawn() { return drawn_; }
   GlobalSettings::SettingControls& Settings() { return settings_; }
@@ -107,6 +118,7 @@ class Controls final {
     const auto& definitions = table.param_defs;
     for (int n = 0; n < kParameterCount; ++n) {
       ProgramParameters::ParameterControl control = block_.Make(n);
+      control->edit_buffer = edit_;
       control->Define(definitions[static_cast<size_t>(n)]);
       drawn_.controls[static_cast<size_t>(n)] = std::move(control);
     }
@@ -124,7 +136,8 @@ class Controls final {
   // Every control holds the edit buffer's byte unchanged, drawing nothing:
   // the panels on screen draw theirs.
   void TakeProgram() {
-    const auto& data = EditorMemory::State().edit_buffer.data_bytes;
+    if (edit_ == nullptr) return;
+    const auto& data = edit_->program().data_bytes;
     for (int n = 0; n < kParameterCount; ++n) {
       if (ParameterWidget* c = At(n)) c->current_value = data[static_cast<size_t>(n)];
     }
@@ -139,6 +152,7 @@ class Controls final {
   ControlBlock block_;
   GlobalSettings::SettingControls settings_;
   ProgramParameters::DrawnControls drawn_;  // after the block: ends before it
+  EditBuffer* edit_ = nullptr;
 };
 
 // The controls installed in this session; none before Install.
@@ -217,6 +231,9 @@ void Install(EditBuffer& announcer) {
   }
   InstalledSlot() = &owner->controls;
   owner->Follow(announcer.parameter_signals());
+  owner->controls.UseEditBuffer(&announcer);
+  QObject::connect(&announcer, &QObject::destroyed, owner,
+                   [owner, gone = &announcer] { owner->controls.Forget(gone); });
   owner->controls.Begin(announcer.parameters());
 }
 

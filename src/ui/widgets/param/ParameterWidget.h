@@ -7,6 +7,10 @@
 #include "io/EditorPreferences.h"
 #include "ui/widgets/param/VirtualControl.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class QPainter;
 
 // One parameter of a program, as the voice editor shows and edits it: its
@@ -34,6 +38,12 @@ class ParameterWidget : public carvelle::VirtualControl {
   // Control kinds (CntType): carvelle::ParamDef::kKind*.
 
   ParameterWidget() = default;
+
+  // The edit buffer whose program the control edits and whose parameter
+  // table names its values: set by what builds the control (the parameter
+  // controls at a table build, the knob group canvas). None: the control
+  // shows no value text and sends nothing.
+  carvelle::EditBuffer* edit_buffer = nullptr;
 
   // Takes a parameter's definition from the table: InitializeMe or Reserved
   // as the table row was made (the drawing state follows), then the whole
