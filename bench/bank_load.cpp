@@ -35,7 +35,7 @@ void EnsureApplication() {
   carvelle::ConnectBankLoaderWindow(Windows(), session.midi(), session.file_chooser(),
                                     session.bank_loader(), session.bank_signals(),
                                     session.staging(), session.library(), session.transmit(),
-                                    session.questions());
+                                    session.questions(), session.edit_buffer());
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.
@@ -86,10 +86,10 @@ void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
-  StagedBanksWindow& loader =
-      StagedBanksWindow::Get(Windows(), session.midi(), session.file_chooser(),
-                             session.bank_loader(), session.bank_signals(), session.staging(),
-                             session.library(), session.transmit(), session.questions());
+  StagedBanksWindow& loader = StagedBanksWindow::Get(
+      Windows(), session.midi(), session.file_chooser(), session.bank_loader(),
+      session.bank_signals(), session.staging(), session.library(), session.transmit(),
+      session.questions(), session.edit_buffer());
   // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
   // timed outside the measured loop, before and after it.
   double unpack = UnpackSeconds(file, 50);

@@ -17,7 +17,6 @@
 #include "midi/MidiConnection.h"
 #include "model/BankListSignals.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
@@ -40,13 +39,12 @@ struct View {
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
     ProgramParameters::BuildParameterTable(edit_buffer);
     controls.Follow(edit_buffer);
-    EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
-    EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
+    edit_buffer.program().InitializeFrom(BasicProgramA(io.resource_files));
     exchange.UseBanks(banks);
     holder = std::make_unique<StoredBankLists>(
-        io.resource_files, stored_files, carvelle_bench::StoreMidi(), output, loader, bank_signals,
-        samples, library, exchange, questions, commands);
+        io.resource_files, stored_files, carvelle_bench::StoreMidi(), output, edit_buffer, loader,
+        bank_signals, samples, library, exchange, questions, commands);
     holder->resize(3000, 416);
     holder->show();
   }
@@ -95,7 +93,7 @@ void BmArrowKeyStep(benchmark::State& state) {
     const bool down = (step++ / 127) % 2 == 0;
     QKeyEvent key(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(list, &key);
-    benchmark::DoNotOptimize(EditorMemory::State().edit_buffer.data_bytes[0]);
+    benchmark::DoNotOptimize(view.edit_buffer.program().data_bytes[0]);
   }
 }
 BENCHMARK(BmArrowKeyStep)->Unit(benchmark::kMicrosecond);

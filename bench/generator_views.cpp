@@ -47,8 +47,9 @@ void BmMorphSliderStep(benchmark::State& state) {
   carvelle::ParameterControls controls;    // its pad is not dragged
   carvelle::KeptWindows windows;           // nor is a window opened
   MorpherPanel morpher(controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
-                       carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
-                       library, exchange, questions, commands, windows);
+                       carvelle_bench::StoreEditBuffer(), carvelle_bench::StoreMidi(),
+                       carvelle_bench::StoreEditBufferRequests(), library, exchange, questions,
+                       commands, windows);
   morpher.OpenMe();
   int64_t value = 0;
   for (auto _ : state) {
@@ -69,8 +70,9 @@ void BmTopOffspringAppends(benchmark::State& state) {
   const auto offspring = std::make_unique<EditorMemory::Offspring>();
   carvelle::ParameterControls controls;  // its pad is not dragged
   OffspringLists panel(controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
-                       carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
-                       library, exchange, *offspring, questions, commands, windows);
+                       carvelle_bench::StoreEditBuffer(), carvelle_bench::StoreMidi(),
+                       carvelle_bench::StoreEditBufferRequests(), library, exchange, *offspring,
+                       questions, commands, windows);
   const ProgramRecord& program = carvelle_bench::StoreBanks()[0][0];
   for (auto _ : state) {
     offspring->top_count = 0;

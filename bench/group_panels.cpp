@@ -12,7 +12,7 @@
 
 #include "io/IoState.h"
 #include "io/ResourceFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ParameterSignals.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
@@ -36,12 +36,12 @@ class Panels {
     // The table makes its controls through the store's announcer.
     controls.Follow(carvelle_bench::StoreEditBuffer());
     ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
-    EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io_.resource_files));
+    carvelle_bench::StoreEditBuffer().program().InitializeFrom(BasicProgramA(io_.resource_files));
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<GroupPanel>(
             controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(), io_.preferences,
-            sequencer_, samples_, host.get(), kind);
+            sequencer_, samples_, carvelle_bench::StoreEditBuffer(), host.get(), kind);
         panel->group_type = kind;
         panel->SetSize();
         panel->InitializeGroups(layer);
@@ -119,8 +119,8 @@ void BmShowProgramOnAllPanels(benchmark::State& state) {
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
   int i = 0;
   for (auto _ : state) {
-    EditorMemory::State().edit_buffer.data_bytes = programs[static_cast<size_t>(i)];
-    EditorMemory::State().edit_buffer.DisplaySound();
+    carvelle_bench::StoreEditBuffer().program().data_bytes = programs[static_cast<size_t>(i)];
+    carvelle_bench::StoreEditBuffer().program().DisplaySound();
     panels.PaintAll(window);
     i ^= 1;
   }

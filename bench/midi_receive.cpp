@@ -37,7 +37,7 @@ void BmReceiveBankOfProgramDumps(benchmark::State& state) {
   carvelle::SessionState::RenewCurrent();  // a transport that has received nothing
   // The store's own edit-buffer requests and slot exchange, as for the MIDI
   // state: no job waits, no exchange guards.
-  MidiSetupTimers::ConnectReceivers(carvelle_bench::StoreMidi(),
+  MidiSetupTimers::ConnectReceivers(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBuffer(),
                                     carvelle_bench::StoreEditBufferRequests(),
                                     carvelle_bench::StoreExchange());
   for (auto _ : state) {

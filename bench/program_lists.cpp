@@ -20,6 +20,7 @@
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramWriteQueue.h"
+#include "support/StoreMidi.h"
 #include "ui/widgets/LibraryProgramList.h"
 
 namespace {
@@ -50,8 +51,9 @@ struct Lists {
     }
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);
-    list = new LibraryProgramList(library, library_signals, file_chooser, list_views, write_queue,
-                                  selection, questions, host.get());
+    list =
+        new LibraryProgramList(library, library_signals, file_chooser, list_views, write_queue,
+                               selection, questions, carvelle_bench::StoreEditBuffer(), host.get());
     list->setGeometry(0, 0, kWidth, kHeight);
     list->DisplayCategory(kCategory);
     host->show();

@@ -14,7 +14,7 @@
 #include <QPainter>
 
 #include "format/SeqStepLayout.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
@@ -27,7 +27,7 @@ namespace {
 
 // Every step of every track a note, each fourth step tied to the one before.
 void FullSequence() {
-  auto& data = EditorMemory::State().edit_buffer.data_bytes;
+  auto& data = carvelle_bench::StoreEditBuffer().program().data_bytes;
   for (int layer = 0; layer < 2; ++layer) {
     for (int t = 0; t < SeqStepLayout::kTracks; ++t) {
       for (int s = 0; s < SeqStepLayout::kSteps; ++s) {
@@ -44,7 +44,7 @@ void BmBothMiniatures(benchmark::State& state) {
   FullSequence();
   carvelle::MidiOutput silent;  // the note preview sends nothing
   EditorMemory::SequencerModel sequencer;
-  EditorMemory::MakeSequencerDrawing(sequencer, silent);
+  EditorMemory::MakeSequencerDrawing(sequencer, silent, carvelle_bench::StoreEditBuffer());
   QImage panel(420, 320, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&panel);
@@ -59,13 +59,14 @@ void BmUpdatePoly(benchmark::State& state) {
   FullSequence();
   carvelle::MidiOutput silent;  // the note preview sends nothing
   EditorMemory::SequencerModel sequencer;
-  EditorMemory::MakeSequencerDrawing(sequencer, silent);
-  EditorMemory::MakeEvlSeq(sequencer);
+  EditorMemory::MakeSequencerDrawing(sequencer, silent, carvelle_bench::StoreEditBuffer());
+  EditorMemory::MakeEvlSeq(sequencer, carvelle_bench::StoreEditBuffer());
   {
     SequencerEditorState::EditorSelection selection;
     const carvelle::Questions questions;  // no menu opens
     carvelle::Commands commands;          // nor is a command sent
-    PianoRollEditor editor(carvelle_bench::StoreMidi(), sequencer, selection, questions, commands);
+    PianoRollEditor editor(carvelle_bench::StoreMidi(), sequencer,
+                           carvelle_bench::StoreEditBuffer(), selection, questions, commands);
     editor.resize(1800, 700);
     editor.Open();
     editor.SequencerSetValuePs(0);

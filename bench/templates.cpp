@@ -10,6 +10,7 @@
 #include "io/FolderFiles.h"
 #include "model/CategoryNames.h"
 #include "model/ProgramBanks.h"
+#include "model/ProgramRecord.h"
 #include "services/TemplateStore.h"
 #include "ui/templates/TemplateGrid.h"
 
@@ -61,7 +62,8 @@ BENCHMARK(BmTenBankLoadsSavedAndReadBack)->Unit(benchmark::kMillisecond);
 void BmPaintTwentyRows(benchmark::State& state) {
   App();
   const carvelle::CategoryNames names;
-  TemplateGrid grid(names);
+  ProgramRecord edit;  // nothing is sent to it or added from it
+  TemplateGrid grid(names, edit);
   grid.InitializeMe(TemplateStore::kFilter);
   for (int i = 0; i < 40; ++i) grid.store().SeqTempAdd(QByteArray(2048, static_cast<char>(40 + i)));
   grid.resize(321, 20 * 46);

@@ -9,7 +9,7 @@
 #include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
@@ -32,7 +32,8 @@ class Panels {
          const EditorMemory::SequencerModel& sequencer) {
     for (int layer : {0, 1}) {
       auto* panel = new GroupPanel(controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
-                                   preferences_, sequencer, samples_, &host_, kind);
+                                   preferences_, sequencer, samples_,
+                                   carvelle_bench::StoreEditBuffer(), &host_, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);
@@ -60,10 +61,9 @@ class Panels {
   GroupPanel* panels_[2] = {};
 };
 
-// The editor as start-up leaves it, without a session: the edit buffer is
-// linked to the store's edit-buffer announcer (undo history, layer sync and
-// the announcer the panels follow) for as long as this lives, and the
-// sequencer drawing model is made.
+// The editor as start-up leaves it, without a session: the store's edit
+// buffer (program, undo history, layer sync and the announcer the panels
+// follow) holds the basic program, and the sequencer drawing model is made.
 class EditorStart {
  public:
   EditorStart() {
@@ -72,10 +72,9 @@ class EditorStart {
     if (carvelle_bench::StoreEditBuffer().parameters().param_defs[0].caption_text.isEmpty())
       ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
     (void)carvelle_bench::StoreEditBuffer();
-    EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
-    EditorMemory::MakeSequencerDrawing(sequencer, silent);
+    carvelle_bench::StoreEditBuffer().program().InitializeFrom(BasicProgramA(io.resource_files));
+    EditorMemory::MakeSequencerDrawing(sequencer, silent, carvelle_bench::StoreEditBuffer());
   }
-  ~EditorStart() { EditorMemory::State().edit_buffer.SetChanges(nullptr); }
   EditorStart(const EditorStart&) = delete;
   EditorStart& operator=(const EditorStart&) = delete;
 
@@ -109,14 +108,16 @@ static void BmEnvelopeDragStep(benchmark::State& state, carvelle::ParameterContr
 static void BmClockMovesTheCursor(benchmark::State& state, carvelle::ParameterControls& controls) {
   const EditorStart editor;
   Panels panels(controls, 17, editor.sequencer);
-  const EditBufferSequencerClock clock(editor.sequencer);
+  const EditBufferSequencerClock clock(editor.sequencer,
+                                       carvelle_bench::StoreEditBuffer().program());
   QObject cursor_connections;
   MidiConnection::SetSequencerClockSource(carvelle_bench::StoreMidi(), &clock);
   ConnectPanelSequencerCursors(carvelle_bench::StoreMidi().transport, &cursor_connections,
                                [&panels](int layer) { return panels.Find(layer, 17); });
-  EditorMemory::State().edit_buffer.data_bytes[387] = 11;  // the shortest clock divide
-  EditorMemory::State().edit_buffer.data_bytes[2048 + 387] = 11;
-  for (int s = 0; s < 16; ++s) EditorMemory::State().edit_buffer.data_bytes[503 + s] |= 0x80;
+  carvelle_bench::StoreEditBuffer().program().data_bytes[387] = 11;  // the shortest clock divide
+  carvelle_bench::StoreEditBuffer().program().data_bytes[2048 + 387] = 11;
+  for (int s = 0; s < 16; ++s)
+    carvelle_bench::StoreEditBuffer().program().data_bytes[503 + s] |= 0x80;
   editor.sequencer.piano_roll->SequencerLen(0, 0);
   MidiConnection::RunnerStart(carvelle_bench::StoreMidi());
   for (auto _ : state) MidiConnection::RunnerRunA(carvelle_bench::StoreMidi());

@@ -15,7 +15,7 @@
 #include "SessionForTest.h"
 #include "format/ResourceLayouts.h"
 #include "io/ResourceFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "resources/DefaultResources.h"
 #include "services/BankLoaderSignals.h"

@@ -15,7 +15,7 @@
 #include "IndependentUnpack.h"
 #include "SessionForTest.h"
 #include "midi/MidiConnection.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "services/MidiSetupTimers.h"
 #include "support/MidiTestRig.h"
@@ -42,8 +42,10 @@ bool Same(const ProgramRecord& p, const QByteArray& bytes) {
 
 // The edit buffer holds a pattern, so that a dump of zeros shows too.
 void Prepare() {
-  (void)EditorMemory::State().edit_buffer.SetData(carvelle_test::PatternProgram(3));
+  (void)carvelle_test::CurrentSession().edit_buffer().program().SetData(
+      carvelle_test::PatternProgram(3));
   MidiSetupTimers::ConnectReceivers(carvelle_test::SessionMidi(),
+                                    carvelle_test::CurrentSession().edit_buffer(),
                                     carvelle_test::CurrentSession().edit_buffer_requests(),
                                     carvelle_test::CurrentSession().exchange());
 }
@@ -95,7 +97,7 @@ void Setup() {
   ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   carvelle_test::MidiTestRig rig;
   Prepare();
-  g_edit_before = Data(EditorMemory::State().edit_buffer);
+  g_edit_before = Data(carvelle_test::CurrentSession().edit_buffer().program());
   for (int b = 0; b < kStoredBanks; ++b) {
     for (int p = 0; p < kStoredPrograms; ++p)
       g_slots_before.push_back(Data(carvelle_test::CurrentSession().banks()[b][p]));
@@ -143,8 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!sysex_mode) return 0;
 
   const std::vector<QByteArray> dumps = DumpsIn(stream);
-  carvelle_fuzz::Check(OneOf(EditorMemory::State().edit_buffer, g_edit_before, dumps),
-                       "the edit buffer changed without a well-formed dump");
+  carvelle_fuzz::Check(
+      OneOf(carvelle_test::CurrentSession().edit_buffer().program(), g_edit_before, dumps),
+      "the edit buffer changed without a well-formed dump");
   for (int b = 0; b < kStoredBanks; ++b) {
     for (int p = 0; p < kStoredPrograms; ++p) {
       carvelle_fuzz::Check(

@@ -7,7 +7,7 @@
 #include "IndependentUnpack.h"
 #include "SessionForTest.h"
 #include "io/ResourceFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "services/FileLoading.h"
 #include "services/ProgramMessages.h"
@@ -18,7 +18,7 @@ namespace carvelle_fuzz {
 
 void Setup() {
   ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
-  EditorMemory::State().edit_buffer.InitializeFrom(
+  carvelle_test::CurrentSession().edit_buffer().program().InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
 }
 
@@ -62,12 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(record == "untouched", "a refused file wrote a program");
   }
 
-  const QByteArray edit = EditorMemory::State().edit_buffer.Data();
+  const QByteArray edit = carvelle_test::CurrentSession().edit_buffer().program().Data();
   if (!FileLoading::LoadProgramSingleFile(
-           carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
-           carvelle_test::CurrentSession().output(), bytes, 0, 0, nullptr)
+           carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+           carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().output(),
+           bytes, 0, 0, nullptr)
            .ok()) {
-    Check(EditorMemory::State().edit_buffer.Data() == edit,
+    Check(carvelle_test::CurrentSession().edit_buffer().program().Data() == edit,
           "a refused file changed the edit buffer");
   }
   return 0;

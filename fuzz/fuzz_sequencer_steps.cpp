@@ -8,8 +8,9 @@
 // the track's own byte); the drawing surfaces render and find a top note
 // of 1..127.
 #include "FuzzSupport.h"
+#include "SessionForTest.h"
 #include "format/SeqStepLayout.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "model/PolySequencer.h"
 #include "support/ProgramBytes.h"
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray tail = bytes.size() > 4096 ? bytes.mid(4096) : QByteArray();
   bytes = bytes.left(4096);
   bytes.append(QByteArray(4096 - bytes.size(), '\0'));
-  auto& edit = EditorMemory::State().edit_buffer.data_bytes;
+  auto& edit = carvelle_test::CurrentSession().edit_buffer().program().data_bytes;
   std::copy(bytes.begin(), bytes.end(), edit.begin());
   auto at = [&](int i) { return i < tail.size() ? static_cast<int8_t>(tail[i]) : 0; };
   const int layer = at(2) & 1;
@@ -42,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // drawing model.
   carvelle::MidiOutput silent;  // the note preview sends nothing
   EditorMemory::SequencerModel sequencer;
-  EditorMemory::MakeSequencerDrawing(sequencer, silent);
-  EditorMemory::MakeEvlSeq(sequencer);
+  EditorMemory::MakeSequencerDrawing(sequencer, silent,
+                                     carvelle_test::CurrentSession().edit_buffer());
+  EditorMemory::MakeEvlSeq(sequencer, carvelle_test::CurrentSession().edit_buffer());
   PolySequencer& seq = *sequencer.poly_sequencer;
   for (int t = 0; t < SeqStepLayout::kTracks; ++t) {
     const int length = seq.SequencerLen(layer, t);

@@ -7,7 +7,6 @@
 #include "format/SessionState.h"
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "services/EditBufferRequests.h"
 #include "services/ProgramExchange.h"
@@ -18,13 +17,11 @@ inline carvelle::MidiState& StoreMidi() {
   return carvelle::SessionState::Of<carvelle::MidiState>();
 }
 
-// The store's edit-buffer announcer, linked to the edit buffer as a
-// Session links its own: the parameter controls and the panels a
-// benchmark connects to its parameter_signals() hear the model.
+// The store's edit buffer, program and announcer: the parameter controls
+// and the panels a benchmark connects to its parameter_signals() hear the
+// model.
 inline carvelle::EditBuffer& StoreEditBuffer() {
-  carvelle::EditBuffer& buffer = carvelle::SessionState::Of<carvelle::EditBuffer>();
-  EditorMemory::State().edit_buffer.SetChanges(&buffer);
-  return buffer;
+  return carvelle::SessionState::Of<carvelle::EditBuffer>();
 }
 
 // The store's edit-buffer requests: no job waits unless a benchmark asks.

@@ -11,6 +11,7 @@
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
+#include "model/ProgramRecord.h"
 #include "model/Question.h"
 #include "model/UndoHistory.h"
 
@@ -23,8 +24,13 @@ struct SyncSwitches {
   bool pad_layers_linked = false;
 };
 
-// Announces the changes of the edit buffer (the program itself is
-// EditorMemory::edit_buffer). Parameter changes carry the origin in
+// The edit buffer: the program the main window shows and the destination
+// of every parameter change (program()), with the announcer of its changes.
+// The program is unloaded at first; start-up loads the basic program into
+// it (InitializeFrom) and never replaces it. It is linked to this
+// announcer (ProgramRecord::Changes) for the announcer's whole life, so
+// the record's own edit path finds it; copies of it never are. Parameter
+// changes carry the origin in
 // force when they are made: a ChangeOriginScope sets it for the time
 // values from outside the editor are applied or shown, and controls and
 // lists that would act on such a value as an edit ask
@@ -47,17 +53,22 @@ struct SyncSwitches {
 // NRPN: output(); and the questions the edit path asks through (the value
 // and group menus): questions().
 // The session owns the one of the program, made over the program's
-// transport, and links it to the edit buffer (ProgramRecord::Changes),
-// where the edit path finds it.
+// transport, and hands it to what reads or changes the edit buffer.
 class EditBuffer : public QObject {
   Q_OBJECT
 
  public:
   // One whose output() sends nothing and whose questions() show nothing.
-  explicit EditBuffer(QObject* parent = nullptr) : QObject(parent) {}
+  explicit EditBuffer(QObject* parent = nullptr) : QObject(parent) { Link(); }
   // `output` and `questions` must outlive this announcer.
   EditBuffer(MidiOutput& output, Questions& questions, QObject* parent = nullptr)
-      : QObject(parent), output_(&output), questions_(&questions) {}
+      : QObject(parent), output_(&output), questions_(&questions) {
+    Link();
+  }
+
+  // The program in the edit buffer.
+  ProgramRecord& program() { return program_; }
+  const ProgramRecord& program() const { return program_; }
 
   // Empty until ProgramParameters::BuildParameterTable builds it; lives as
   // long as the announcer.
@@ -93,6 +104,12 @@ class EditBuffer : public QObject {
 
  private:
   friend class ChangeOriginScope;
+  // The program announces through this, and its undo history steps over it.
+  void Link() {
+    program_.SetChanges(this);
+    undo_history_.UseRecord(&program_);
+  }
+
   MidiOutput silent_;
   MidiOutput* const output_ = &silent_;
   Questions unasked_;
@@ -107,6 +124,7 @@ class EditBuffer : public QObject {
   SyncSwitches sync_switches_;
   GroupClipboard group_clipboard_;
   LayerImage layer_clipboard_;
+  ProgramRecord program_;
 };
 
 // Whether `buffer` (none: no) is applying a change from outside the editor.
@@ -132,24 +150,6 @@ class ChangeOriginScope {
  private:
   EditBuffer* const buffer_;
   const ChangeOrigin previous_;
-};
-
-// The edit buffer's announcer as a member of a program record: only the
-// record it was set on has it. A copy starts without one and assigning
-// another record keeps the one it has, so copies of the edit buffer never
-// announce.
-class EditBufferLink {
- public:
-  EditBufferLink() = default;
-  EditBufferLink(const EditBufferLink&) {}
-  EditBufferLink& operator=(const EditBufferLink&) { return *this; }
-  ~EditBufferLink() = default;
-
-  EditBuffer* get() const { return buffer_; }
-  void Set(EditBuffer* buffer) { buffer_ = buffer; }
-
- private:
-  EditBuffer* buffer_ = nullptr;
 };
 
 }  // namespace carvelle

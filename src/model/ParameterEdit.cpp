@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "model/ValueMenus.h"
 
@@ -19,61 +19,52 @@ constexpr int kMirroredCount = 407;
 constexpr int kArpA = carvelle::kArpSwitchByte;
 constexpr int kArpB = carvelle::kLayerSize + carvelle::kArpSwitchByte;
 
-void Store(int n, int value) {
+void Store(ProgramRecord& program, int n, int value) {
   if (n < carvelle::kLayerSize) {
-    EditorMemory::State().edit_buffer.SetParamChangeA(n, value);
+    program.SetParamChangeA(n, value);
   } else {
-    EditorMemory::State().edit_buffer.SetParamChangeB(n, value);
+    program.SetParamChangeB(n, value);
   }
 }
 
 bool Mirrored(int n) { return n % carvelle::kLayerSize < kMirroredCount; }
 
-// The edit buffer announces the change as NRPN `nrpn`; it goes to the
-// instrument when the editor made it.
-void Announce(int nrpn, int value) {
-  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
-    changes->AnnounceParameter(nrpn, value);
-  }
-}
-
 }  // namespace
 
-void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool send) {
+void SendParamChange(carvelle::EditBuffer& edit, int kind, int n, int menu_kind, int nrpn,
+                     int value, bool send) {
   if (n < 0 || n >= carvelle::kProgramSize) return;
-  // The parameter table is the announcer's the edit buffer links to.
-  const carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
-  if (changes == nullptr) return;
-  const carvelle::ParamDef& def = changes->parameters().param_defs[static_cast<size_t>(n)];
+  const carvelle::ParamDef& def = edit.parameters().param_defs[static_cast<size_t>(n)];
   if (def.is_msb) {
-    SendParamChangeMSB(n, nrpn, value, send);
+    SendParamChangeMSB(edit, n, nrpn, value, send);
     return;
   }
   if (def.is_lsb) return;
+  ProgramRecord& program = edit.program();
   if (kind == kMenuKind) {
-    const int held = EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
-    value = ProgramParameters::MenuParameter(changes->questions(), changes->parameters(), menu_kind,
-                                             0, held, def.min_value, def.max_value);
+    const int held = program.data_bytes[static_cast<size_t>(n)];
+    value = ProgramParameters::MenuParameter(edit.questions(), edit.parameters(), menu_kind, 0,
+                                             held, def.min_value, def.max_value);
     if (value < 0) return;
   }
-  if (n == kArpA && value > 0) ProgramParameters::SetSequencerOnOff(0, 0, false);
-  if (n == kArpB && value > 0) ProgramParameters::SetSequencerOnOff(1, 0, false);
+  if (n == kArpA && value > 0) ProgramParameters::SetSequencerOnOff(edit, 0, 0, false);
+  if (n == kArpB && value > 0) ProgramParameters::SetSequencerOnOff(edit, 1, 0, false);
 
-  const bool sync =
-      changes->sync_switches().layers_linked || changes->sync_switches().pad_layers_linked;
+  const bool sync = edit.sync_switches().layers_linked || edit.sync_switches().pad_layers_linked;
   if (sync && Mirrored(n)) {
     const int a = n % carvelle::kLayerSize;
-    EditorMemory::State().edit_buffer.SetParamChangeA(a, value);
-    EditorMemory::State().edit_buffer.SetParamChangeB(a + carvelle::kLayerSize, value);
+    program.SetParamChangeA(a, value);
+    program.SetParamChangeB(a + carvelle::kLayerSize, value);
   } else {
-    Store(n, value);
+    Store(program, n, value);
   }
-  if (send) Announce(nrpn, value);
+  // It goes to the instrument when the editor made it.
+  if (send) edit.AnnounceParameter(nrpn, value);
 }
 
-void SendParamChangeMSB(int n, int nrpn, int value, bool send) {
-  Store(n, value);
-  if (send) Announce(nrpn, value);
+void SendParamChangeMSB(carvelle::EditBuffer& edit, int n, int nrpn, int value, bool send) {
+  Store(edit.program(), n, value);
+  if (send) edit.AnnounceParameter(nrpn, value);
 }
 
 }  // namespace ParameterEdit

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
+#include "model/ProgramRecord.h"
 
 namespace {
 
@@ -15,16 +15,15 @@ constexpr int kResetNote = 60;
 
 }  // namespace
 
-PianoRollModel::PianoRollModel(carvelle::MidiOutput& output) : output_(output) {
+PianoRollModel::PianoRollModel(carvelle::MidiOutput& output, ProgramRecord& program)
+    : output_(output), program_(program) {
   sequence_pictures[0] = std::make_unique<SequencePicture>(*this, 0);
   sequence_pictures[1] = std::make_unique<SequencePicture>(*this, 1);
   note_height = 22;
   ScaleVertical(2);
 }
 
-int PianoRollModel::GetDataU8(int offset) const {
-  return EditorMemory::State().edit_buffer.data_bytes.at(offset);
-}
+int PianoRollModel::GetDataU8(int offset) const { return program_.data_bytes.at(offset); }
 
 int PianoRollModel::OffsetNote(int layer, int track) {
   return SeqStepLayout::NoteOffset(layer, track);
@@ -95,7 +94,7 @@ void PianoRollModel::PlayNoteOff() {
 
 void PianoRollModel::FunResetTrack(int layer, int track, int first, int last) {
   assert(track >= 0 && track < kTracks);
-  auto& data = EditorMemory::State().edit_buffer.data_bytes;
+  auto& data = program_.data_bytes;
   const int notes = OffsetNote(layer, track);
   const int velocities = OffsetVel(layer, track);
   auto reset = [&](int step, int velocity_byte) {

@@ -6,12 +6,13 @@
 #include "format/SeqStepLayout.h"
 #include "model/SequencePicture.h"
 
+class ProgramRecord;
 namespace carvelle {
 class MidiOutput;
 }
 
 // The drawing model of the poly sequencer: read-only access to the step
-// bytes of the edit buffer (laid out as SeqStepLayout says), the piano
+// bytes of the edit buffer's program it was made over (laid out as SeqStepLayout says), the piano
 // roll's geometry, the last known sequence length of each layer (which the
 // MIDI-clock followers wrap on), one drawing surface per layer and the note
 // preview, which it sends through the output it was made with. It changes
@@ -23,8 +24,9 @@ class PianoRollModel {
   static constexpr int kSteps = SeqStepLayout::kSteps;
   static constexpr int kTracks = SeqStepLayout::kTracks;
 
-  // `output` (the note preview's way out) must outlive the model.
-  explicit PianoRollModel(carvelle::MidiOutput& output);
+  // `output` (the note preview's way out) and `program` (the edit buffer's
+  // program) must outlive the model.
+  PianoRollModel(carvelle::MidiOutput& output, ProgramRecord& program);
   PianoRollModel(const PianoRollModel&) = delete;
   PianoRollModel& operator=(const PianoRollModel&) = delete;
 
@@ -98,4 +100,5 @@ class PianoRollModel {
 
  private:
   carvelle::MidiOutput& output_;
+  ProgramRecord& program_;
 };

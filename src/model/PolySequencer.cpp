@@ -5,7 +5,6 @@
 
 #include "format/SeqStepLayout.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/PianoRollModel.h"
 
@@ -21,17 +20,16 @@ bool ValidValue(int value) { return value >= 0 && value <= kValueMask; }
 
 }  // namespace
 
-int PolySequencer::Byte(int offset) {
-  return EditorMemory::State().edit_buffer.data_bytes.at(static_cast<size_t>(offset));
+int PolySequencer::Byte(int offset) const {
+  return edit_.program().data_bytes.at(static_cast<size_t>(offset));
 }
 
 void PolySequencer::Store(int offset, int value) {
-  EditorMemory::State().edit_buffer.data_bytes.at(static_cast<size_t>(offset)) =
-      static_cast<uint8_t>(value & 0xFF);
+  edit_.program().data_bytes.at(static_cast<size_t>(offset)) = static_cast<uint8_t>(value & 0xFF);
 }
 
 void PolySequencer::Send(int offset) {
-  ParameterEdit::SendParamChange(1, offset, 0, offset, Byte(offset), true);
+  ParameterEdit::SendParamChange(edit_, 1, offset, 0, offset, Byte(offset), true);
 }
 
 int PolySequencer::OffsetNote(int layer, int track) { return NoteOffset(layer, track); }
@@ -173,11 +171,7 @@ QString PolySequencer::TestSeqNote(int layer, int track, int step) const {
 
 // --- the step range ---
 
-void PolySequencer::MarkRange() const {
-  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
-    emit changes->display().StepRangeChanged();
-  }
-}
+void PolySequencer::MarkRange() const { emit edit_.display().StepRangeChanged(); }
 
 int PolySequencer::RangeStep(int layer, int step) const {
   return std::min(std::clamp(step, 0, kSteps - 1), SequencerLen(layer, 0));
@@ -268,9 +262,9 @@ struct TrackBytes {
   std::array<uint8_t, kSteps> velocities{};
 };
 
-TrackBytes ReadTrack(int layer, int track) {
+TrackBytes ReadTrack(const ProgramRecord& program, int layer, int track) {
   TrackBytes bytes;
-  const auto& data = EditorMemory::State().edit_buffer.data_bytes;
+  const auto& data = program.data_bytes;
   for (int step = 0; step < kSteps; ++step) {
     bytes.notes[step] = data[static_cast<size_t>(NoteOffset(layer, track) + step)];
     bytes.velocities[step] = data[static_cast<size_t>(VelocityOffset(layer, track) + step)];
@@ -278,26 +272,28 @@ TrackBytes ReadTrack(int layer, int track) {
   return bytes;
 }
 
-void Put(int layer, int track, int step, const TrackBytes& from, int source) {
-  auto& data = EditorMemory::State().edit_buffer.data_bytes;
+void Put(ProgramRecord& program, int layer, int track, int step, const TrackBytes& from,
+         int source) {
+  auto& data = program.data_bytes;
   data[static_cast<size_t>(NoteOffset(layer, track) + step)] = from.notes[source];
   data[static_cast<size_t>(VelocityOffset(layer, track) + step)] = from.velocities[source];
 }
 
 // Step 0 continues no note.
-void UntieStepZero(int layer, int track) {
-  auto& data = EditorMemory::State().edit_buffer.data_bytes;
+void UntieStepZero(ProgramRecord& program, int layer, int track) {
+  auto& data = program.data_bytes;
   data[static_cast<size_t>(NoteOffset(layer, track))] &= kValueMask;
 }
 
 // Moves the steps range.first..last_moved one step right, as the track was
 // before, and puts the range's last step at its first; step 0 then
 // continues no note. REQUIRES: last_moved < kSteps - 1.
-void MoveRight(int layer, int track, const Range& range, int last_moved) {
-  const TrackBytes bytes = ReadTrack(layer, track);
-  for (int step = range.first; step <= last_moved; ++step) Put(layer, track, step + 1, bytes, step);
-  Put(layer, track, range.first, bytes, range.last);
-  if (range.first == 0) UntieStepZero(layer, track);
+void MoveRight(ProgramRecord& program, int layer, int track, const Range& range, int last_moved) {
+  const TrackBytes bytes = ReadTrack(program, layer, track);
+  for (int step = range.first; step <= last_moved; ++step)
+    Put(program, layer, track, step + 1, bytes, step);
+  Put(program, layer, track, range.first, bytes, range.last);
+  if (range.first == 0) UntieStepZero(program, layer, track);
 }
 
 }  // namespace
@@ -305,22 +301,25 @@ void MoveRight(int layer, int track, const Range& range, int last_moved) {
 void PolySequencer::PsApplyCycleLeft(int layer, int track) {
   const Range range = StepRange(function_start, function_end);
   if (range.empty()) return;
-  const TrackBytes bytes = ReadTrack(layer, track);
-  for (int step = range.first; step < range.last; ++step) Put(layer, track, step, bytes, step + 1);
-  Put(layer, track, range.last, bytes, range.first);
-  if (range.first == 0) UntieStepZero(layer, track);
+  ProgramRecord& program = edit_.program();
+  const TrackBytes bytes = ReadTrack(program, layer, track);
+  for (int step = range.first; step < range.last; ++step)
+    Put(program, layer, track, step, bytes, step + 1);
+  Put(program, layer, track, range.last, bytes, range.first);
+  if (range.first == 0) UntieStepZero(program, layer, track);
 }
 
 void PolySequencer::PsApplyCycleRight(int layer, int track) {
   const Range range = StepRange(function_start, function_end);
   if (range.empty() || range.first == kSteps - 1) return;
-  MoveRight(layer, track, range, range.last - 1);
+  MoveRight(edit_.program(), layer, track, range, range.last - 1);
 }
 
 void PolySequencer::PsApplyShiftRight(int layer, int track) {
   const Range range = StepRange(function_start, function_end);
   if (range.empty() || range.first == kSteps - 1) return;
-  MoveRight(layer, track, range, range.last == kSteps - 1 ? kSteps - 2 : range.last);
+  MoveRight(edit_.program(), layer, track, range,
+            range.last == kSteps - 1 ? kSteps - 2 : range.last);
 }
 
 void PolySequencer::PsApplyResetTrack(int layer, int track, PianoRollModel* drawing) {
@@ -329,7 +328,7 @@ void PolySequencer::PsApplyResetTrack(int layer, int track, PianoRollModel* draw
 
 QByteArray PolySequencer::PsCopyFromTrack(int layer, int track) const {
   assert(track >= 0 && track < kTracks);
-  const TrackBytes bytes = ReadTrack(layer, track);
+  const TrackBytes bytes = ReadTrack(edit_.program(), layer, track);
   QByteArray image;
   image.append(reinterpret_cast<const char*>(bytes.notes.data()), kSteps);
   image.append(reinterpret_cast<const char*>(bytes.velocities.data()), kSteps);
@@ -347,14 +346,15 @@ void PolySequencer::PsPasteToTrack(int layer, int track, const QByteArray& image
 
 namespace EditorMemory {
 
-void MakeEvlSeq(SequencerModel& sequencer) {
-  sequencer.poly_sequencer = std::make_unique<PolySequencer>();
+void MakeEvlSeq(SequencerModel& sequencer, carvelle::EditBuffer& edit) {
+  sequencer.poly_sequencer = std::make_unique<PolySequencer>(edit);
 }
 
 void ResetEvlSeq(SequencerModel& sequencer) { sequencer.poly_sequencer.reset(); }
 
-void MakeSequencerDrawing(SequencerModel& sequencer, carvelle::MidiOutput& output) {
-  sequencer.piano_roll = std::make_unique<PianoRollModel>(output);
+void MakeSequencerDrawing(SequencerModel& sequencer, carvelle::MidiOutput& output,
+                          carvelle::EditBuffer& edit) {
+  sequencer.piano_roll = std::make_unique<PianoRollModel>(output, edit.program());
 }
 
 }  // namespace EditorMemory

@@ -8,6 +8,10 @@
 
 #include "model/PianoRollModel.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 // The poly sequencer of the edit buffer: every read and write of a step
 // goes to the edit buffer's bytes at the offsets of SeqStepLayout; the
 // model keeps no copy of them. Writers named Send... (and NoteXCreate,
@@ -24,10 +28,14 @@
 // catch a breach; in a release build a value is cut to 7 bits, so no writer
 // spills into a tie bit or a length flag.
 //
-// One instance, EditorMemory::poly_sequencer. Not copyable.
+// One instance, EditorMemory::SequencerModel::poly_sequencer, over the
+// program of the edit buffer it was made with. Not copyable.
 class PolySequencer {
  public:
-  PolySequencer() = default;
+  // `edit` must outlive the model.
+  explicit PolySequencer(carvelle::EditBuffer& edit) : edit_(edit) {}
+  // The edit buffer whose program the model reads and changes.
+  carvelle::EditBuffer& edit() const { return edit_; }
   PolySequencer(const PolySequencer&) = delete;
   PolySequencer& operator=(const PolySequencer&) = delete;
 
@@ -129,11 +137,13 @@ class PolySequencer {
  private:
   // A step clamped to 0..63 and to the sequence's last step.
   int RangeStep(int layer, int step) const;
-  static int Byte(int offset);
-  static void Store(int offset, int value);
-  static void Send(int offset);
+  int Byte(int offset) const;
+  void Store(int offset, int value);
+  void Send(int offset);
   void ApplyPattern(int layer, int track, const std::vector<int>& intervals);
   void MarkRange() const;
+
+  carvelle::EditBuffer& edit_;
 };
 
 namespace EditorMemory {
@@ -149,11 +159,14 @@ struct SequencerModel {
   std::unique_ptr<PianoRollModel> piano_roll;
 };
 
-// Makes the drawing model (again), its note preview sending through
-// `output`, which must outlive it.
-void MakeSequencerDrawing(SequencerModel& sequencer, carvelle::MidiOutput& output);
+// Makes the drawing model (again) over the program of `edit`, its note
+// preview sending through `output`; both must outlive it.
+void MakeSequencerDrawing(SequencerModel& sequencer, carvelle::MidiOutput& output,
+                          carvelle::EditBuffer& edit);
 
-void MakeEvlSeq(SequencerModel& sequencer);
+// Makes the sequencer model over the program of `edit`, which must outlive
+// it.
+void MakeEvlSeq(SequencerModel& sequencer, carvelle::EditBuffer& edit);
 // Forgets it (tests).
 void ResetEvlSeq(SequencerModel& sequencer);
 

@@ -87,29 +87,30 @@ void Reset(carvelle::EditBuffer& announcer);
 // Layer, sequencer, arpeggiator and sync switches (ProgramParametersSwitches.cpp).
 // Each makes every view that shows the state agree and, when asked, tells
 // the instrument: NRPN 4188 (sequencer run, 0 or 1) and 4190 (layer being
-// edited, 0 or 1).
+// edited, 0 or 1). They switch the program of `edit` and tell its views and
+// the instrument through it (EditBuffer::output).
 
 // Runs (state > 0) or stops the poly sequencer of both layers: state > 0
 // first switches both arpeggiators off; the sequencer buttons show it, the
 // edit buffer's sequencer_state takes it, the clock followers start or stop,
 // and with `send` NRPN 4188 goes out. `layer` is not used.
-void SetSequencerOnOff(int layer, int state, bool send);
+void SetSequencerOnOff(carvelle::EditBuffer& edit, int layer, int state, bool send);
 // Makes `layer` (0 A, 1 B; anything else counts as B) the edited layer.
-void SetCurrentLayer(int layer, bool send);
+void SetCurrentLayer(carvelle::EditBuffer& edit, int layer, bool send);
 // The edit buffer's SetArp(layer, state, apply).
-void SetArpOnOff(int layer, int state, bool apply);
+void SetArpOnOff(carvelle::EditBuffer& edit, int layer, int state, bool apply);
 // The "Arp A On/Off" and "Arp B On/Off" commands: switches the arpeggiator
 // of `layer` (0 A, anything else B) of the edit buffer over: 0 when it was
 // on (its byte above 0), else 1. The value goes into that layer only, layer
 // sync notwithstanding, with the parameter's side effects (switching on
 // switches the sequencer off, unsent), then out as the parameter's NRPN.
 // Records no undo step.
-void ToggleArp(int layer);
+void ToggleArp(carvelle::EditBuffer& edit, int layer);
 // "Layer A" for 0, "Layer B" for any other value.
 QString LayerName(int layer);
-// Sets one of `switches`' sync flags, clears the other, updates the pads'
-// check boxes and the sync lamp.
-void SetParSync(carvelle::SyncSwitches& switches, bool on);
-void SetPadSync(carvelle::SyncSwitches& switches, bool on);
+// Sets one of the sync flags of `edit` (EditBuffer::sync_switches), clears
+// the other, updates the pads' check boxes and the sync lamp.
+void SetParSync(carvelle::EditBuffer& edit, bool on);
+void SetPadSync(carvelle::EditBuffer& edit, bool on);
 
 }  // namespace ProgramParameters

@@ -1,77 +1,60 @@
 // The layer, sequencer, arpeggiator and sync switches of the editor.
 #include "format/ProgramFormat.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 
 namespace ProgramParameters {
 
 namespace {
 
-// The session's announcer the edit buffer links to; null while none is.
-carvelle::EditBuffer* Announcer() { return EditorMemory::State().edit_buffer.Changes(); }
-
-// The way out of that announcer: the switches send nothing while none is
-// linked.
-carvelle::MidiOutput* Output() {
-  carvelle::EditBuffer* changes = Announcer();
-  return changes != nullptr ? &changes->output() : nullptr;
-}
-
-void ShowSyncState(const carvelle::SyncSwitches& switches) {
-  carvelle::EditBuffer* changes = Announcer();
-  if (changes == nullptr) return;
-  emit changes->display().PadSyncChanged(switches.pad_layers_linked);
-  emit changes->parameter_signals().LayerSyncChanged(switches.layers_linked);
+void ShowSyncState(carvelle::EditBuffer& edit) {
+  const carvelle::SyncSwitches& switches = edit.sync_switches();
+  emit edit.display().PadSyncChanged(switches.pad_layers_linked);
+  emit edit.parameter_signals().LayerSyncChanged(switches.layers_linked);
 }
 
 }  // namespace
 
-void SetSequencerOnOff(int /*layer*/, int state, bool send) {
+void SetSequencerOnOff(carvelle::EditBuffer& edit, int /*layer*/, int state, bool send) {
   if (state > 0) {
-    SetArpOnOff(0, 0, true);
-    SetArpOnOff(1, 0, true);
+    SetArpOnOff(edit, 0, 0, true);
+    SetArpOnOff(edit, 1, 0, true);
   }
-  if (carvelle::EditBuffer* changes = Announcer()) {
-    emit changes->parameter_signals().SequencerSwitched(state);
-  }
-  EditorMemory::State().edit_buffer.sequencer_state = state;
-  carvelle::MidiOutput* output = Output();
-  if (output == nullptr) return;
+  emit edit.parameter_signals().SequencerSwitched(state);
+  edit.program().sequencer_state = state;
+  carvelle::MidiOutput& output = edit.output();
   if (state != 0) {
-    output->StartSequencerCursor();
+    output.StartSequencerCursor();
   } else {
-    output->StopSequencerCursor();
+    output.StopSequencerCursor();
   }
-  if (send) output->SendNrpn(carvelle::kNrpnSequencerRun, state);
+  if (send) output.SendNrpn(carvelle::kNrpnSequencerRun, state);
 }
 
-void SetCurrentLayer(int layer, bool send) {
+void SetCurrentLayer(carvelle::EditBuffer& edit, int layer, bool send) {
   // The field and NRPN 4190 know two layers; a received 5 means B.
   layer = layer == 0 ? 0 : 1;
-  EditorMemory::State().edit_buffer.edited_layer = layer;
-  carvelle::EditBuffer* changes = Announcer();
-  if (changes == nullptr) return;
-  changes->output().StopSequencerCursor();
-  emit changes->parameter_signals().EditedLayerChanged(layer);
-  if (send) changes->output().SendNrpn(carvelle::kNrpnEditedLayer, layer);
+  edit.program().edited_layer = layer;
+  edit.output().StopSequencerCursor();
+  emit edit.parameter_signals().EditedLayerChanged(layer);
+  if (send) edit.output().SendNrpn(carvelle::kNrpnEditedLayer, layer);
 }
 
-void SetArpOnOff(int layer, int state, bool apply) {
-  EditorMemory::State().edit_buffer.SetArp(layer, state, apply);
+void SetArpOnOff(carvelle::EditBuffer& edit, int layer, int state, bool apply) {
+  edit.program().SetArp(layer, state, apply);
 }
 
-void ToggleArp(int layer) {
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+void ToggleArp(carvelle::EditBuffer& edit, int layer) {
+  ProgramRecord& program = edit.program();
   if (layer == 0) {
-    const int value = edit.ArpAOn() ? 0 : 1;
-    edit.SetParamChangeA(carvelle::kArpSwitchByte, value);
-    if (carvelle::MidiOutput* output = Output()) output->SendNrpn(carvelle::kArpSwitchByte, value);
+    const int value = program.ArpAOn() ? 0 : 1;
+    program.SetParamChangeA(carvelle::kArpSwitchByte, value);
+    edit.output().SendNrpn(carvelle::kArpSwitchByte, value);
   } else {
     const int n = carvelle::kLayerSize + carvelle::kArpSwitchByte;
-    const int value = edit.ArpBOn() ? 0 : 1;
-    edit.SetParamChangeB(n, value);
-    if (carvelle::MidiOutput* output = Output()) output->SendNrpn(n, value);
+    const int value = program.ArpBOn() ? 0 : 1;
+    program.SetParamChangeB(n, value);
+    edit.output().SendNrpn(n, value);
   }
 }
 
@@ -79,16 +62,16 @@ QString LayerName(int layer) {
   return layer == 0 ? QStringLiteral("Layer A") : QStringLiteral("Layer B");
 }
 
-void SetParSync(carvelle::SyncSwitches& switches, bool on) {
-  switches.layers_linked = on;
-  switches.pad_layers_linked = false;
-  ShowSyncState(switches);
+void SetParSync(carvelle::EditBuffer& edit, bool on) {
+  edit.sync_switches().layers_linked = on;
+  edit.sync_switches().pad_layers_linked = false;
+  ShowSyncState(edit);
 }
 
-void SetPadSync(carvelle::SyncSwitches& switches, bool on) {
-  switches.pad_layers_linked = on;
-  switches.layers_linked = false;
-  ShowSyncState(switches);
+void SetPadSync(carvelle::EditBuffer& edit, bool on) {
+  edit.sync_switches().pad_layers_linked = on;
+  edit.sync_switches().layers_linked = false;
+  ShowSyncState(edit);
 }
 
 }  // namespace ProgramParameters

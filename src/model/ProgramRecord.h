@@ -11,20 +11,25 @@
 
 #include "format/ProgramFormat.h"
 #include "format/Status.h"
-#include "model/EditBuffer.h"
+#include "model/CopiedGroup.h"
+#include "model/EditBufferLink.h"
 #include "model/EditCommand.h"
 
 class QPainter;
 class LayerImage;
+namespace ProgramParameters {
+struct ParameterTable;
+}
 namespace carvelle {
 class CategoryNames;
+class ProgramDisplay;
 }
 
 // One program of the instrument held by the editor: the 4096 bytes of its
 // two layers (layer A bytes 0..2047, layer B 2048..4095; byte n is the
 // value of parameter n, and n is also its NRPN number) plus a few state
 // fields. Every program the editor touches is one of these: the edit
-// buffer EditorMemory::edit_buffer, the stored banks
+// buffer (carvelle::EditBuffer::program), the stored banks
 // (EditorMemory::ProgramBanks), library items, snapshots, generator
 // children. Intentionally copyable (a value; copies never share bytes).
 //
@@ -97,8 +102,10 @@ class ProgramRecord {
 
   void SetBankAndSlot(int bank, int slot);
   // Loads `block` (as SetData) and hands `reference` and this program's
-  // edit-buffer dump to the dump-comparison view, one after the other.
-  void TestData(const QByteArray& block, const QByteArray& reference);
+  // edit-buffer dump to the dump-comparison view through `display`, one
+  // after the other.
+  void TestData(carvelle::ProgramDisplay& display, const QByteArray& block,
+                const QByteArray& reference);
 
   // Field readers (layer 0 = A, other = B).
   int GetBpm(int layer) const;          // 386
@@ -244,16 +251,18 @@ class ProgramRecord {
   // Returns false and changes nothing when the message is no well-formed
   // dump (carvelle::CheckDump).
   bool SetSysexData(const QByteArray& message);
-  // Where the edit buffer announces its changes: set by start-up on
-  // EditorMemory::edit_buffer only (nullptr: nowhere). Copies of a
-  // program start without one; assigning a program keeps it.
+  // Where the edit buffer announces its changes: set by the announcer on
+  // its own program (carvelle::EditBuffer::program) only (nullptr:
+  // nowhere). Copies of a program start without one; assigning a program
+  // keeps it.
   carvelle::EditBuffer* Changes() const { return changes_.get(); }
   void SetChanges(carvelle::EditBuffer* buffer) { changes_.Set(buffer); }
 
   // Sends `program` to the instrument's edit buffer (announced as the
   // editor's ProgramReplaced); with `copy` it also becomes the editor's
-  // edit buffer and is shown everywhere. Resets the undo history. The
-  // object it is called on plays no part.
+  // edit buffer and is shown everywhere. Resets the undo history. Called
+  // on the edit buffer; a record linked to no announcer (Changes()) sends
+  // and shows nothing.
   void SendEditProgram(const ProgramRecord& program, bool copy);
   // Sends this program (the edit buffer) after a bulk change: shows it
   // everywhere, sends the edit-buffer dump. Records no undo step: the

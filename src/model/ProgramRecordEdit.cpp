@@ -3,7 +3,7 @@
 // sends.
 #include <algorithm>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
@@ -30,12 +30,10 @@ int Limit(const ProgramParameters::ParameterTable& table, int n, int v) {
   return std::clamp(v, 0, 255);
 }
 
-// Announces that parameter n holds v: its control takes the value, then
-// the voice editor draws it with whatever else shows it.
-void SetControl(int n, int v) {
-  carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
-  if (changes != nullptr)
-    emit changes->parameter_signals().ParameterChanged(n, v, changes->Origin());
+// Announces through `changes` that parameter n holds v: its control takes
+// the value, then the voice editor draws it with whatever else shows it.
+void SetControl(carvelle::EditBuffer& changes, int n, int v) {
+  emit changes.parameter_signals().ParameterChanged(n, v, changes.Origin());
 }
 
 }  // namespace
@@ -53,7 +51,7 @@ void ProgramRecord::SetParamChangeB(int n, int v) {
 }
 
 void ProgramRecord::SetParamChange(int layer, int n, int v) {
-  const carvelle::EditBuffer* changes = Changes();
+  carvelle::EditBuffer* changes = Changes();
   if (changes == nullptr) return;
   const ProgramParameters::ParameterTable& table = changes->parameters();
   const int local = n - layer * kLayerSize;
@@ -63,20 +61,20 @@ void ProgramRecord::SetParamChange(int layer, int n, int v) {
   data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
   // Switching an arpeggiator on switches the sequencer off.
   if (local == carvelle::kArpSwitchByte && v >= 1)
-    ProgramParameters::SetSequencerOnOff(0, 0, false);
-  SetControl(n, v);
+    ProgramParameters::SetSequencerOnOff(*changes, 0, 0, false);
+  SetControl(*changes, n, v);
 }
 
 void ProgramRecord::SetInstrument(int n, int v) {
-  const carvelle::EditBuffer* changes = Changes();
+  carvelle::EditBuffer* changes = Changes();
   if (changes == nullptr) return;
   if (Def(changes->parameters(), n).is_msb) {
     LmSet(n, v);
-    SetControl(n, LmGet(n));
+    SetControl(*changes, n, LmGet(n));
     return;
   }
   data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
-  SetControl(n, v);
+  SetControl(*changes, n, v);
 }
 
 void ProgramRecord::SetArp(int layer, int on, bool apply) {
@@ -94,7 +92,7 @@ void ProgramRecord::SetArp(int layer, int on, bool apply) {
 // Display.
 
 void ProgramRecord::DisplaySound() {
-  carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  carvelle::EditBuffer* changes = Changes();
   const carvelle::ChangeOriginScope shown(changes, carvelle::ChangeOrigin::kShown);
   if (changes == nullptr) return;
   emit changes->parameter_signals().ProgramReplaced();
@@ -106,38 +104,38 @@ void ProgramRecord::DisplaySound() {
 
 namespace {
 
-// The editor replaced the instrument's edit buffer with `dump`.
-void AnnounceEditProgram(const QByteArray& dump) {
-  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
-    changes->AnnounceProgram(dump, carvelle::ChangeOrigin::kEditor);
-  }
+// The editor replaced the instrument's edit buffer with `dump`, as
+// announced through `changes` (none: nowhere).
+void AnnounceEditProgram(carvelle::EditBuffer* changes, const QByteArray& dump) {
+  if (changes != nullptr) changes->AnnounceProgram(dump, carvelle::ChangeOrigin::kEditor);
 }
 
 }  // namespace
 
 void ProgramRecord::SendEditProgram(const ProgramRecord& program, bool copy) {
+  Q_ASSERT(Changes() != nullptr && this == &Changes()->program());
   const QByteArray dump = program.FormatEditDump();
   if (dump.isEmpty()) return;
-  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
-    changes->undo_history().ResetTotal();
-  }
+  carvelle::EditBuffer* changes = Changes();
+  if (changes == nullptr) return;
+  changes->undo_history().ResetTotal();
   if (copy) {
-    EditorMemory::State().edit_buffer.CopyFrom(program);
-    EditorMemory::State().edit_buffer.DisplaySound();
+    CopyFrom(program);
+    DisplaySound();
   }
-  AnnounceEditProgram(dump);
+  AnnounceEditProgram(changes, dump);
 }
 
 void ProgramRecord::SendEdit() {
   const QByteArray dump = FormatEditDump();
   if (dump.isEmpty()) return;
   DisplaySound();
-  AnnounceEditProgram(dump);
+  AnnounceEditProgram(Changes(), dump);
 }
 
 void ProgramRecord::BulkEdit(carvelle::EditCommand command, const QString& description,
                           const std::function<void()>& change) {
-  Q_ASSERT(this == &EditorMemory::State().edit_buffer);
+  Q_ASSERT(Changes() != nullptr && this == &Changes()->program());
   if (carvelle::EditBuffer* changes = Changes())
     changes->undo_history().AddMParams(command, description);
   change();
@@ -148,15 +146,14 @@ void ProgramRecord::SendUndo(const QByteArray& block) {
   if (!SetData(block)) return;
   const QByteArray dump = FormatEditDump();
   DisplaySound();
-  AnnounceEditProgram(dump);
+  AnnounceEditProgram(Changes(), dump);
 }
 
-void ProgramRecord::TestData(const QByteArray& block, const QByteArray& reference) {
+void ProgramRecord::TestData(carvelle::ProgramDisplay& display, const QByteArray& block,
+                             const QByteArray& reference) {
   (void)SetData(block);
   const QByteArray dump = FormatEditDump();
-  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
-    emit changes->display().DumpChecked(reference, dump);
-  }
+  emit display.DumpChecked(reference, dump);
 }
 
 QString ProgramRecord::ArpClockDiv() const {

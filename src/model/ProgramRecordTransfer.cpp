@@ -1,7 +1,7 @@
 // Moving layers and groups between programs, templates into programs, and
 // the group copy and paste of the group panels' context menu. These only
 // change bytes; the caller (or SendEdit) shows and sends.
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/LayerImage.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
@@ -287,7 +287,7 @@ bool ProgramRecord::GroupFilterCopyOK(int group) const {
 
 void ProgramRecord::PopUpGroupMenu(int layer, int group, int /*x*/, int /*y*/) {
   if (!GroupFilterCopyOK(group)) return;
-  carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  carvelle::EditBuffer* changes = Changes();
   // The group's name is in the parameter table the announcer keeps.
   if (changes == nullptr) return;
   const ProgramParameters::ParameterTable& table = changes->parameters();
@@ -312,8 +312,7 @@ void ProgramRecord::PopUpGroupMenu(int layer, int group, int /*x*/, int /*y*/) {
       GroupPaste(table, changes->group_clipboard(), layer, group);
       break;
     case kTagSync:
-      ProgramParameters::SetParSync(changes->sync_switches(),
-                                    !changes->sync_switches().layers_linked);
+      ProgramParameters::SetParSync(*changes, !changes->sync_switches().layers_linked);
       break;
     default:
       break;

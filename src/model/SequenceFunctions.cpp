@@ -6,7 +6,7 @@
 #include <random>
 
 #include "format/SeqStepLayout.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/PolySequencer.h"
 
 namespace SequenceFunctions {
@@ -24,7 +24,7 @@ bool AnyTrackChosen(const PolySequencer& model) {
 // and one dump sent after.
 void OnChosenTracks(PolySequencer& model, carvelle::EditCommand command, const QString& undo_text,
                     const std::function<void(int track)>& apply) {
-  EditorMemory::State().edit_buffer.BulkEdit(command, undo_text, [&] {
+  model.edit().program().BulkEdit(command, undo_text, [&] {
     for (int track = 0; track < SeqStepLayout::kTracks; ++track) {
       if (model.function_tracks[static_cast<size_t>(track)]) apply(track);
     }

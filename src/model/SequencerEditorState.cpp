@@ -3,8 +3,7 @@
 #include <QPainter>
 #include <utility>
 
-#include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramDisplay.h"
 #include "pictures/Pictures.h"
 
 namespace SequencerEditorState {
@@ -15,11 +14,9 @@ constexpr int kTile = 100;
 
 }  // namespace
 
-void SetCurTrack(EditorSelection& selection, int track) {
+void SetCurTrack(carvelle::ProgramDisplay& display, EditorSelection& selection, int track) {
   selection.current_track = track;
-  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
-    emit changes->display().SequencerTrackChanged(track);
-  }
+  emit display.SequencerTrackChanged(track);
 }
 
 void MakeBackGround(QPainter& g, int width, int height) {

@@ -4,6 +4,9 @@
 #include <functional>
 
 class QPainter;
+namespace carvelle {
+class ProgramDisplay;
+}
 
 // What the views of the sequencer editor share: the current track, the
 // velocity lane's step selection, and the tiled background of the sequencer
@@ -19,12 +22,12 @@ struct EditorSelection {
   std::array<bool, 65> selected_steps{};
 };
 
-// Makes `track` the current track of `selection` and announces it on the
-// display announcer of the edit buffer's announcer
+// Makes `track` the current track of `selection` and announces it on
+// `display`, the edit buffer's display announcer
 // (ProgramDisplay::SequencerTrackChanged), so that the open sequencer
 // window's editor relights its track buttons and reloads its view. The track
 // is stored unchecked.
-void SetCurTrack(EditorSelection& selection, int track);
+void SetCurTrack(carvelle::ProgramDisplay& display, EditorSelection& selection, int track);
 
 // Tiles the 100 x 100 picture ParGBack over g from (0, 0): tile columns at
 // x = 0, 100, ... while x <= width, rows at y = 0, 100, ... while

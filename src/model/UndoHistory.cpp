@@ -1,19 +1,19 @@
 #include "model/UndoHistory.h"
 
-#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
+#include "model/ProgramRecord.h"
 #include "model/UndoCaptions.h"
-
-namespace {
-
-QByteArray EditBufferBytes() { return EditorMemory::State().edit_buffer.Data(); }
-
-}  // namespace
 
 void UndoHistory::Constructor() {
   carvelle::UndoCaptions* captions = captions_;
+  ProgramRecord* record = record_;
   *this = UndoHistory();
   captions_ = captions;
+  record_ = record;
+}
+
+QByteArray UndoHistory::RecordBytes() const {
+  return record_ != nullptr ? record_->Data() : QByteArray();
 }
 
 void UndoHistory::SetUndoCaption(const QString& caption) {
@@ -35,7 +35,7 @@ void UndoHistory::DataUAdd() {
     redo_data_.clear();
     SetRedoCaption(QStringLiteral("Can't Redo"));
   }
-  undo_data_.append(EditBufferBytes());
+  undo_data_.append(RecordBytes());
 }
 
 void UndoHistory::Record(const QString& description) {
@@ -97,8 +97,8 @@ void UndoHistory::Step(QByteArray& from, QByteArray& to) {
   if (k == 0) return;
   const QByteArray snapshot = from.right(kSnapshotSize);
   from.truncate((k - 1) * kSnapshotSize);
-  to.append(EditBufferBytes());
-  EditorMemory::State().edit_buffer.SendUndo(snapshot);
+  to.append(RecordBytes());
+  if (record_ != nullptr) record_->SendUndo(snapshot);
   ShowCaptions();
 }
 

@@ -8,6 +8,7 @@
 #include "format/ProgramFormat.h"
 #include "model/EditCommand.h"
 
+class ProgramRecord;
 namespace carvelle {
 class UndoCaptions;
 }
@@ -15,8 +16,9 @@ namespace ProgramParameters {
 struct ParameterTable;
 }
 
-// The undo history of the edit buffer: whole 4096-byte snapshots of
-// EditorMemory::edit_buffer with a description each. Every step is
+// The undo history of the edit buffer: whole 4096-byte snapshots of the
+// program it steps over (UseRecord; the edit buffer's program,
+// carvelle::EditBuffer::program) with a description each. Every step is
 // recorded by its command (carvelle::EditCommand) before the command changes
 // a byte, so that Undo gives back exactly the program before it and Redo the
 // program after it; bulk changes go through ProgramRecord::BulkEdit. Undo and
@@ -31,14 +33,18 @@ class UndoHistory {
   static constexpr int kMaxSnapshots = 100;
   static constexpr int kDropped = 10;
 
-  // Empties both stacks and forgets everything but the announcer (start-up
-  // and tests).
+  // Empties both stacks and forgets everything but the announcer and the
+  // program (start-up and tests).
   void Constructor();
 
   // Announces the captions through `captions` from now on; null (the
   // start): they reach nobody. `captions` must outlive the history or be
   // replaced before it goes.
   void AnnounceCaptionsTo(carvelle::UndoCaptions* captions) { captions_ = captions; }
+  // Snapshots `record` and puts snapshots back into it from now on; set by
+  // the edit buffer's announcer on its own program. Null (the start): the
+  // snapshots are empty and nothing is put back.
+  void UseRecord(ProgramRecord* record) { record_ = record; }
 
   // A step before parameter n (0..4095) changes; a run of changes to the
   // same parameter is one step. Its description is the parameter's caption
@@ -83,6 +89,8 @@ class UndoHistory {
   static constexpr qsizetype kSnapshotSize = carvelle::kProgramSize;  // one whole program
 
   void DataUAdd();
+  // The bytes of the program the history steps over (none: empty).
+  QByteArray RecordBytes() const;
   void ShowCaptions();
   void SetUndoCaption(const QString& caption);
   void SetRedoCaption(const QString& caption);
@@ -100,4 +108,5 @@ class UndoHistory {
   std::optional<carvelle::EditCommand> previous_run_;
   bool reseted_ = false;
   carvelle::UndoCaptions* captions_ = nullptr;
+  ProgramRecord* record_ = nullptr;
 };

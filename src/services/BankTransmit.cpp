@@ -5,6 +5,7 @@
 
 #include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
+#include "model/MidiOutput.h"
 #include "model/Question.h"
 #include "services/DumpPacing.h"
 #include "services/InstrumentCheck.h"
@@ -59,13 +60,14 @@ void StoreOffline(EditorMemory::ProgramBanks& stored_banks, Questions& questions
 TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection,
                                  EditorMemory::ProgramBanks& stored_banks,
                                  BankListSignals& bank_lists, Questions& questions,
-                                 MidiOutput& output)
+                                 MidiOutput& output, UndoHistory& undo)
     : pace_(pace),
       selection_(selection),
       stored_banks_(stored_banks),
       bank_lists_(bank_lists),
       questions_(questions),
       output_(output),
+      undo_(undo),
       fire_timer_([this] { FireTimerAction(); }) {
   close_timer_.setSingleShot(true);
   close_timer_.setTimerType(Qt::PreciseTimer);
@@ -79,7 +81,7 @@ void TransmitSession::StopTimers() {
 
 void TransmitSession::SendStep() {
   const OutgoingBank::TransmitStep step =
-      banks_[static_cast<size_t>(incr_)].TransmitProg(stored_banks_, output_);
+      banks_[static_cast<size_t>(incr_)].TransmitProg(stored_banks_, undo_, output_);
   if (step.ended) {
     close_timer_.start(kEndPauseMs);
     return;

@@ -53,10 +53,11 @@ class TransmitSession : public QObject {
   // Paces the writes by `pace` and sends them through `output`; its close
   // ends a bank receive marked in `selection`; what it writes is stored in
   // `stored_banks` and the banks it fills are announced on `bank_lists`;
-  // tells through `questions`. All must outlive this object.
+  // tells through `questions`; a write resets the edit buffer's undo
+  // history `undo`. All must outlive this object.
   TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection,
                   EditorMemory::ProgramBanks& stored_banks, BankListSignals& bank_lists,
-                  Questions& questions, MidiOutput& output);
+                  Questions& questions, MidiOutput& output, UndoHistory& undo);
 
   Questions& questions() { return questions_; }
 
@@ -130,6 +131,7 @@ class TransmitSession : public QObject {
   BankListSignals& bank_lists_;
   Questions& questions_;
   MidiOutput& output_;
+  UndoHistory& undo_;
   PacedTimer fire_timer_;
   QTimer close_timer_;
   std::vector<OutgoingBank> banks_;

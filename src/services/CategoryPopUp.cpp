@@ -30,7 +30,7 @@ std::optional<int> PopCatMenu(const carvelle::Questions& questions,
   return category;
 }
 
-std::optional<int> PopSlotCategoryMenu(EditorMemory::ProgramBanks& banks,
+std::optional<int> PopSlotCategoryMenu(EditorMemory::ProgramBanks& banks, UndoHistory& undo,
                                        carvelle::Questions& questions, carvelle::MidiOutput& output,
                                        carvelle::BankListSignals& bank_lists,
                                        const carvelle::CategoryNames& names, int64_t bank,
@@ -41,8 +41,8 @@ std::optional<int> PopSlotCategoryMenu(EditorMemory::ProgramBanks& banks,
   if (bank < 0 || program < 0 || program > kLastProgram) return std::nullopt;
   ProgramRecord& stored = banks[bank][program];
   stored.SetCat(*category);
-  ProgramMessages::WriteOrStoreProgram(banks, bank_lists, output, stored, static_cast<int>(bank),
-                                       static_cast<int>(program));
+  ProgramMessages::WriteOrStoreProgram(banks, undo, bank_lists, output, stored,
+                                       static_cast<int>(bank), static_cast<int>(program));
   carvelle::TellIfNotWritten(questions, output, carvelle::FormatPrg(bank, program),
                              QStringLiteral("the new category"));
   return category;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+class UndoHistory;
 namespace EditorMemory {
 class ProgramBanks;
 }
@@ -31,8 +32,8 @@ std::optional<int> PopCatMenu(const carvelle::Questions& questions,
 // of the instrument through `output` and announced on `bank_lists`. Nothing
 // when the menu was dismissed, not shown, or (bank, program) names no
 // stored slot. A change stored while the instrument is off-line is told
-// through `questions`.
-std::optional<int> PopSlotCategoryMenu(EditorMemory::ProgramBanks& banks,
+// through `questions`; a write resets the edit buffer's undo history `undo`.
+std::optional<int> PopSlotCategoryMenu(EditorMemory::ProgramBanks& banks, UndoHistory& undo,
                                        carvelle::Questions& questions, carvelle::MidiOutput& output,
                                        carvelle::BankListSignals& bank_lists,
                                        const carvelle::CategoryNames& names, int64_t bank,

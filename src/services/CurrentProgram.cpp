@@ -6,7 +6,7 @@
 #include "midi/ProgramSelection.h"
 #include "midi/ReceivedDataSignals.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramBanks.h"
 #include "services/ProgramMessages.h"
 
@@ -73,8 +73,9 @@ void NextOfBankReceive(carvelle::ReceivedDataSignals& announcer, int type, int b
 
 }  // namespace
 
-void SoundDump(EditorMemory::ProgramBanks& banks, carvelle::ReceivedDataSignals& announcer,
-               carvelle::ProgramSelection& selection, const QByteArray& message) {
+void SoundDump(EditorMemory::ProgramBanks& banks, ProgramRecord& edit,
+               carvelle::ReceivedDataSignals& announcer, carvelle::ProgramSelection& selection,
+               const QByteArray& message) {
   if (ReportShortDump(announcer, message) || message.size() != kProgramDumpSize) return;
   const int bank = static_cast<uint8_t>(message[4]);
   const int program = static_cast<uint8_t>(message[5]);
@@ -94,10 +95,10 @@ void SoundDump(EditorMemory::ProgramBanks& banks, carvelle::ReceivedDataSignals&
   if (!selection.receiving) {
     selection.current_bank = bank;
     selection.current_program = program;
-    (void)EditorMemory::State().edit_buffer.SetData(bytes);
+    (void)edit.SetData(bytes);
     (void)slot.SetData(bytes);
     emit announcer.BankReceived(bank);
-    EditorMemory::State().edit_buffer.DisplaySound();
+    edit.DisplaySound();
     return;
   }
   (void)slot.SetData(bytes);
@@ -108,12 +109,11 @@ void SoundDump(EditorMemory::ProgramBanks& banks, carvelle::ReceivedDataSignals&
   NextOfBankReceive(announcer, selection.receive_kind, bank, program);
 }
 
-void PanelDump(carvelle::ReceivedDataSignals& announcer, carvelle::EditBufferJobMarks& jobs,
-               const QByteArray& message) {
+void PanelDump(ProgramRecord& edit, carvelle::ReceivedDataSignals& announcer,
+               carvelle::EditBufferJobMarks& jobs, const QByteArray& message) {
   if (ReportShortDump(announcer, message) || message.size() != kEditDumpSize) return;
   const QByteArray bytes = SevenBitPacking::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   (void)edit.SetData(bytes);
   if (TakeJob(jobs.add_to_library)) emit announcer.EditBufferForLibrary();
   if (TakeJob(jobs.add_to_phantom)) emit announcer.EditBufferForPhantom();

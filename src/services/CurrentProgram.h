@@ -6,6 +6,7 @@
 #include "model/Question.h"
 #include "services/EditBufferJobs.h"
 
+class ProgramRecord;
 namespace EditorMemory {
 class ProgramBanks;
 }
@@ -39,16 +40,17 @@ int PopMenu(const carvelle::Questions& questions, const QStringList& items, int 
 // fills the slot, shows the progress and asks for the next program. A dump
 // of 0..15 bytes is shown in a message box; anything else is ignored and
 // changes nothing.
-void SoundDump(EditorMemory::ProgramBanks& banks, carvelle::ReceivedDataSignals& announcer,
-               carvelle::ProgramSelection& selection, const QByteArray& message);
+void SoundDump(EditorMemory::ProgramBanks& banks, ProgramRecord& edit,
+               carvelle::ReceivedDataSignals& announcer, carvelle::ProgramSelection& selection,
+               const QByteArray& message);
 
 // An edit-buffer dump (message 03). A whole, well-formed dump becomes the
 // edit buffer, then every job `jobs` marks is announced once (library, phantom
 // bank, write dialog, clipboard, save), each flag cleared before its job,
 // and the edit buffer is shown. Short dumps as for SoundDump; anything else
 // is ignored and changes nothing.
-void PanelDump(carvelle::ReceivedDataSignals& announcer, carvelle::EditBufferJobMarks& jobs,
-               const QByteArray& message);
+void PanelDump(ProgramRecord& edit, carvelle::ReceivedDataSignals& announcer,
+               carvelle::EditBufferJobMarks& jobs, const QByteArray& message);
 
 // Notes in `selection` the slot of the last program request sent
 // (InstrumentSysex::DumpRequest with type 5); a bank receive takes only the

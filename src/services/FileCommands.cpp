@@ -74,8 +74,8 @@ bool SaveChosen(FileChooser::Chooser& chooser, const QByteArray& data, const QSt
 // Into the edit buffer, or with `slot_lists` into slot (bank, prog) of
 // `banks`, written through `output` (FileLoading::LoadProgramSingleFile).
 bool LoadProgram(FileChooser::Chooser& chooser, EditorMemory::ProgramBanks& banks,
-                 carvelle::MidiOutput& output, carvelle::BankListSignals* slot_lists, int bank,
-                 int prog) {
+                 carvelle::EditBuffer& edit, carvelle::MidiOutput& output,
+                 carvelle::BankListSignals* slot_lists, int bank, int prog) {
   QByteArray data;
   QString file_name;
   if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data,
@@ -84,8 +84,8 @@ bool LoadProgram(FileChooser::Chooser& chooser, EditorMemory::ProgramBanks& bank
   QString error;
   if (data.size() < kShortestProgramFile) {
     error = QStringLiteral("program file: %1 bytes").arg(data.size());
-  } else if (FileLoading::LoadProgramSingleFile(banks, chooser.questions(), output, data, bank,
-                                                prog, slot_lists)
+  } else if (FileLoading::LoadProgramSingleFile(banks, edit, chooser.questions(), output, data,
+                                                bank, prog, slot_lists)
                  .Report(&error)) {
     return true;
   }
@@ -154,14 +154,14 @@ bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
 }
 
 bool LoadRamProgramAs(FileChooser::Chooser& chooser, EditorMemory::ProgramBanks& banks,
-                      carvelle::MidiOutput& output, const QString&) {
-  return LoadProgram(chooser, banks, output, nullptr, 0, 0);
+                      carvelle::EditBuffer& edit, carvelle::MidiOutput& output, const QString&) {
+  return LoadProgram(chooser, banks, edit, output, nullptr, 0, 0);
 }
 
 bool LoadRomProgramAs(FileChooser::Chooser& chooser, EditorMemory::ProgramBanks& banks,
-                      carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                      const QString&, int bank, int prog) {
-  return LoadProgram(chooser, banks, output, &bank_lists, bank, prog);
+                      carvelle::EditBuffer& edit, carvelle::BankListSignals& bank_lists,
+                      carvelle::MidiOutput& output, const QString&, int bank, int prog) {
+  return LoadProgram(chooser, banks, edit, output, &bank_lists, bank, prog);
 }
 
 bool SaveSingleBankAs(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
@@ -228,10 +228,10 @@ bool LoadSnapShots(FileChooser::Chooser& chooser, FileLoading::StoredFiles& stor
   return false;
 }
 
-bool LoadDroppedFile(EditorMemory::ProgramBanks& banks, carvelle::Questions& questions,
-                     carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-                     carvelle::MidiOutput& output, const QString& path, int, const QString& kind,
-                     int bank) {
+bool LoadDroppedFile(EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
+                     carvelle::Questions& questions, carvelle::BankLoaderSignals& loader,
+                     carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                     const QString& path, int, const QString& kind, int bank) {
   if (path.isEmpty()) return false;
   const QString file_name = QFileInfo(path).fileName();
   QByteArray bytes;
@@ -244,7 +244,7 @@ bool LoadDroppedFile(EditorMemory::ProgramBanks& banks, carvelle::Questions& que
   if (bytes.size() < kShortestDrop) {
     error = QStringLiteral("%1 bytes, too short to hold a program").arg(bytes.size());
   } else if (kind == QLatin1String(kDropProgEdit)) {
-    ok = FileLoading::LoadProgramSingleFile(banks, questions, output, bytes, 0, 0, nullptr)
+    ok = FileLoading::LoadProgramSingleFile(banks, edit, questions, output, bytes, 0, 0, nullptr)
              .Report(&error);
   } else if (kind == QLatin1String(kDropBankData)) {
     ok = DropBank(banks, bank_lists, bytes, bank).Report(&error);

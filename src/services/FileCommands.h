@@ -13,6 +13,7 @@ class ProgramBanks;
 namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
+class EditBuffer;
 class Questions;
 class MidiOutput;
 }
@@ -59,10 +60,11 @@ bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
 // loaded; a slot is written through `output`. An edit-buffer load leaves
 // `banks` as they are. The text argument is not read.
 bool LoadRamProgramAs(FileChooser::Chooser& chooser, EditorMemory::ProgramBanks& banks,
-                      carvelle::MidiOutput& output, const QString& text = QString());
+                      carvelle::EditBuffer& edit, carvelle::MidiOutput& output,
+                      const QString& text = QString());
 bool LoadRomProgramAs(FileChooser::Chooser& chooser, EditorMemory::ProgramBanks& banks,
-                      carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                      const QString& text, int bank, int prog);
+                      carvelle::EditBuffer& edit, carvelle::BankListSignals& bank_lists,
+                      carvelle::MidiOutput& output, const QString& text, int bank, int prog);
 
 // Program bank files: saves bank 0..11 of `banks` as 128 program dumps
 // ("Program Bank not complete!" when a program holds no data); loads one into the bank
@@ -89,9 +91,9 @@ inline constexpr char kDropBankData[] = "BankData";  // program bank file into s
 // which is announced on `bank_lists`. True when something was loaded; a refused file is
 // reported through `questions`; a program goes out through `output`.
 // `index` is not read.
-bool LoadDroppedFile(EditorMemory::ProgramBanks& banks, carvelle::Questions& questions,
-                     carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-                     carvelle::MidiOutput& output, const QString& path, int index,
-                     const QString& kind, int bank);
+bool LoadDroppedFile(EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
+                     carvelle::Questions& questions, carvelle::BankLoaderSignals& loader,
+                     carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                     const QString& path, int index, const QString& kind, int bank);
 
 }  // namespace FileCommands

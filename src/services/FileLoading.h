@@ -26,6 +26,8 @@ namespace carvelle {
 
 class BankListSignals;
 class BankLoaderSignals;
+class EditBuffer;
+class MidiOutput;
 class Questions;
 
 }  // namespace carvelle
@@ -239,7 +241,7 @@ carvelle::Status LoadSynthAll(carvelle::BankLoaderSignals& loader, const QByteAr
 // reason, *record untouched.
 carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record);
 
-// Loads a single-program file into the edit buffer (`slot_lists` null: sent
+// Loads a single-program file into the edit buffer `edit` (`slot_lists` null: sent
 // as an edit-buffer dump with the undo step "Program load") or into slot
 // (bank 0..7, prog 0..127) of the stored `banks` and the instrument's slot, written
 // through `output`, telling the bank lists through `slot_lists`. Fails with
@@ -247,9 +249,9 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record);
 // refused. A program stored while the instrument is off-line is told
 // through `questions`.
 carvelle::Status LoadProgramSingleFile(EditorMemory::ProgramBanks& banks,
-                                       carvelle::Questions& questions, carvelle::MidiOutput& output,
-                                       const QByteArray& bytes, int bank, int prog,
-                                       carvelle::BankListSignals* slot_lists);
+                                       carvelle::EditBuffer& edit, carvelle::Questions& questions,
+                                       carvelle::MidiOutput& output, const QByteArray& bytes,
+                                       int bank, int prog, carvelle::BankListSignals* slot_lists);
 
 // ---- Bank and SysEx files ----
 

@@ -4,7 +4,7 @@
 #include "format/SevenBitPacking.h"
 #include "io/SysexExport.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramRecord.h"
 #include "services/BankLoaderSignals.h"
 #include "services/FileLoading.h"
@@ -122,9 +122,9 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
 }
 
 carvelle::Status LoadProgramSingleFile(EditorMemory::ProgramBanks& banks,
-                                       carvelle::Questions& questions, carvelle::MidiOutput& output,
-                                       const QByteArray& bytes, int bank, int prog,
-                                       carvelle::BankListSignals* slot_lists) {
+                                       carvelle::EditBuffer& edit, carvelle::Questions& questions,
+                                       carvelle::MidiOutput& output, const QByteArray& bytes,
+                                       int bank, int prog, carvelle::BankListSignals* slot_lists) {
   QByteArray record;
   const carvelle::Status read = ReadProgramFile(bytes, &record);
   if (!read.ok()) return read;
@@ -138,14 +138,15 @@ carvelle::Status LoadProgramSingleFile(EditorMemory::ProgramBanks& banks,
                          "into the instrument")
               .arg(carvelle::FormatPrg(bank, prog)));
     }
-    ProgramMessages::WriteOrStoreProgram(banks, *slot_lists, output, program, bank, prog);
+    ProgramMessages::WriteOrStoreProgram(banks, edit.undo_history(), *slot_lists, output, program,
+                                         bank, prog);
     carvelle::TellIfNotWritten(questions, output, carvelle::FormatPrg(bank, prog),
                                QStringLiteral("the loaded program"));
     return carvelle::Status::Ok();
   }
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  edit.BulkEdit(carvelle::EditCommand::kProgramLoad, QString(), [&] { edit.SetData(record); });
-  edit.DisplaySound();
+  ProgramRecord& edited = edit.program();
+  edited.BulkEdit(carvelle::EditCommand::kProgramLoad, QString(), [&] { edited.SetData(record); });
+  edited.DisplaySound();
   return carvelle::Status::Ok();
 }
 

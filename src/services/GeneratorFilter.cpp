@@ -1,7 +1,6 @@
 #include "services/GeneratorFilter.h"
 
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "services/GeneratorEngine.h"
 
 namespace {
@@ -50,7 +49,8 @@ const GeneratorFilter::Box* GeneratorFilter::FindBox(int index) {
   return nullptr;
 }
 
-GeneratorFilter::GeneratorFilter(GeneratorEngine& generator) : gen_(generator) {}
+GeneratorFilter::GeneratorFilter(GeneratorEngine& generator, const carvelle::EditBuffer& edit)
+    : gen_(generator), edit_(edit) {}
 
 int GeneratorFilter::RowCount() const { return gen_.last_row + 1; }
 
@@ -85,9 +85,7 @@ void GeneratorFilter::SetParGrid() {
 }
 
 void GeneratorFilter::CellAction(int row, int column, bool mark) {
-  if (row < 0 || row >= RowCount() || column != 1 ||
-      carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()))
-    return;
+  if (row < 0 || row >= RowCount() || column != 1 || edit_.FollowingOutsideChange()) return;
   gen_.SetParFilter(row, mark);
   SetExemptions();
   RaiseChanged();

@@ -6,6 +6,9 @@
 #include <vector>
 
 class GeneratorEngine;
+namespace carvelle {
+class EditBuffer;
+}
 
 // The rules of the parameter exclusion filter, kept apart from its panel:
 // which generator rows, groups and layers take part in generation. The
@@ -41,7 +44,9 @@ class GeneratorFilter : public QObject {
   static constexpr int kSequencerRow = 183;
   static constexpr int kLastBox = 121;
 
-  explicit GeneratorFilter(GeneratorEngine& generator);
+  // The marks are not taken while `edit` (the edit buffer) follows a change
+  // from outside the editor; both must outlive the filter.
+  GeneratorFilter(GeneratorEngine& generator, const carvelle::EditBuffer& edit);
 
   GeneratorEngine& Generator() { return gen_; }
   int RowCount() const;
@@ -89,4 +94,5 @@ class GeneratorFilter : public QObject {
   void RaiseChanged();
 
   GeneratorEngine& gen_;
+  const carvelle::EditBuffer& edit_;
 };

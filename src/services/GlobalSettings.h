@@ -5,6 +5,7 @@
 #include <array>
 
 namespace carvelle {
+class EditBuffer;
 class GlobalSettingsSignals;
 class MidiOutput;
 class Questions;

@@ -10,7 +10,6 @@
 #include "midi/OnlineCheck.h"
 #include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/SysexProtocol.h"
 #include "services/CurrentProgram.h"
 #include "services/MidiSetupTimers.h"
@@ -37,8 +36,9 @@ bool HasFrame(const QByteArray& message) {
 
 }  // namespace
 
-void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs,
-                  ProgramExchange::SlotExchange& exchange, const QByteArray& message) {
+void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBuffer& edit,
+                  carvelle::EditBufferJobMarks& jobs, ProgramExchange::SlotExchange& exchange,
+                  const QByteArray& message) {
   // Dumps of 0..15 bytes are reported by the dump handlers, so a damaged
   // short dump still reaches the user; everything else needs the frame.
   if (message.size() < 4 || !message.startsWith(SysexProtocol::SysexHeader())) return;
@@ -51,16 +51,16 @@ void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs,
     exchange.pair().exchanging = false;
     return;
   }
-  const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),
-                                             carvelle::ChangeOrigin::kInstrument);
+  const carvelle::ChangeOriginScope received(&edit, carvelle::ChangeOrigin::kInstrument);
   switch (number) {
     case kMsgProgramDump:
       midi.transport.SetInstrumentOnline(true);
-      CurrentProgram::SoundDump(exchange.banks(), midi.received_data, midi.selection, message);
+      CurrentProgram::SoundDump(exchange.banks(), edit.program(), midi.received_data,
+                                midi.selection, message);
       break;
     case kMsgEditDump:
       midi.transport.SetInstrumentOnline(true);
-      CurrentProgram::PanelDump(midi.received_data, jobs, message);
+      CurrentProgram::PanelDump(edit.program(), midi.received_data, jobs, message);
       break;
     case carvelle::kMsgGlobalsDump:
       if (message.size() < kGlobalsDumpMin) return;

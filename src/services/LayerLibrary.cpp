@@ -1,6 +1,6 @@
 #include "services/LayerLibrary.h"
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramBanks.h"
 #include "services/ProgramLibrary.h"
 
@@ -42,12 +42,12 @@ MenuItem CategoryMenu(const ProgramLibrary& library) {
   return root;
 }
 
-bool ImportLayer(const EditorMemory::ProgramBanks& banks, const Entry& entry, int from_layer,
-                 int to_layer) {
+bool ImportLayer(const EditorMemory::ProgramBanks& banks, ProgramRecord& edit, const Entry& entry,
+                 int from_layer, int to_layer) {
   const auto [bank, program] = entry;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return false;
   const ProgramRecord& source = banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
-  EditorMemory::State().edit_buffer.ImportLayerFromProgram(to_layer, from_layer, source, true);
+  edit.ImportLayerFromProgram(to_layer, from_layer, source, true);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "model/MenuItem.h"
 
 class ProgramLibrary;
+class ProgramRecord;
 namespace EditorMemory {
 class ProgramBanks;
 }
@@ -30,7 +31,7 @@ MenuItem CategoryMenu(const ProgramLibrary& library);
 // point, and sends the edit buffer as one dump with the undo step "Import
 // Layer". The stored program is not changed. False (nothing done) for an
 // entry outside the stored banks.
-bool ImportLayer(const EditorMemory::ProgramBanks& banks, const Entry& entry, int from_layer,
-                 int to_layer);
+bool ImportLayer(const EditorMemory::ProgramBanks& banks, ProgramRecord& edit, const Entry& entry,
+                 int from_layer, int to_layer);
 
 }  // namespace carvelle::LayerLibrary

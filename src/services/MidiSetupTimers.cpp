@@ -10,7 +10,6 @@
 #include "midi/ReceivedDataSignals.h"
 #include "midi/Transport.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
 #include "services/ComputerKeyboardPlayer.h"
@@ -48,8 +47,8 @@ int LimitToRange(const ProgramParameters::ParameterTable& table, int index, int 
 
 // The edit buffer becomes a copy of program (bank 0..11, program 0..127)
 // of `banks` and is shown; a slot never filled leaves it alone.
-void LoadStoredProgram(const EditorMemory::ProgramBanks& banks, int bank, int program) {
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+void LoadStoredProgram(const EditorMemory::ProgramBanks& banks, ProgramRecord& edit, int bank,
+                       int program) {
   const ProgramRecord& stored = banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   if (!stored.OK()) return;
   edit.CopyFrom(stored);
@@ -68,16 +67,17 @@ MidiSetupTimers* MidiSetupTimers::Existing(carvelle::MidiState& midi) {
   return static_cast<MidiSetupTimers*>(midi.setup_timers.get());
 }
 
-void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi,
+void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi, carvelle::EditBuffer& edit,
                                        carvelle::EditBufferRequests& requests,
                                        ProgramExchange::SlotExchange& exchange) {
   using carvelle::Transport;
   Transport& transport = midi.transport;
   QObject* receivers = transport.ConnectionGroup(QStringLiteral("MIDI_IO receivers"));
   Get(midi).banks_ = &exchange.banks();
+  Get(midi).edit_ = &edit;
   QObject::connect(&transport, &Transport::SysexReceived, receivers,
-                   [&midi, &requests, &exchange](const QByteArray& message) {
-                     InstrumentSysex::ReceiveSysex(midi, requests.Jobs(), exchange, message);
+                   [&midi, &edit, &requests, &exchange](const QByteArray& message) {
+                     InstrumentSysex::ReceiveSysex(midi, edit, requests.Jobs(), exchange, message);
                    });
   QObject::connect(&transport, &Transport::NrpnReceived, receivers,
                    [&midi] { Get(midi).ArmParameterTimer(); });
@@ -205,8 +205,7 @@ void MidiSetupTimers::DisplayDevices() {
   MidiPorts::ListPorts(midi_);
   emit PortsListed();
   {
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
-                                            carvelle::ChangeOrigin::kShown);
+    const carvelle::ChangeOriginScope shown(edit_, carvelle::ChangeOrigin::kShown);
     // The lists show the ports that are open, whatever the numbers said, so
     // the window never shows a connection that does not exist.
     carvelle::MidiService* service = midi_.service.get();
@@ -285,8 +284,7 @@ void MidiSetupTimers::ParameterQueueTimerAction() {
   carvelle::Transport& transport = midi_.transport;
   const carvelle::ReceivedJob job = transport.TakeReceivedJob();
   if (transport.ParameterQueue().count > 0) {
-    const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),
-                                               carvelle::ChangeOrigin::kInstrument);
+    const carvelle::ChangeOriginScope received(edit_, carvelle::ChangeOrigin::kInstrument);
     NrpnQueue& queue = transport.ParameterQueue();
     while (queue.count > 0) {
       const int n = queue.numbers[0];
@@ -299,22 +297,20 @@ void MidiSetupTimers::ParameterQueueTimerAction() {
     const int bank = midi_.selection.current_bank;
     const int program = midi_.selection.current_program;
     // A selection naming no stored slot leaves the edit buffer alone.
-    if (banks_ != nullptr && bank >= 0 && bank < carvelle::kBankCount && program >= 0 &&
-        program < carvelle::kProgramsPerBank) {
-      LoadStoredProgram(*banks_, bank, program);
+    if (banks_ != nullptr && edit_ != nullptr && bank >= 0 && bank < carvelle::kBankCount &&
+        program >= 0 && program < carvelle::kProgramsPerBank) {
+      LoadStoredProgram(*banks_, edit_->program(), bank, program);
     }
   }
 }
 
 void MidiSetupTimers::FirePar(int n, int v) {
-  if (n < 0 || n == kNrpnIgnored) return;
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  // The parameter table is the one of the announcer the edit buffer links
-  // to; without one no parameter is applied.
-  carvelle::EditBuffer* changes = edit.Changes();
+  // Without an edit buffer no parameter is applied.
+  if (n < 0 || n == kNrpnIgnored || edit_ == nullptr) return;
+  carvelle::EditBuffer& changes = *edit_;
+  ProgramRecord& edit = changes.program();
   if (n < 2 * carvelle::kLayerSize) {
-    if (changes == nullptr) return;
-    const ProgramParameters::ParameterTable& table = changes->parameters();
+    const ProgramParameters::ParameterTable& table = changes.parameters();
     const int index = ParameterIndex(table, n);
     if (index == 0 && n != 0) return;
     v = LimitToRange(table, index, v);
@@ -328,15 +324,14 @@ void MidiSetupTimers::FirePar(int n, int v) {
   }
   switch (n) {
     case kNrpnLayer:
-      if (v == 0 || v == 1) ProgramParameters::SetCurrentLayer(v, false);
+      if (v == 0 || v == 1) ProgramParameters::SetCurrentLayer(changes, v, false);
       return;
     case kNrpnUnison:
-      if (changes != nullptr)
-        changes->parameters().param_defs[kUnisonControl].max_value = v != 0 ? 16 : 8;
+      changes.parameters().param_defs[kUnisonControl].max_value = v != 0 ? 16 : 8;
       return;
     case kNrpnSequencer:
-      ProgramParameters::SetSequencerOnOff(0, v == 1 ? 1 : 0, false);
-      ProgramParameters::SetSequencerOnOff(1, v == 1 ? 1 : 0, false);
+      ProgramParameters::SetSequencerOnOff(changes, 0, v == 1 ? 1 : 0, false);
+      ProgramParameters::SetSequencerOnOff(changes, 1, v == 1 ? 1 : 0, false);
       return;
     default:
       emit midi_.received_data.GlobalValueReceived(n, v);

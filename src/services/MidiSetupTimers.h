@@ -5,6 +5,7 @@
 #include <QTimer>
 
 namespace carvelle {
+class EditBuffer;
 class EditBufferRequests;
 struct MidiState;
 }  // namespace carvelle
@@ -44,7 +45,8 @@ class MidiSetupTimers : public QObject {
   // timer announces its time-out on the received-data announcer of `midi`
   // (EditBufferRequests::AnswerTimerAction). Wiring again replaces the
   // earlier connections.
-  static void ConnectReceivers(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+  static void ConnectReceivers(carvelle::MidiState& midi, carvelle::EditBuffer& edit,
+                               carvelle::EditBufferRequests& requests,
                                ProgramExchange::SlotExchange& exchange);
 
   // Whether the instrument can be reached: an output port is open and the
@@ -158,6 +160,9 @@ class MidiSetupTimers : public QObject {
   // The stored banks a selected program is loaded from: the exchange's,
   // handed by ConnectReceivers. None before it: a selection loads nothing.
   const EditorMemory::ProgramBanks* banks_ = nullptr;
+  // The edit buffer received parameters and selected programs go to,
+  // handed by ConnectReceivers. None before it: nothing is applied.
+  carvelle::EditBuffer* edit_ = nullptr;
   Status status_ = Status::kInitial;
   bool status_visible_ = true;
 };

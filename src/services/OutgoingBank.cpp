@@ -122,14 +122,15 @@ void OutgoingBank::TransmitStart(int destination) {
 }
 
 OutgoingBank::TransmitStep OutgoingBank::TransmitProg(EditorMemory::ProgramBanks& stored_banks,
+                                                      UndoHistory& undo,
                                                       carvelle::MidiOutput& output) {
   if (next_program > kLastProgram) return {.ended = true, .status = {}, .progress = 0};
   TransmitStep step;
   const ProgramRecord& program = programs[static_cast<size_t>(next_program)];
   const bool writable = destination_bank >= 0 && destination_bank <= kLastWritableBank;
   if (program.OK() && writable) {
-    ProgramMessages::SendWriteProgram(stored_banks, output, program, destination_bank, next_program,
-                                      nullptr);
+    ProgramMessages::SendWriteProgram(stored_banks, undo, output, program, destination_bank,
+                                      next_program, nullptr);
     step.status = "Writing  to: " + carvelle::FormatPrg(destination_bank, next_program) + "   " +
                   program.TrimName();
   } else {

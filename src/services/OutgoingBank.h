@@ -6,6 +6,8 @@
 
 #include "model/ProgramRecord.h"
 
+class UndoHistory;
+
 namespace EditorMemory {
 class ProgramBanks;
 }
@@ -89,7 +91,8 @@ class OutgoingBank {
   // nothing and reads "...") and stores it in `stored_banks`; the step
   // after program 127 ends the bank.
   void TransmitStart(int destination);
-  TransmitStep TransmitProg(EditorMemory::ProgramBanks& stored_banks, carvelle::MidiOutput& output);
+  TransmitStep TransmitProg(EditorMemory::ProgramBanks& stored_banks, UndoHistory& undo,
+                            carvelle::MidiOutput& output);
 
   // Every program of this object becomes a copy of bank `bank` of
   // `stored_banks`. REQUIRES: 0 <= bank <= 11

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
@@ -28,7 +28,8 @@ int PatchMakerRules::GroupType(int index) {
   return index >= 0 && index < kSelectors ? kGroupTypes[static_cast<size_t>(index)] : -1;
 }
 
-PatchMakerRules::PatchMakerRules(const EditorMemory::ProgramBanks& banks) : banks_(banks) {
+PatchMakerRules::PatchMakerRules(const EditorMemory::ProgramBanks& banks, EditBuffer& edit)
+    : banks_(banks), edit_(edit) {
   send_timer_.setSingleShot(true);
   send_timer_.setInterval(kSendDelayMs);
   connect(&send_timer_, &QTimer::timeout, this, &PatchMakerRules::SendTimerAction);
@@ -94,8 +95,7 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
   // Picks in a row (a selector's wheel turned through ten programs) are one
   // undo step; the picks a layer chosen in the list raises share the step
   // SetPatchLayer recorded.
-  if (send)
-    EditorMemory::State().edit_buffer.Changes()->undo_history().AddRun(EditCommand::kPatchMaker);
+  if (send) edit_.undo_history().AddRun(EditCommand::kPatchMaker);
   MakePatchChange(GroupType(index), column, from_current_layer, source);
   if (index == 0) {
     for (int i = 1; i < kSelectors; ++i) SetSelector(column, i, {At(column, i).marked, bank, program});
@@ -111,8 +111,7 @@ void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>
   for (int column = 0; column < 2; ++column) {
     for (int i = 0; i < kSelectors; ++i) any_selected = any_selected || At(column, i).marked;
   }
-  if (any_selected)
-    EditorMemory::State().edit_buffer.Changes()->undo_history().AddRun(EditCommand::kPatchMaker);
+  if (any_selected) edit_.undo_history().AddRun(EditCommand::kPatchMaker);
   // Each marked selector takes the program, then its part is copied.
   const auto take = [this, bank, program](int column, int i) {
     SetSelector(column, i, {true, bank, program});
@@ -133,9 +132,9 @@ void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>
 void PatchMakerRules::MakePatchChange(int group, int layer, int from_layer,
                                       const ProgramRecord& program) {
   if (group != 0) {
-    EditorMemory::State().edit_buffer.SetGroupFrom(layer, from_layer, group, program);
+    edit_.program().SetGroupFrom(layer, from_layer, group, program);
   } else {
-    EditorMemory::State().edit_buffer.SetLayerFrom(layer, from_layer, program);
+    edit_.program().SetLayerFrom(layer, from_layer, program);
   }
 }
 
@@ -177,7 +176,7 @@ void PatchMakerRules::SendTimerAction() {
   send_pending_ = false;
   // The picks changed the edit buffer in place, each after its undo step;
   // a whole-program send would mark the history reset and refuse Undo.
-  EditorMemory::State().edit_buffer.SendEdit();
+  edit_.program().SendEdit();
 }
 
 void PatchMakerRules::FlushSend() {
@@ -192,7 +191,7 @@ void PatchMakerRules::Write(EditBufferRequests& requests) {
 }
 
 bool PatchMakerRules::AddToLibrary(ProgramLibrary& library) {
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const ProgramRecord& edit = edit_.program();
   int category = edit.Cat();
   if (category < 0 || category > kLastLibraryCategory) category = 0;
   QByteArray record = edit.Data();

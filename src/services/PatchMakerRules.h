@@ -18,6 +18,7 @@ class ProgramBanks;
 
 namespace carvelle {
 
+class EditBuffer;
 class EditBufferRequests;
 
 // The rules of the patch maker: two columns (destination layer A and B) of
@@ -52,8 +53,9 @@ class PatchMakerRules : public QObject {
   // The parameter group of selector `index` (0 the whole layer).
   static int GroupType(int index);
 
-  // Picks copy from the stored `banks`, which must outlive this object.
-  explicit PatchMakerRules(const EditorMemory::ProgramBanks& banks);
+  // Picks copy from the stored `banks` into the program of the edit buffer
+  // `edit`; both must outlive this object.
+  PatchMakerRules(const EditorMemory::ProgramBanks& banks, EditBuffer& edit);
 
   // The layer (0 A, 1 B) of the list entry last picked.
   int from_current_layer = 0;
@@ -78,7 +80,7 @@ class PatchMakerRules : public QObject {
   void SetPatchLayer(int layer, int row, const std::vector<Entry>& entries);
   // Copies part `group` (0 the whole layer) of layer `from_layer` of
   // `program` into layer `layer` of the edit buffer.
-  static void MakePatchChange(int group, int layer, int from_layer, const ProgramRecord& program);
+  void MakePatchChange(int group, int layer, int from_layer, const ProgramRecord& program);
 
   // What the list shows after a bank or category button: its entries and
   // label. Nothing for an unknown source or a dismissed category menu
@@ -112,7 +114,7 @@ class PatchMakerRules : public QObject {
   void Write(EditBufferRequests& requests);
   // "ADD TO LIBRARY": the edit buffer into `library` under its own
   // category; a category the library lacks files it under 0.
-  static bool AddToLibrary(ProgramLibrary& library);
+  bool AddToLibrary(ProgramLibrary& library);
 
  signals:
   // Selector `index` of `column` has a new mark or program.
@@ -125,6 +127,7 @@ class PatchMakerRules : public QObject {
   void ArmSend();
 
   const EditorMemory::ProgramBanks& banks_;
+  EditBuffer& edit_;
   std::array<std::array<Selector, kSelectors>, 2> selectors_{};
   QTimer send_timer_;
   bool send_pending_ = false;

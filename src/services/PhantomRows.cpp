@@ -20,7 +20,6 @@
 #include "model/BankNames.h"
 #include "model/Command.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/Question.h"
 #include "services/BankNaming.h"
@@ -583,7 +582,7 @@ void PhantomRows::UpdateRow(int row) {
 }
 
 bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask) {
-  if (!phantom_shown) return false;
+  if (!phantom_shown || edit_ == nullptr) return false;
   if (phantom_banks.empty() || (lists_bound_ && bank_listing.RowCount() == 0)) {
     if (ask) Asked().Tell(QStringLiteral("No banks avaiable!"));
     return false;
@@ -604,7 +603,7 @@ bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask)
     const QString question = "Replace " + label + "  " + slot.TrimName() + "?";
     if (Asked().Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
   }
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = edit_->program();
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
   slots_on_show[static_cast<size_t>(phantom_slot)].CopyFrom(edit);
@@ -770,8 +769,8 @@ void PhantomRows::RunProgramMenuItem(int code, carvelle::EditBufferRequests& req
 void PhantomRows::SendAndEdit() {
   if (!AssertBp()) return;
   emit CommandRequested(carvelle::Command::kShowVoiceView);
-  EditorMemory::State().edit_buffer.SendEditProgram(
-      slots_on_show[static_cast<size_t>(phantom_slot)], true);
+  if (edit_ != nullptr)
+    edit_->program().SendEditProgram(slots_on_show[static_cast<size_t>(phantom_slot)], true);
   emit CommandRequested(carvelle::Command::kShowMainWindow);
 }
 
@@ -794,9 +793,7 @@ QByteArray PhantomRows::FactoryBank(int bank) {
 }
 
 void PhantomRows::ChangeFactoryList(int bank) {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || bank < 0 ||
-      !lists_bound_)
-    return;
+  if (carvelle::FollowingOutsideChange(edit_) || bank < 0 || !lists_bound_) return;
   const QByteArray data = FactoryBank(bank);
   slot_listing.Clear();
   for (int k = 0; k < kPrograms; ++k) {

@@ -33,6 +33,7 @@ class StagingBanks;
 
 namespace carvelle {
 
+class EditBuffer;
 class EditBufferRequests;
 class TransmitSession;
 
@@ -144,6 +145,13 @@ class PhantomRows : public QObject {
   // own, which must outlive the store. Until then nothing is shown and
   // every question has its Unanswered answer.
   void UseQuestions(carvelle::Questions& questions) { questions_ = &questions; }
+  // The edit buffer the store adds from and sends to; the session hands its
+  // own, which must outlive the store. Until then nothing is added from it
+  // or sent to it.
+  void UseEditBuffer(carvelle::EditBuffer& edit) { edit_ = &edit; }
+  // The edit buffer handed by UseEditBuffer (none before it); the program
+  // list sends the programs it plays to it.
+  carvelle::EditBuffer* edit_buffer() const { return edit_; }
 
   std::vector<PhantomBank> phantom_banks;
   // The programs of the bank on show (SelectBank or ChangeFactoryList),
@@ -381,6 +389,7 @@ class PhantomRows : public QObject {
   const EditorMemory::ProgramBanks* banks_ = nullptr;
   carvelle::Questions& Asked() { return questions_ != nullptr ? *questions_ : own_questions_; }
   carvelle::Questions* questions_ = nullptr;
+  carvelle::EditBuffer* edit_ = nullptr;
   carvelle::Questions own_questions_;
   std::optional<QByteArray> basic_program_;
   std::optional<QByteArray> factory_payload_;

@@ -63,8 +63,13 @@ void SlotExchange::Write(const ProgramRecord& program, int64_t bank, int64_t slo
     program_writer_(program, static_cast<int>(bank), static_cast<int>(slot));
     return;
   }
-  ProgramMessages::WriteOrStoreProgram(Banks(), *bank_lists_, Output(), program,
+  ProgramMessages::WriteOrStoreProgram(Banks(), undo_history(), *bank_lists_, Output(), program,
                                        static_cast<int>(bank), static_cast<int>(slot));
+}
+
+UndoHistory& SlotExchange::undo_history() const {
+  assert(undo_ != nullptr);
+  return *undo_;
 }
 
 EditorMemory::ProgramBanks& SlotExchange::Banks() const {

@@ -16,6 +16,8 @@
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
 
+class UndoHistory;
+
 namespace carvelle {
 class BankListSignals;
 }
@@ -134,6 +136,12 @@ class SlotExchange {
   // it wires itself.
   // REQUIRES: called before an exchange or a replace.
   void UseOutput(carvelle::MidiOutput& output) { output_ = &output; }
+  // The edit buffer's undo history, which a write of a slot resets.
+  // REQUIRES (a write): UseUndoHistory was called.
+  void UseUndoHistory(UndoHistory& undo) { undo_ = &undo; }
+  // The undo history handed by UseUndoHistory, which the lists and grids
+  // hand on to the writes they start. REQUIRES: UseUndoHistory was called.
+  UndoHistory& undo_history() const;
 
   const QTimer& guard_timer() const { return guard_; }
   // The guard timer's tick: clears exchanging.
@@ -163,6 +171,7 @@ class SlotExchange {
   carvelle::BankListSignals* bank_lists_ = nullptr;
   EditorMemory::ProgramBanks* banks_ = nullptr;
   carvelle::MidiOutput* output_ = nullptr;
+  UndoHistory* undo_ = nullptr;
   QTimer guard_;
   carvelle::Questions& Asked() { return questions_ != nullptr ? *questions_ : own_questions_; }
   carvelle::Questions* questions_ = nullptr;

@@ -176,10 +176,10 @@ bool ProgramLibrary::HasData() const {
                      [](const std::vector<Record>& records) { return !records.empty(); });
 }
 
-void ProgramLibrary::SendItem(int index, int category) {
+void ProgramLibrary::SendItem(ProgramRecord& edit, int index, int category) {
   ProgramRecord program;
   if (!program.SetData(Item(index, category))) return;
-  program.SendEditProgram(program, ProgramParameters::kLiveEdit);
+  edit.SendEditProgram(program, ProgramParameters::kLiveEdit);
 }
 
 int ProgramLibrary::GetCat(int category, int index) const {

@@ -16,6 +16,7 @@
 #include "model/CategoryNames.h"
 #include "model/ProgramRecord.h"
 
+class UndoHistory;
 namespace EditorMemory {
 class ProgramBanks;
 }
@@ -125,8 +126,8 @@ class ProgramLibrary {
   // True when any category holds a whole record.
   bool HasData() const;
   // Sends the record to the instrument's edit buffer, which also becomes
-  // the editor's edit buffer; nothing when the record does not exist.
-  void SendItem(int index, int category);
+  // the editor's edit buffer `edit`; nothing when the record does not exist.
+  void SendItem(ProgramRecord& edit, int index, int category);
   // Byte 413 / arpeggiator / unison of layer A; 0 / false for no record.
   int GetCat(int category, int index) const;
   bool ArpeggiatorOn(int category, int index) const;
@@ -245,8 +246,8 @@ class ProgramLibrary {
   // stays as it was.
   void CopyAddEditProgram(carvelle::EditBufferRequests& requests);
   // The first clipboard program goes to the instrument's edit buffer and
-  // becomes the editor's edit buffer.
-  void CopyPasteToEdit();
+  // becomes the editor's edit buffer `edit`.
+  void CopyPasteToEdit(ProgramRecord& edit);
   // The clipboard into consecutive slots of `bank` from `slot` (the last at
   // most 127) through the program write queue `queue`, after its
   // confirmation, then the bank's lists refresh (announced on `bank_lists`);
@@ -273,10 +274,11 @@ class ProgramLibrary {
   // refused before any question. Returns the text to show for a refused
   // drop, otherwise "". The programs are written through `output` and the
   // bank lists are told through `bank_lists`; asks and tells through
-  // `questions`. The programs go into `banks`.
-  QString DragToBankProgram(EditorMemory::ProgramBanks& banks, carvelle::Questions& questions,
-                            carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                            const QString& kind, int bank, int slot);
+  // `questions`. The programs go into `banks`; a write resets the edit
+  // buffer's undo history `undo`.
+  QString DragToBankProgram(EditorMemory::ProgramBanks& banks, UndoHistory& undo,
+                            carvelle::Questions& questions, carvelle::BankListSignals& bank_lists,
+                            carvelle::MidiOutput& output, const QString& kind, int bank, int slot);
   // A pop-up menu of categories 0..29 at the pointer; the chosen category
   // or -1.
   int PopCategory(const carvelle::Questions& questions) const;

@@ -38,9 +38,9 @@ void ProgramLibrary::CopyAddEditProgram(carvelle::EditBufferRequests& requests) 
   requests.ReqDumpToCOPY();
 }
 
-void ProgramLibrary::CopyPasteToEdit() {
+void ProgramLibrary::CopyPasteToEdit(ProgramRecord& edit) {
   if (clipboard.empty()) return;
-  clipboard.front().SendEditProgram(clipboard.front(), true);
+  edit.SendEditProgram(clipboard.front(), true);
 }
 
 QString ProgramLibrary::CopyRangeString(bool range) const {

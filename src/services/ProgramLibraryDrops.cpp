@@ -21,7 +21,7 @@ QString Slot(const EditorMemory::ProgramBanks& banks, int bank, int slot) {
 
 }  // namespace
 
-QString ProgramLibrary::DragToBankProgram(EditorMemory::ProgramBanks& banks,
+QString ProgramLibrary::DragToBankProgram(EditorMemory::ProgramBanks& banks, UndoHistory& undo,
                                           carvelle::Questions& questions,
                                           carvelle::BankListSignals& bank_lists,
                                           carvelle::MidiOutput& output, const QString& kind,
@@ -44,8 +44,8 @@ QString ProgramLibrary::DragToBankProgram(EditorMemory::ProgramBanks& banks,
     return QString();
   // Each program is stored and sent at once; the transport queues them.
   for (int i = 0; slot + i <= last; ++i) {
-    ProgramMessages::WriteOrStoreProgram(banks, bank_lists, output, dragged[static_cast<size_t>(i)],
-                                         bank, slot + i);
+    ProgramMessages::WriteOrStoreProgram(banks, undo, bank_lists, output,
+                                         dragged[static_cast<size_t>(i)], bank, slot + i);
   }
   carvelle::TellIfNotWritten(questions, output, BankNaming::BankNameLong(bank),
                              QStringLiteral("the %1 dropped program(s)").arg(last - slot + 1));

@@ -4,7 +4,7 @@
 
 #include "midi/ProgramSelection.h"
 #include "model/BankListSignals.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
@@ -32,17 +32,16 @@ int RowHeightOfMode(int mode) {
   return kNamesAndCategoriesHeight;
 }
 
-void SelectBankProgram(const EditorMemory::ProgramBanks& banks, carvelle::MidiOutput& output,
-                       carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-                       int bank, int slot, bool send) {
+void SelectBankProgram(const EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
+                       carvelle::MidiOutput& output, carvelle::ProgramSelection& selection,
+                       carvelle::BankListSignals& bank_lists, int bank, int slot, bool send) {
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank)
     return;
   selection.current_bank = bank;
   selection.current_program = slot;
-  ProgramParameters::SetSequencerOnOff(0, 0, false);
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  edit.CopyFrom(banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
-  edit.DisplaySound();
+  ProgramParameters::SetSequencerOnOff(edit, 0, 0, false);
+  edit.program().CopyFrom(banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
+  edit.program().DisplaySound();
   emit bank_lists.ProgramSelected(bank, slot);
   if (!send) return;
   const int channel = output.SendChannel();

@@ -9,6 +9,7 @@ class ProgramBanks;
 }
 namespace carvelle {
 class BankListSignals;
+class EditBuffer;
 class MidiOutput;
 struct ProgramSelection;
 }
@@ -43,9 +44,9 @@ int RowHeightOfMode(int mode);
 // to the slot and a dump request for it, on the editor's channel. Nothing
 // at all for slot -1 or a slot outside the stored banks (bank 0..11, slot
 // 0..127).
-void SelectBankProgram(const EditorMemory::ProgramBanks& banks, carvelle::MidiOutput& output,
-                       carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-                       int bank, int slot, bool send);
+void SelectBankProgram(const EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
+                       carvelle::MidiOutput& output, carvelle::ProgramSelection& selection,
+                       carvelle::BankListSignals& bank_lists, int bank, int slot, bool send);
 // Every list that shows `bank` repaints (the bank manager's bank list
 // whatever bank it shows), as announced on `bank_lists`. No data changes,
 // nothing is sent.

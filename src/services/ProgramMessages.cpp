@@ -5,7 +5,7 @@
 
 #include "format/SevenBitPacking.h"
 #include "model/BankListSignals.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
@@ -31,22 +31,22 @@ void StoreProgram(EditorMemory::ProgramBanks& banks, const ProgramRecord& progra
   banks[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
 }
 
-void SendWriteProgram(EditorMemory::ProgramBanks& banks, carvelle::MidiOutput& output,
-                      const ProgramRecord& program, int bank, int prog,
-                      carvelle::BankListSignals* bank_lists) {
+void SendWriteProgram(EditorMemory::ProgramBanks& banks, UndoHistory& undo,
+                      carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
+                      int prog, carvelle::BankListSignals* bank_lists) {
   const QByteArray dump = FormatPxProgram(program, bank, prog);
   if (dump.isEmpty()) return;
-  EditorMemory::State().edit_buffer.Changes()->undo_history().ResetTotal();
+  undo.ResetTotal();
   StoreProgram(banks, program, bank, prog);
   if (bank_lists != nullptr) emit bank_lists->BankChanged(bank);
   output.SendSysex(dump);
 }
 
-void WriteOrStoreProgram(EditorMemory::ProgramBanks& banks, carvelle::BankListSignals& bank_lists,
-                         carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
-                         int prog) {
+void WriteOrStoreProgram(EditorMemory::ProgramBanks& banks, UndoHistory& undo,
+                         carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                         const ProgramRecord& program, int bank, int prog) {
   if (output.InstrumentOnLine()) {
-    SendWriteProgram(banks, output, program, bank, prog, &bank_lists);
+    SendWriteProgram(banks, undo, output, program, bank, prog, &bank_lists);
     return;
   }
   if (FormatPxProgram(program, bank, prog).isEmpty()) return;

@@ -4,6 +4,7 @@
 #include <QString>
 
 class ProgramRecord;
+class UndoHistory;
 namespace EditorMemory {
 class ProgramBanks;
 }
@@ -36,21 +37,21 @@ void StoreProgram(EditorMemory::ProgramBanks& banks, const ProgramRecord& progra
                   int prog);
 
 // Writes `program` into slot (bank, prog) of the stored `banks` and of the
-// instrument: resets the undo history, builds the program dump, stores a
+// instrument: resets the edit buffer's undo history `undo`, builds the program dump, stores a
 // copy, tells the bank views through `bank_lists` unless it is null, and
 // sends the dump through `output`. Does nothing at all for bank outside
 // 0..7 or prog outside 0..127, or for a program never loaded.
-void SendWriteProgram(EditorMemory::ProgramBanks& banks, carvelle::MidiOutput& output,
-                      const ProgramRecord& program, int bank, int prog,
-                      carvelle::BankListSignals* bank_lists);
+void SendWriteProgram(EditorMemory::ProgramBanks& banks, UndoHistory& undo,
+                      carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
+                      int prog, carvelle::BankListSignals* bank_lists);
 
 // SendWriteProgram while the instrument is on-line through `output`;
 // otherwise stores the copy in `banks` and tells the bank views (through `bank_lists`)
 // only, sending nothing. The caller says once per action that the
 // instrument was not written.
-void WriteOrStoreProgram(EditorMemory::ProgramBanks& banks, carvelle::BankListSignals& bank_lists,
-                         carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
-                         int prog);
+void WriteOrStoreProgram(EditorMemory::ProgramBanks& banks, UndoHistory& undo,
+                         carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                         const ProgramRecord& program, int bank, int prog);
 
 // The whole content of the file at `path` as raw bytes; empty when no file
 // is there, it is empty or cannot be read.

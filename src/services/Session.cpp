@@ -1,7 +1,6 @@
 #include "services/Session.h"
 
 #include "midi/EditBufferSends.h"
-#include "model/EditorMemory.h"
 #include "services/MidiSetupTimers.h"
 
 namespace carvelle {
@@ -32,13 +31,10 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(stored_files_);
 }
 
-// Nothing the state does while it goes reaches the edit buffer, which goes
-// before it.
-Session::~Session() { EditorMemory::State().edit_buffer.SetChanges(nullptr); }
+Session::~Session() = default;
 
 void Session::Wire() {
   ResourceFiles::UseBuiltInData(io_.resource_files, built_in_);
-  EditorMemory::State().edit_buffer.SetChanges(&edit_buffer_);
   edit_buffer_.undo_history().AnnounceCaptionsTo(&undo_captions_);
   receiver_.UseOutput(midi_output_);
   edit_buffer_requests_.UseOutput(midi_output_);
@@ -46,12 +42,14 @@ void Session::Wire() {
   // The stored banks, handed to the slot exchange before the receive path
   // that reads them through it is connected.
   exchange_.UseBanks(banks_);
-  MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_, exchange_);
+  exchange_.UseUndoHistory(edit_buffer_.undo_history());
+  MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_, edit_buffer_requests_, exchange_);
   phantoms_.UseFiles(io_.resource_files);
   phantoms_.UseLibrary(library_);
   phantoms_.UseExchange(exchange_);
   phantoms_.UseOffspring(*offspring_);
   phantoms_.UseBanks(banks_);
+  phantoms_.UseEditBuffer(edit_buffer_);
   receiver_.UseSelection(midi_.selection);
   receiver_.UseBankLists(bank_signals_);
   exchange_.UseBankLists(bank_signals_);
@@ -70,9 +68,11 @@ void Session::RenewForTesting() {
   questions_.SetAsker(nullptr);
   transmit_.Reset();
   write_queue_.Reset();
-  // The edit path's undo history and layer sync and the parameter table,
-  // which the edit buffer's announcer keeps.
-  edit_buffer_.undo_history() = UndoHistory();
+  // The edit buffer's program, the edit path's undo history and layer sync
+  // and the parameter table, which the edit buffer's announcer keeps (the
+  // program keeps its link to it, the history its program).
+  edit_buffer_.program() = ProgramRecord();
+  edit_buffer_.undo_history().Constructor();
   edit_buffer_.sync_switches() = SyncSwitches();
   ProgramParameters::Empty(edit_buffer_.parameters());
   Wire();

@@ -40,7 +40,7 @@
 namespace carvelle {
 
 // What the program keeps for its whole run that is not a window: the state
-// of every module (a SessionState), the edit buffer's announcer, the undo
+// of every module (a SessionState), the edit buffer (program and announcer), the undo
 // history's and the library's announcers, the snapshot list, the way out to
 // the transport, and the wiring below the windows that start-up installs into
 // that state: the edit buffer's changes go to the MIDI send path, the undo
@@ -63,9 +63,9 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Announces the changes of the edit buffer (EditorMemory::edit_buffer);
-  // the editor's own go to the instrument. Keeps the edit path's undo
-  // history and layer-sync switches.
+  // The edit buffer: its program (EditBuffer::program) and the announcer
+  // of its changes; the editor's own go to the instrument. Keeps the edit
+  // path's undo history and layer-sync switches.
   EditBuffer& edit_buffer() { return edit_buffer_; }
   // The parameter table the edit buffer's announcer keeps: built by the
   // parameter-table start-up step (ProgramParameters::BuildParameterTable) and
@@ -216,6 +216,11 @@ class Session {
   // Made before the state and gone after it: the undo history keeps it.
   UndoCaptions undo_captions_;
   LibrarySignals library_signals_;
+  // The edit buffer, program and announcer: made after its way out, its
+  // questions and the undo captions its history announces through, and
+  // before the objects that keep it (the sequencer model, the windows in
+  // the state); gone after them.
+  EditBuffer edit_buffer_{midi_output_, questions_};
   // The stored banks, adopted too: made before the state and gone after it,
   // and before the bank writes and the write queue, which keep them.
   EditorMemory::ProgramBanks banks_;
@@ -264,8 +269,13 @@ class Session {
   // before it, gone after the state, whose windows are connected to them.
   // A renew resets them in place. The bank writes end a bank receive marked
   // in the MIDI state's selection.
-  TransmitSession transmit_{spool_pace_,   midi_.selection, banks_,
-                            bank_signals_, questions_,      midi_output_};
+  TransmitSession transmit_{spool_pace_,
+                            midi_.selection,
+                            banks_,
+                            bank_signals_,
+                            questions_,
+                            midi_output_,
+                            edit_buffer_.undo_history()};
   ProgramWriteQueue write_queue_{spool_pace_, banks_, bank_signals_, questions_, midi_output_};
   QuitSequence::Steps quit_steps_;
   // The program library, adopted too.
@@ -276,7 +286,6 @@ class Session {
   // writes the stored banks the state keeps.
   FileLoading::StoredFiles stored_files_;
   ResourceFiles::BuiltInData built_in_;
-  EditBuffer edit_buffer_{midi_output_, questions_};
 };
 
 }  // namespace carvelle

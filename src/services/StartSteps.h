@@ -42,7 +42,7 @@ enum class StartStep : int {
   kReadIni,           // zezid.ini
   kReadPreferences,   // carvpf.ini
   kKnobFilm,          // Pictures::KnobFilm()
-  kEditBuffer,        // EditorMemory::edit_buffer from the basic program
+  kEditBuffer,        // the edit buffer's program (EditBuffer::program) from the basic program
   kSequencerModel,    // the session's sequencer model
   kPhantomBanks,      // the session's phantom store
   kLibrary,           // the session's program library

@@ -5,7 +5,7 @@
 #include "format/DataFileNames.h"
 #include "format/SeqStepLayout.h"
 #include "io/FolderFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "services/DataKindFiles.h"
@@ -192,12 +192,11 @@ void TemplateStore::SeqTempAdd(const QByteArray& block) {
 
 void TemplateStore::SeqTempReset() { template_list.clear(); }
 
-bool TemplateStore::SendTemplate(int row, bool shown) {
+bool TemplateStore::SendTemplate(ProgramRecord& edit, int row, bool shown) {
   if (!shown || row < 0 || row >= Count()) return false;
   const KindInfo* kind = Find(template_kind);
   if (kind == nullptr) return false;
   const LayerImage& record = template_list[static_cast<size_t>(row)];
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.BulkEdit(carvelle::EditCommand::kTemplate, QString::fromLatin1(kind->undo_text), [&] {
     if (kind->code == kLayer) {
       edit.SetLayerFromTemplate(target_layer, record);
@@ -210,7 +209,7 @@ bool TemplateStore::SendTemplate(int row, bool shown) {
   return true;
 }
 
-void TemplateStore::AddCurrent() { AppendProgram(*this, EditorMemory::State().edit_buffer); }
+void TemplateStore::AddCurrent(const ProgramRecord& edit) { AppendProgram(*this, edit); }
 
 bool TemplateStore::PopMenuLoad(const EditorMemory::ProgramBanks& banks, int entry) {
   if (entry >= kLoadFirstBank && entry <= kLoadLastBank) {

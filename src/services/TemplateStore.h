@@ -11,6 +11,7 @@
 #include "io/SavedContent.h"
 #include "model/LayerImage.h"
 
+class ProgramRecord;
 namespace EditorMemory {
 class ProgramBanks;
 }
@@ -116,10 +117,10 @@ class TemplateStore {
   // the edit buffer, then sends it as one edit-buffer dump with one undo
   // step. Nothing happens unless `shown` and 0 <= row < Count().
   // Returns whether it sent.
-  bool SendTemplate(int row, bool shown = true);
+  bool SendTemplate(ProgramRecord& edit, int row, bool shown = true);
 
   // Appends layer A and then layer B of the edit buffer.
-  void AddCurrent();
+  void AddCurrent(const ProgramRecord& edit);
   // A LOAD FROM... entry other than "From File..." (which the list control
   // handles through the file dialog): entries 2..9 append both layers of
   // every program of bank 0..7 of `banks`; entry 11 (poly-sequencer lists

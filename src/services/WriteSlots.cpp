@@ -2,7 +2,7 @@
 
 #include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "services/ProgramListViews.h"
@@ -16,8 +16,8 @@ constexpr int kLastSlot = 127;
 
 }  // namespace
 
-bool WriteEditBufferToSlot(EditorMemory::ProgramBanks& banks, Questions& questions,
-                           MidiOutput& output, ProgramSelection& selection,
+bool WriteEditBufferToSlot(EditorMemory::ProgramBanks& banks, EditBuffer& edit_buffer,
+                           Questions& questions, MidiOutput& output, ProgramSelection& selection,
                            BankListSignals& bank_lists, const QString& name, int category, int bank,
                            int slot) {
   if (bank < 0 || bank > kLastWritableBank || slot < 0 || slot > kLastSlot) return false;
@@ -28,13 +28,15 @@ bool WriteEditBufferToSlot(EditorMemory::ProgramBanks& banks, Questions& questio
     if (questions.Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes)
       return false;
   }
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = edit_buffer.program();
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
-  ProgramMessages::SendWriteProgram(banks, output, edit, bank, slot, &bank_lists);
+  ProgramMessages::SendWriteProgram(banks, edit_buffer.undo_history(), output, edit, bank, slot,
+                                    &bank_lists);
   ProgramListViews::UpdateProgramBanks(bank_lists, bank);
   // The instrument already holds the slot: selecting it sends nothing.
-  ProgramListViews::SelectBankProgram(banks, output, selection, bank_lists, bank, slot, false);
+  ProgramListViews::SelectBankProgram(banks, edit_buffer, output, selection, bank_lists, bank, slot,
+                                      false);
   edit.DisplaySound();
   return true;
 }

@@ -159,12 +159,14 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
     }
     rig_.asker.answers.push_back(carvelle::Answer::kOk);
     (void)carvelle_test::CurrentSession().library().DragToBankProgram(
-        carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
-        carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-        "Obj_Library", 6, 20);
+        carvelle_test::CurrentSession().banks(),
+        carvelle_test::CurrentSession().edit_buffer().undo_history(),
+        carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_signals(),
+        carvelle_test::CurrentSession().output(), "Obj_Library", 6, 20);
   };
   const auto load = [] {
     ASSERT_TRUE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().banks(),
+                                                   carvelle_test::CurrentSession().edit_buffer(),
                                                    carvelle_test::CurrentSession().questions(),
                                                    carvelle_test::CurrentSession().output(),
                                                    TransferRig::EditorProgram(11, 0), 7, 100,

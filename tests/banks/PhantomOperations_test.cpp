@@ -5,7 +5,6 @@
 
 #include "io/ResourceFiles.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "services/FileChooser.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramExchange.h"
@@ -359,10 +358,10 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
   SelectRows({4});
   store().phantom_slot = 4;
   store().SetProgramData(0, 4, BasicBytes());
-  (void)EditorMemory::State().edit_buffer.SetData(ProgramOf(77, "Edit"));
+  (void)carvelle_test::CurrentSession().edit_buffer().program().SetData(ProgramOf(77, "Edit"));
   EXPECT_TRUE(store().ExeAddCurrentProg("Fresh", 2, true));
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
-  EXPECT_EQ(Stored(0, 4), EditorMemory::State().edit_buffer.Data());
+  EXPECT_EQ(Stored(0, 4), carvelle_test::CurrentSession().edit_buffer().program().Data());
 
   // An edited program that still bears the basic program's name is asked for.
   ProgramRecord edited;
@@ -394,7 +393,7 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
   EXPECT_EQ(store().phantom_banks[0].data, before);
 
   {
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
+    const carvelle::ChangeOriginScope shown(&carvelle_test::CurrentSession().edit_buffer(),
                                             carvelle::ChangeOrigin::kShown);
     store().ChangeFactoryList(0);
   }

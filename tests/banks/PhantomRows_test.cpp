@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "support/FreshState.h"
 #include "support/SessionForTest.h"
 #include "support/TransferRig.h"
@@ -25,7 +25,8 @@ class PhantomStore : public ::testing::Test {
   PhantomStore() {
     carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", BankOf(0)},
                                                                 {"Leads", BankOf(1)}};
-    (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(6, 6));
+    (void)carvelle_test::CurrentSession().edit_buffer().program().SetData(
+        TransferRig::EditorProgram(6, 6));
   }
   PhantomRows& store() { return carvelle_test::CurrentSession().phantoms(); }
   // A window takes the lists and has them filled.
@@ -119,15 +120,16 @@ TEST_F(PhantomStore, StoresTheEditBufferOnlyWhenActiveSelectedAndConfirmed) {
   rig_.asker.answers = {carvelle::Answer::kNo};
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 3, false));
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 003  Ed 0 2?"});
-  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Ed 6 6") << "No changes nothing";
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().TrimName(), "Ed 6 6")
+      << "No changes nothing";
   EXPECT_EQ(store().phantom_banks[0].data.mid(2 * 4096, 4096), TransferRig::EditorProgram(0, 2));
 
   rig_.asker.answers = {carvelle::Answer::kYes};
   EXPECT_TRUE(store().ExeAddCurrentProg("New", 3, false));
   const QByteArray written = store().phantom_banks[0].data.mid(2 * 4096, 4096);
-  EXPECT_EQ(written, EditorMemory::State().edit_buffer.Data());
-  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "New");
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Cat(), 3);
+  EXPECT_EQ(written, carvelle_test::CurrentSession().edit_buffer().program().Data());
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().TrimName(), "New");
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Cat(), 3);
   EXPECT_EQ(programs().rows[2][1].trimmed(), "New");
   EXPECT_EQ(programs().selected, std::vector<int>{2});
   EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing goes to the instrument";

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "format/ProgramFormat.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "services/DataFiles.h"

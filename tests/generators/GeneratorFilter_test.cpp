@@ -9,7 +9,6 @@
 #include <set>
 
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "services/GeneratorEngine.h"
 #include "support/SessionForTest.h"
 
@@ -26,7 +25,7 @@ std::set<int> Range(int first, int last) {
 // A filter after its open sequence, counting Changed and recording the
 // excluded rows the host would see at each one.
 struct OpenFilter {
-  OpenFilter() : filter(gen) {
+  OpenFilter() : filter(gen, carvelle_test::CurrentSession().edit_buffer()) {
     QObject::connect(&filter, &GeneratorFilter::Changed, [this] {
       ++changes;
       seen.push_back(Excluded());
@@ -177,7 +176,7 @@ TEST(GeneratorFilter, ClicksOnNumbersAndNamesSwitchRows) {
 TEST(GeneratorFilter, MarksAreNotTakenWhileValuesAreShownOrOutsideTheEColumn) {
   OpenFilter f;
   {
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
+    const carvelle::ChangeOriginScope shown(&carvelle_test::CurrentSession().edit_buffer(),
                                             carvelle::ChangeOrigin::kShown);
     f.filter.CellAction(100, 1, true);
   }

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "format/ProgramFormat.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "services/ProgramLibrary.h"
 #include "support/EditBufferRig.h"
@@ -28,14 +28,15 @@ class PatchMakerRulesTest : public testing::Test {
     // The edit buffer all 01; the source program's layer A all 0A, layer B
     // all 0B, with names and categories of their own.
     edit_before = QByteArray(kProgramSize, char(0x01));
-    ASSERT_TRUE(EditorMemory::State().edit_buffer.SetData(edit_before));
+    ASSERT_TRUE(carvelle_test::CurrentSession().edit_buffer().program().SetData(edit_before));
     QByteArray source(kProgramSize, char(0x0A));
     source.replace(kLayerSize, kLayerSize, QByteArray(kLayerSize, char(0x0B)));
     ASSERT_TRUE(carvelle_test::CurrentSession().banks()[2][5].SetData(source));
     rig.SentSysex();
   }
   static int Edit(int n) {
-    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
+    return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(
+        n)];
   }
   // A click on a selector: it flips its own mark, then tells the rules.
   void Click(int column, int index) {
@@ -57,7 +58,8 @@ class PatchMakerRulesTest : public testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  PatchMakerRules rules{carvelle_test::CurrentSession().banks()};
+  PatchMakerRules rules{carvelle_test::CurrentSession().banks(),
+                        carvelle_test::CurrentSession().edit_buffer()};
   std::vector<std::pair<int, int>> announced;  // (column, index) of SelectorChanged
   QByteArray edit_before;
   const std::vector<PatchMakerRules::Entry> list{{2, 4}, {2, 5}};
@@ -92,7 +94,8 @@ TEST_F(PatchMakerRulesTest, WholeLayerMarkAndGroupMarksExcludeEachOther) {
   EXPECT_FALSE(rules.SendTimer().isActive());  // marking sends nothing
   EXPECT_FALSE(rules.SendPending());
   EXPECT_EQ(
-      QByteArray(reinterpret_cast<const char*>(EditorMemory::State().edit_buffer.data_bytes.data()),
+      QByteArray(reinterpret_cast<const char*>(
+                     carvelle_test::CurrentSession().edit_buffer().program().data_bytes.data()),
                  kProgramSize),
       edit_before);
 }
@@ -144,7 +147,8 @@ TEST_F(PatchMakerRulesTest, PicksThatCopyNothing) {
   EXPECT_FALSE(Armed());
   EXPECT_EQ(Names(0, 0), std::make_pair(0, 0));
   EXPECT_EQ(
-      QByteArray(reinterpret_cast<const char*>(EditorMemory::State().edit_buffer.data_bytes.data()),
+      QByteArray(reinterpret_cast<const char*>(
+                     carvelle_test::CurrentSession().edit_buffer().program().data_bytes.data()),
                  kProgramSize),
       edit_before);
 }
@@ -189,10 +193,10 @@ TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
   } cases[] = {{7, 7}, {30, 30}, {31, 0}, {200, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.category);
-    EditorMemory::State().edit_buffer.data_bytes[carvelle::kCategoryByte] =
+    carvelle_test::CurrentSession().edit_buffer().program().data_bytes[carvelle::kCategoryByte] =
         static_cast<uint8_t>(c.category);
     const int before = carvelle_test::CurrentSession().library().CategorySize(c.filed);
-    ASSERT_TRUE(PatchMakerRules::AddToLibrary(carvelle_test::CurrentSession().library()));
+    ASSERT_TRUE(rules.AddToLibrary(carvelle_test::CurrentSession().library()));
     ASSERT_EQ(carvelle_test::CurrentSession().library().CategorySize(c.filed), before + 1);
     EXPECT_EQ(carvelle_test::CurrentSession().library().GetCat(c.filed, before), c.filed);
     EXPECT_EQ(Edit(carvelle::kCategoryByte), c.category);  // the edit buffer keeps its byte

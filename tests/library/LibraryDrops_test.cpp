@@ -65,6 +65,7 @@ TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
     asker.Forget();
     EXPECT_EQ(
         lib.DragToBankProgram(carvelle_test::CurrentSession().banks(),
+                              carvelle_test::CurrentSession().edit_buffer().undo_history(),
                               carvelle_test::CurrentSession().questions(),
                               carvelle_test::CurrentSession().bank_signals(),
                               carvelle_test::CurrentSession().output(), "Obj_Library", 0, c.slot),
@@ -97,6 +98,7 @@ TEST_F(DropOnBankSlots, RefusedDropsWriteNothingAndKeepTheDragList) {
     SCOPED_TRACE(c.name);
     asker.Forget();
     EXPECT_EQ(lib.DragToBankProgram(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::CurrentSession().edit_buffer().undo_history(),
                                     carvelle_test::CurrentSession().questions(),
                                     carvelle_test::CurrentSession().bank_signals(),
                                     carvelle_test::CurrentSession().output(), c.kind, c.bank, 5)

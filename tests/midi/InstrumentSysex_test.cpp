@@ -11,7 +11,6 @@
 #include "midi/OnlineCheck.h"
 #include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "services/EditBufferRequests.h"
 #include "services/MidiSetupTimers.h"
@@ -47,7 +46,7 @@ class Transfer : public ::testing::Test {
   Transfer() : instrument_(&rig_.service(), MidiTestRig::kInstrumentPort) {}
 
   void Deliver() { rig_.service().DeliverPending(); }
-  QByteArray Edit() const { return EditorMemory::State().edit_buffer.Data(); }
+  QByteArray Edit() const { return carvelle_test::CurrentSession().edit_buffer().program().Data(); }
   QByteArray Slot(int bank, int program) const {
     return carvelle_test::CurrentSession().banks()[bank][program].Data();
   }
@@ -101,7 +100,7 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 2);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 17);
   EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(&carvelle_test::CurrentSession().edit_buffer()));
   EXPECT_EQ(rig_.received().calls, (Calls{"banks 2"}));
 }
 
@@ -134,7 +133,8 @@ TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
   for (int p = 0; p < 128; ++p) {
     ASSERT_EQ(Slot(2, p), Bytes(SimulatedInstrument::PatternProgram(2, p))) << p;
   }
-  EXPECT_FALSE(EditorMemory::State().edit_buffer.OK());  // the edit buffer is left alone
+  EXPECT_FALSE(carvelle_test::CurrentSession().edit_buffer().program().OK());  // the edit buffer is
+                                                                               // left alone
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0], "progress 1 Receiving Program: U3  P1 Sim B02 P000");
   EXPECT_EQ(calls[1], "request 5 2 1");
@@ -183,10 +183,10 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
   const QByteArray before_edit = Bytes(SimulatedInstrument::PatternProgram(0, 0));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    carvelle_test::Renew<EditorMemory::SharedObjects>();
+    carvelle_test::CurrentSession().edit_buffer().program() = ProgramRecord();
     carvelle_test::Renew<EditorMemory::ProgramBanks>();
     carvelle_test::SessionMidi().selection.current_bank = 0;
-    (void)EditorMemory::State().edit_buffer.SetData(before_edit);
+    (void)carvelle_test::CurrentSession().edit_buffer().program().SetData(before_edit);
     for (int p = 0; p < 3; ++p)
       (void)carvelle_test::CurrentSession().banks()[1][p].SetData(before_edit);
     rig_.received().calls.clear();
@@ -199,7 +199,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Slot(1, p), before_edit) << p;
     EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 0);
     EXPECT_TRUE(rig_.received().calls.empty());
-    EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(&carvelle_test::CurrentSession().edit_buffer()));
     // The link recovers: the next good answer is taken.
     instrument_.SetDamage(Damage::kNone);
     if (c.receive) carvelle_test::SessionMidi().selection.receiving = false;
@@ -214,7 +214,7 @@ TEST_F(Transfer, SilentAndLateInstrument) {
   InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), 6, 0, 0);
   Deliver();
   EXPECT_FALSE(carvelle_test::SessionMidi().transport.instrument_online());
-  EXPECT_FALSE(EditorMemory::State().edit_buffer.OK());
+  EXPECT_FALSE(carvelle_test::CurrentSession().edit_buffer().program().OK());
   instrument_.ReleaseHeld();
   Deliver();
   EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
@@ -242,8 +242,9 @@ TEST(SysexDispatch, ShortDumpIsShownWithItsBytes) {
     SCOPED_TRACE(c.bytes);
     rig.received().calls.clear();
     carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
-    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(),
-                                  Hex(c.bytes));
+    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(),
+                                  carvelle_test::CurrentSession().edit_buffer(), Requests().Jobs(),
+                                  Exchange(), Hex(c.bytes));
     EXPECT_EQ(rig.received().calls, c.calls);
     EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
   }
@@ -275,11 +276,12 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
     SCOPED_TRACE(c.name);
     rig.received().calls.clear();
     carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
-    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(),
-                                  c.message);
+    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(),
+                                  carvelle_test::CurrentSession().edit_buffer(), Requests().Jobs(),
+                                  Exchange(), c.message);
     EXPECT_EQ(rig.received().calls, c.calls);
     EXPECT_EQ(carvelle_test::SessionMidi().transport.instrument_online(), c.online);
-    EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(&carvelle_test::CurrentSession().edit_buffer()));
   }
 }
 
@@ -287,8 +289,9 @@ TEST(SysexDispatch, GlobalsAnswerPutsTheSetupOnLine) {
   MidiTestRig rig;
   MidiSetupTimers::Poll(carvelle_test::SessionMidi());
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "Not Connected");
-  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(),
-                                Hex("F0 01 30 0F 01 02 01 F7"));
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(),
+                                carvelle_test::CurrentSession().edit_buffer(), Requests().Jobs(),
+                                Exchange(), Hex("F0 01 30 0F 01 02 01 F7"));
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
   EXPECT_FALSE(
       MidiSetupTimers::Get(carvelle_test::SessionMidi()).connection_watch_timer.isActive());
@@ -301,20 +304,24 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
   MidiTestRig rig;
   const QByteArray program = SimulatedInstrument::ProgramDump(1, 1, SimulatedInstrument::PatternProgram(1, 1));
   const QByteArray edit = SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(2, 2));
-  const QByteArray before = EditorMemory::State().edit_buffer.Data();
+  const QByteArray before = carvelle_test::CurrentSession().edit_buffer().program().Data();
   Exchange().pair().exchanging = true;
-  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(), edit);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(),
+                                carvelle_test::CurrentSession().edit_buffer(), Requests().Jobs(),
+                                Exchange(), edit);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), before);
   EXPECT_FALSE(Exchange().pair().exchanging);
-  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(),
-                                program);
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(),
+                                carvelle_test::CurrentSession().edit_buffer(), Requests().Jobs(),
+                                Exchange(), program);
   EXPECT_TRUE(carvelle_test::CurrentSession().banks()[1][1].OK());
 
   // A globals dump is dropped the same way.
   rig.received().calls.clear();
   Exchange().pair().exchanging = true;
-  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(),
-                                Hex("F0 01 30 0F 01 02 F7"));
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(),
+                                carvelle_test::CurrentSession().edit_buffer(), Requests().Jobs(),
+                                Exchange(), Hex("F0 01 30 0F 01 02 F7"));
   EXPECT_TRUE(rig.received().calls.empty());
   EXPECT_FALSE(Exchange().pair().exchanging);
 }

@@ -8,7 +8,7 @@
 #include "io/FolderFiles.h"
 #include "io/SafeWrite.h"
 #include "midi/MidiConnection.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "services/MidiSetupTimers.h"
 #include "services/SettingsStore.h"
 #include "support/EditBufferRig.h"
@@ -217,13 +217,13 @@ TEST(KeyboardInput, NotesAreAnnouncedAndNothingReachesTheEditorsData) {
     rig.OpenKeyboard();
     carvelle_test::Announcements announced;
     rig.TakeSent();
-    const QByteArray before = EditorMemory::State().edit_buffer.Data();
+    const QByteArray before = carvelle_test::CurrentSession().edit_buffer().program().Data();
     rig.received().calls.clear();
     rig.service().Inject(MidiTestRig::kKeyboardPort, Hex(c.packet));
     rig.service().DeliverPending();
     MidiSetupTimers::Get(carvelle_test::SessionMidi()).ParameterQueueTimerAction();
     EXPECT_EQ(announced.calls, c.calls);
-    EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
+    EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), before);
     EXPECT_EQ(rig.received().calls, std::vector<QString>{});
     EXPECT_EQ(carvelle_test::SessionMidi().transport.ParameterQueue().count,
               0);  // nothing reaches the editor's data

@@ -11,7 +11,6 @@
 #include "midi/MidiState.h"
 #include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "support/EditBufferRig.h"
@@ -32,7 +31,7 @@ std::vector<QByteArray> Packets(const std::vector<const char*>& hex) {
   return packets;
 }
 
-ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
+ProgramRecord& Edit() { return carvelle_test::CurrentSession().edit_buffer().program(); }
 
 // The unison mode's row of the parameter table, whose maximum the
 // instrument switches.
@@ -324,7 +323,7 @@ using carvelle_test::MidiTestRig;
 TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   MidiTestRig rig;
   ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
-  EditorMemory::State().edit_buffer.InitializeFrom(
+  carvelle_test::CurrentSession().edit_buffer().program().InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
   // A layer-A parameter whose range ends below 127, and its layer-B twin.
   int n = -1;
@@ -349,11 +348,11 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   };
   rig.Receive({nrpn(n, 1), nrpn(n + 2048, 1000)});
   MidiSetupTimers::Get(carvelle_test::SessionMidi()).ParameterQueueTimerAction();
-  const QByteArray data = EditorMemory::State().edit_buffer.Data();
+  const QByteArray data = carvelle_test::CurrentSession().edit_buffer().program().Data();
   EXPECT_EQ(static_cast<uint8_t>(data[n]), 1);
   EXPECT_EQ(static_cast<uint8_t>(data[n + 2048]), max);
   EXPECT_TRUE(rig.TakeSent().empty());
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(&carvelle_test::CurrentSession().edit_buffer()));
   ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
 }
 

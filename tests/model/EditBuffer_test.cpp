@@ -58,3 +58,28 @@ TEST(EditBuffer, OnlyTheRecordItWasSetOnAnnouncesCopiesNever) {
   edit.CopyFrom(copy);
   EXPECT_EQ(edit.Changes(), &buffer);
 }
+
+TEST(EditBuffer, OwnsItsProgramWhichAnnouncesThroughItAndWhichItsUndoHistoryStepsOver) {
+  EditBuffer buffer;
+  ProgramRecord& program = buffer.program();
+  EXPECT_EQ(program.Changes(), &buffer);
+  ASSERT_TRUE(program.SetData(QByteArray(carvelle::kProgramSize, '\1')));
+  std::vector<QByteArray> sent;
+  QObject::connect(&buffer, &EditBuffer::ProgramReplaced,
+                   [&sent](const QByteArray& dump, ChangeOrigin) { sent.push_back(dump); });
+  for (const bool renewed : {false, true}) {
+    SCOPED_TRACE(renewed ? "after a renew" : "as made");
+    if (renewed) {
+      // A renew of the history and a program assigned keep both links.
+      buffer.undo_history().Constructor();
+      program = ProgramRecord();
+      ASSERT_TRUE(program.SetData(QByteArray(carvelle::kProgramSize, '\1')));
+      EXPECT_EQ(program.Changes(), &buffer);
+    }
+    buffer.undo_history().AddMParams(carvelle::EditCommand::kRename);
+    program.data_bytes[0] = 9;
+    buffer.undo_history().FunctionUndo();
+    EXPECT_EQ(program.data_bytes[0], 1);
+  }
+  EXPECT_EQ(sent.size(), 2u);  // each undo sends the program back as one dump
+}

@@ -4,9 +4,10 @@
 
 #include <QPainter>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "model/PolySequencer.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -15,12 +16,17 @@ constexpr int kLayerB = 2048;
 // A new drawing model over the session's unloaded (all-zero) edit buffer.
 class SequencerModel : public ::testing::Test {
  protected:
-  void SetUp() override { EditorMemory::MakeSequencerDrawing(sequencer, silent); }
+  void SetUp() override {
+    EditorMemory::MakeSequencerDrawing(sequencer, silent,
+                                       carvelle_test::CurrentSession().edit_buffer());
+  }
   PianoRollModel& model() { return *sequencer.piano_roll; }
   carvelle::MidiOutput silent;  // the preview sends nothing
   // The sequencer model whose drawing model the test reads.
   EditorMemory::SequencerModel sequencer;
-  static uint8_t& Byte(int offset) { return EditorMemory::State().edit_buffer.data_bytes[offset]; }
+  static uint8_t& Byte(int offset) {
+    return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[offset];
+  }
   // Flags steps first..last of track 0 of a layer as inside the sequence.
   static void Flag(int layer, int first, int last) {
     for (int s = first; s <= last; ++s) Byte(PianoRollModel::OffsetVel(layer, 0) + s) |= 0x80;
@@ -50,7 +56,7 @@ TEST_F(SequencerModel, LengthIsTheLeadingFlaggedRunAndIsKeptPerLayer) {
                      {"layer B 0..31", 1, 0, 31, -1, -1, 31}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EditorMemory::State().edit_buffer.data_bytes.fill(0);
+    carvelle_test::CurrentSession().edit_buffer().program().data_bytes.fill(0);
     Flag(c.layer, c.first, c.last);
     if (c.gap_first >= 0) Flag(c.layer, c.gap_first, c.gap_last);
     model().length_a = model().length_b = 99;
@@ -113,7 +119,7 @@ TEST_F(SequencerModel, ViewStartsSixRowsAboveTheHighestNoteAndNeverBelowRow78) {
                      {"note 127: rows above the surface", 127, 5 * 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EditorMemory::State().edit_buffer.data_bytes.fill(0);
+    carvelle_test::CurrentSession().edit_buffer().program().data_bytes.fill(0);
     Flag(0, 0, 3);
     Note(0, 1, 0, c.note, 80);
     const QImage view = Miniature(model(), 0);

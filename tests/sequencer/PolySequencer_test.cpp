@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "format/SeqStepLayout.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/PianoRollModel.h"
 #include "model/ProgramDisplay.h"
 #include "support/EditBufferRig.h"
@@ -31,18 +31,20 @@ struct MarkingWindow : QObject {
 class SequencerSteps : public ::testing::Test {
  protected:
   void SetUp() override {
-    EditorMemory::MakeSequencerDrawing(sequencer, carvelle_test::CurrentSession().output());
-    EditorMemory::MakeEvlSeq(sequencer);
+    EditorMemory::MakeSequencerDrawing(sequencer, carvelle_test::CurrentSession().output(),
+                                       carvelle_test::CurrentSession().edit_buffer());
+    EditorMemory::MakeEvlSeq(sequencer, carvelle_test::CurrentSession().edit_buffer());
     (void)rig.SentNrpns();
   }
   PolySequencer& seq() { return *sequencer.poly_sequencer; }
   // The sequencer model the test edits through.
   EditorMemory::SequencerModel sequencer;
   static uint8_t& Byte(int offset) {
-    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(offset)];
+    return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(
+        offset)];
   }
   static std::vector<uint8_t> Bytes() {
-    const auto& d = EditorMemory::State().edit_buffer.data_bytes;
+    const auto& d = carvelle_test::CurrentSession().edit_buffer().program().data_bytes;
     return {d.begin(), d.end()};
   }
   // The offsets whose bytes differ between two images.

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
@@ -57,9 +57,10 @@ TEST(SequencerPatterns, ChordTableAndRandomLists) {
 class SequencerFunctions : public ::testing::Test {
  protected:
   void SetUp() override {
-    EditorMemory::MakeSequencerDrawing(sequencer, carvelle_test::CurrentSession().output());
-    EditorMemory::MakeEvlSeq(sequencer);
-    auto& data = EditorMemory::State().edit_buffer.data_bytes;
+    EditorMemory::MakeSequencerDrawing(sequencer, carvelle_test::CurrentSession().output(),
+                                       carvelle_test::CurrentSession().edit_buffer());
+    EditorMemory::MakeEvlSeq(sequencer, carvelle_test::CurrentSession().edit_buffer());
+    auto& data = carvelle_test::CurrentSession().edit_buffer().program().data_bytes;
     // Layer B: a 16-step sequence, every track holding notes 40 + track.
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
@@ -79,7 +80,7 @@ class SequencerFunctions : public ::testing::Test {
   // The sequencer model the test edits through.
   EditorMemory::SequencerModel sequencer;
   static QByteArray Bytes() {
-    const auto& d = EditorMemory::State().edit_buffer.data_bytes;
+    const auto& d = carvelle_test::CurrentSession().edit_buffer().program().data_bytes;
     return QByteArray(reinterpret_cast<const char*>(d.data()), static_cast<qsizetype>(d.size()));
   }
   void Choose(std::initializer_list<int> tracks) {
@@ -199,7 +200,7 @@ struct NoteRecorder : carvelle::MidiOutput {
 
 TEST(SequencerPreview, OneNoteAtATimeAndNoneLeftHanging) {
   NoteRecorder midi;
-  PianoRollModel preview(midi);
+  PianoRollModel preview(midi, carvelle_test::CurrentSession().edit_buffer().program());
   using Sent = std::vector<std::vector<int>>;
   preview.PlayNoteOn(60, 100);
   EXPECT_TRUE(midi.sent.empty());  // switched off
@@ -222,7 +223,7 @@ TEST(SequencerPreview, OneNoteAtATimeAndNoneLeftHanging) {
 
 TEST(SequencerViewModel, GeometryAfterConstructionAndZoom) {
   carvelle::MidiOutput silent;
-  PianoRollModel model(silent);
+  PianoRollModel model(silent, carvelle_test::CurrentSession().edit_buffer().program());
   EXPECT_EQ(model.note_height, 18);
   EXPECT_EQ(model.MaxHor(), 33);
   EXPECT_EQ(model.MaxVer(), 102);

@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
@@ -91,28 +91,28 @@ TEST(FileDialogs, FailedWriteKeepsTheOldFileAndSaysSo) {
 TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   FileRig rig;
   EditBufferRig edit;
-  const QByteArray before = EditorMemory::State().edit_buffer.Data();
+  const QByteArray before = carvelle_test::CurrentSession().edit_buffer().program().Data();
   rig.dialogs.answers = {rig.WriteFile("long.syx", QByteArray(4692, '\0'))};
-  EXPECT_FALSE(FileCommands::LoadRamProgramAs(carvelle_test::CurrentSession().file_chooser(),
-                                              carvelle_test::CurrentSession().banks(),
-                                              carvelle_test::CurrentSession().output()));
+  EXPECT_FALSE(FileCommands::LoadRamProgramAs(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().edit_buffer(), carvelle_test::CurrentSession().output()));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("long.syx")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("4692 bytes")) << rig.asker.asked[0].text.toStdString();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), before);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program");
 
   rig.dialogs.answers = {rig.WriteFile("good.phtx_p", EditDumpOf(PatternProgram(8)))};
-  EXPECT_TRUE(FileCommands::LoadRamProgramAs(carvelle_test::CurrentSession().file_chooser(),
-                                             carvelle_test::CurrentSession().banks(),
-                                             carvelle_test::CurrentSession().output()));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), PatternProgram(8));
+  EXPECT_TRUE(FileCommands::LoadRamProgramAs(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().edit_buffer(), carvelle_test::CurrentSession().output()));
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), PatternProgram(8));
   EXPECT_EQ(edit.SentSysex().size(), 1u);
 
   rig.dialogs.answers = {QString()};
-  EXPECT_FALSE(FileCommands::LoadRamProgramAs(carvelle_test::CurrentSession().file_chooser(),
-                                              carvelle_test::CurrentSession().banks(),
-                                              carvelle_test::CurrentSession().output()));
+  EXPECT_FALSE(FileCommands::LoadRamProgramAs(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().edit_buffer(), carvelle_test::CurrentSession().output()));
   EXPECT_EQ(rig.asker.asked.size(), 1u);
 }
 
@@ -256,37 +256,39 @@ TEST(DropFile, EachKindByItsRule) {
   const QByteArray slot2 = carvelle_test::CurrentSession().banks()[6][2].Data();
 
   EXPECT_TRUE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
   EXPECT_EQ(carvelle_test::CurrentSession().banks()[6][0].Data(), PatternProgram(700));
   EXPECT_EQ(carvelle_test::CurrentSession().banks()[6][2].Data(), slot2);
   EXPECT_TRUE(edit.SentSysex().empty());  // nothing goes to the instrument
 
   EXPECT_TRUE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
       rig.WriteFile("p.phtx_p", EditDumpOf(PatternProgram(9))), 0, "ProgEdit", 0));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), PatternProgram(9));
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), PatternProgram(9));
 
   QByteArray damaged = FileLoading::ProgramBankFileText(carvelle_test::CurrentSession().banks(), 7);
   damaged[4690 * 100 + 50] = char(0xFF);
   const QByteArray before = carvelle_test::CurrentSession().banks()[6][0].Data();
   EXPECT_FALSE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), rig.WriteFile("bad.phtx_b", damaged), 0, "BankData",
-      6));
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
   EXPECT_FALSE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), rig.WriteFile("nine.phtx_p", "123456789"), 0,
-      "ProgEdit", 0));
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
   EXPECT_FALSE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), QString(), 0, "ProgEdit", 0));
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      QString(), 0, "ProgEdit", 0));
   EXPECT_EQ(carvelle_test::CurrentSession().banks()[6][0].Data(), before);
   ASSERT_EQ(rig.asker.asked.size(), 2u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("bad.phtx_b")) << rig.asker.asked[0].text.toStdString();

@@ -7,7 +7,7 @@
 
 #include "format/SevenBitPacking.h"
 #include "io/Folders.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "services/FileLoading.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
@@ -85,23 +85,25 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   EditBufferRig rig;
   const QByteArray record = PatternProgram(31);
   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().output(), ProgramDumpOf(record, 5, 17), 0, 0, nullptr));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), record);
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().output(),
+      ProgramDumpOf(record, 5, 17), 0, 0, nullptr));
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(record)});
   ASSERT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 1);
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(0),
             "Program load");
 
   // A refused file changes and sends nothing.
-  const QByteArray before = EditorMemory::State().edit_buffer.Data();
+  const QByteArray before = carvelle_test::CurrentSession().edit_buffer().program().Data();
   QString error;
   EXPECT_FALSE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().banks(),
+                                                  carvelle_test::CurrentSession().edit_buffer(),
                                                   carvelle_test::CurrentSession().questions(),
                                                   carvelle_test::CurrentSession().output(),
                                                   QByteArray(4688, 'x'), 0, 0, nullptr)
                    .Report(&error));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 1);
 }
@@ -111,20 +113,20 @@ TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
   EditBufferRig rig;
   const QByteArray record = PatternProgram(41);
   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().output(), EditDumpOf(record), 0, 3,
-      &carvelle_test::CurrentSession().bank_signals()));
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().output(),
+      EditDumpOf(record), 0, 3, &carvelle_test::CurrentSession().bank_signals()));
   EXPECT_EQ(Stored(0, 3), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ProgramDumpOf(record, 0, 3)});
   EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().undo_history().Reseted());
 
   QString error;
-  EXPECT_FALSE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().banks(),
-                                                  carvelle_test::CurrentSession().questions(),
-                                                  carvelle_test::CurrentSession().output(), record,
-                                                  8, 0,
-                                                  &carvelle_test::CurrentSession().bank_signals())
-                   .Report(&error));
+  EXPECT_FALSE(
+      FileLoading::LoadProgramSingleFile(
+          carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+          carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().output(),
+          record, 8, 0, &carvelle_test::CurrentSession().bank_signals())
+          .Report(&error));
   EXPECT_TRUE(error.contains("A1  P1")) << error.toStdString();
   EXPECT_FALSE(carvelle_test::CurrentSession().banks()[8][0].OK());
   EXPECT_TRUE(rig.SentSysex().empty());

@@ -117,18 +117,24 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     carvelle::Questions& questions = carvelle_test::CurrentSession().questions();
     carvelle::BankListSignals& bank_lists = carvelle_test::CurrentSession().bank_signals();
     const carvelle::CategoryNames& names = carvelle_test::CurrentSession().library().category_names;
-    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(carvelle_test::CurrentSession().banks(), questions,
-                                                 output, bank_lists, names, 9, 0),
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(
+                  carvelle_test::CurrentSession().banks(),
+                  carvelle_test::CurrentSession().edit_buffer().undo_history(), questions, output,
+                  bank_lists, names, 9, 0),
               std::nullopt);
-    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(carvelle_test::CurrentSession().banks(), questions,
-                                                 output, bank_lists, names, 12, 0),
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(
+                  carvelle_test::CurrentSession().banks(),
+                  carvelle_test::CurrentSession().edit_buffer().undo_history(), questions, output,
+                  bank_lists, names, 12, 0),
               std::nullopt);
     EXPECT_EQ(user.shown, 1);
 
     ProgramRecord& stored = carvelle_test::CurrentSession().banks()[1][5];
     stored.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
-    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(carvelle_test::CurrentSession().banks(), questions,
-                                                 output, bank_lists, names, 1, 5),
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(
+                  carvelle_test::CurrentSession().banks(),
+                  carvelle_test::CurrentSession().edit_buffer().undo_history(), questions, output,
+                  bank_lists, names, 1, 5),
               3);
     EXPECT_EQ(stored.Data()[413], 3);
   }

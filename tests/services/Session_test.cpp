@@ -8,7 +8,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/BasicProgramA.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramRecord.h"
 #include "resources/DefaultResources.h"
@@ -24,10 +24,13 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 namespace {
 
-ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
+ProgramRecord& Edit() { return carvelle_test::CurrentSession().edit_buffer().program(); }
 
 // An editor's change of parameter 100 through the model's edit path.
-void EditParameter(int value) { ParameterEdit::SendParamChange(1, 100, 0, 100, value, true); }
+void EditParameter(int value) {
+  ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, 100, 0, 100,
+                                 value, true);
+}
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/LayerImage.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
@@ -19,7 +19,7 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
+ProgramRecord& Edit() { return carvelle_test::CurrentSession().edit_buffer().program(); }
 // The group clipboard the group menus copy into, the session's.
 GroupClipboard& Clipboard() {
   return carvelle_test::CurrentSession().edit_buffer().group_clipboard();

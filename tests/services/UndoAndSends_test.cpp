@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "format/SevenBitPacking.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
 #include "model/UndoCaptions.h"
@@ -18,7 +18,7 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
+ProgramRecord& Edit() { return carvelle_test::CurrentSession().edit_buffer().program(); }
 UndoHistory& Undo() { return carvelle_test::CurrentSession().edit_buffer().undo_history(); }
 
 // The Edit menu's captions as the undo history announces them.
@@ -47,17 +47,15 @@ TEST(Sends, SendEditProgramSendsTheArgumentAndCopiesOnlyWhenAsked) {
   const QByteArray own = Edit().Data();
   const ProgramRecord other = Loaded(9);
 
-  ProgramRecord unrelated = Loaded(10);
-  unrelated.SendEditProgram(other, false);
+  Edit().SendEditProgram(other, false);
   auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], ProgramMessages::FormatPxProgramEdit(other));
   EXPECT_EQ(Edit().Data(), own);
-  EXPECT_EQ(unrelated.Data(), PatternProgram(10));
   EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo "));
   EXPECT_TRUE(rig.log.isEmpty());
 
-  unrelated.SendEditProgram(other, true);
+  Edit().SendEditProgram(other, true);
   EXPECT_EQ(Edit().Data(), other.Data());
   EXPECT_EQ(rig.log, QStringList{"Voice_Display"});
   EXPECT_EQ(rig.SentSysex().size(), 1u);
@@ -75,6 +73,7 @@ TEST(Sends, NothingGoesOutForAProgramThatWasNeverLoaded) {
   EXPECT_EQ(Edit().Data(), own);
   EXPECT_TRUE(rig.SentSysex().empty());
   ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::CurrentSession().edit_buffer().undo_history(),
                                     carvelle_test::CurrentSession().output(), ProgramRecord(), 0, 0,
                                     &carvelle_test::CurrentSession().bank_signals());
   EXPECT_TRUE(rig.SentSysex().empty());
@@ -115,15 +114,19 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
   carvelle_test::BankRefreshes lists;
   ProgramRecord program = Loaded(11);
   ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::CurrentSession().edit_buffer().undo_history(),
                                     carvelle_test::CurrentSession().output(), program, 7, 127,
                                     &carvelle_test::CurrentSession().bank_signals());
   ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::CurrentSession().edit_buffer().undo_history(),
                                     carvelle_test::CurrentSession().output(), program, 8, 0,
                                     &carvelle_test::CurrentSession().bank_signals());
   ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::CurrentSession().edit_buffer().undo_history(),
                                     carvelle_test::CurrentSession().output(), program, 0, 128,
                                     &carvelle_test::CurrentSession().bank_signals());
   ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::CurrentSession().edit_buffer().undo_history(),
                                     carvelle_test::CurrentSession().output(), program, 3, 5,
                                     nullptr);
   const auto sent = rig.SentSysex();
@@ -254,7 +257,8 @@ TEST(Sends, TestDataShowsTheReferenceBesideTheProgramsDump) {
                    });
   ProgramRecord p;
   const QByteArray reference = QByteArray::fromHex("F0013003F7");
-  p.TestData(PatternProgram(12), reference);
+  p.TestData(carvelle_test::CurrentSession().edit_buffer().display(), PatternProgram(12),
+             reference);
   EXPECT_EQ(p.Data(), PatternProgram(12));
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], reference);

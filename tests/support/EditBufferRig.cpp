@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "ProgramBytes.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "services/MidiSetupTimers.h"
 #include "support/SessionForTest.h"
@@ -19,9 +19,9 @@ EditBufferRig::EditBufferRig() {
     return !row.caption_text.isEmpty();
   });
   if (!table_built) ProgramParameters::BuildParameterTable(announcer);
-  EXPECT_TRUE(EditorMemory::State().edit_buffer.SetData(PatternProgram()));
+  EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().program().SetData(PatternProgram()));
   // The test runner gave the edit buffer its announcer, wired to the transport.
-  EXPECT_NE(EditorMemory::State().edit_buffer.Changes(), nullptr);
+  EXPECT_NE(&carvelle_test::CurrentSession().edit_buffer(), nullptr);
   // The instrument answered its connection check.
   MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOnLine();
   midi_.TakeSent();

@@ -5,7 +5,6 @@
 #include "midi/OnlineCheck.h"
 #include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "services/EditBufferRequests.h"
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"

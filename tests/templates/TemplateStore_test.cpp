@@ -11,7 +11,7 @@
 #include <set>
 
 #include "io/FolderFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "support/EditBufferRig.h"
 #include "support/FileSizeLimit.h"
@@ -143,7 +143,7 @@ TEST_F(TemplateFiles, AnUnreadableLibraryFileIsSetAsideAndNotOverwritten) {
   EXPECT_EQ(store.Count(), 0);
   EXPECT_EQ(FolderFiles::LoadPrefer("pxfltlib.ini.damaged"), damaged);
 
-  store.AddCurrent();
+  store.AddCurrent(carvelle_test::CurrentSession().edit_buffer().program());
   EXPECT_TRUE(store.SaveDataFile().ok());
   EXPECT_EQ(FolderFiles::LoadPrefer("pxfltlib.ini.damaged"), damaged);
   EXPECT_EQ(FolderFiles::LoadPrefer("pxfltlib.ini").size(), 26 + 2 * 2048);
@@ -211,7 +211,7 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " to layer " << c.layer);
     const QByteArray start = carvelle_test::PatternProgram(1);
-    ASSERT_TRUE(EditorMemory::State().edit_buffer.SetData(start));
+    ASSERT_TRUE(carvelle_test::CurrentSession().edit_buffer().program().SetData(start));
     rig.SentSysex();
     rig.SentNrpns();
     const int undo_before =
@@ -220,9 +220,9 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
     TemplateStore store = Store(c.code);
     store.SeqTempAdd(record);
     store.target_layer = c.layer;
-    ASSERT_TRUE(store.SendTemplate(0));
+    ASSERT_TRUE(store.SendTemplate(carvelle_test::CurrentSession().edit_buffer().program(), 0));
 
-    const QByteArray now = EditorMemory::State().edit_buffer.Data();
+    const QByteArray now = carvelle_test::CurrentSession().edit_buffer().program().Data();
     const int offset = c.layer == 0 ? 0 : 2048;
     for (int n = 0; n < 4096; ++n) {
       const int k = n - offset;
@@ -243,10 +243,12 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
 
 TEST_F(TemplateSending, NothingIsSentWithoutAValidSelectionOrAShownList) {
   TemplateStore store = Store(TemplateStore::kFilter, 2);
-  const QByteArray before = EditorMemory::State().edit_buffer.Data();
-  for (int row : {-1, 2, 5}) EXPECT_FALSE(store.SendTemplate(row));
-  EXPECT_FALSE(store.SendTemplate(0, /*shown=*/false));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
+  const QByteArray before = carvelle_test::CurrentSession().edit_buffer().program().Data();
+  for (int row : {-1, 2, 5})
+    EXPECT_FALSE(store.SendTemplate(carvelle_test::CurrentSession().edit_buffer().program(), row));
+  EXPECT_FALSE(store.SendTemplate(carvelle_test::CurrentSession().edit_buffer().program(), 0,
+                                  /*shown=*/false));
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
@@ -257,11 +259,14 @@ class TemplateEditing : public ::testing::Test {
 
 TEST_F(TemplateEditing, AddAppendsBothLayersOfTheEditBuffer) {
   TemplateStore store = Store(TemplateStore::kFilter, 3);
-  store.AddCurrent();
+  store.AddCurrent(carvelle_test::CurrentSession().edit_buffer().program());
   ASSERT_EQ(store.Count(), 5);
-  EXPECT_EQ(store.template_list[3].Data(), EditorMemory::State().edit_buffer.ExportLayer(0));
-  EXPECT_EQ(store.template_list[4].Data(), EditorMemory::State().edit_buffer.ExportLayer(1));
-  EXPECT_EQ(store.template_list[3].Name(), EditorMemory::State().edit_buffer.Name());
+  EXPECT_EQ(store.template_list[3].Data(),
+            carvelle_test::CurrentSession().edit_buffer().program().ExportLayer(0));
+  EXPECT_EQ(store.template_list[4].Data(),
+            carvelle_test::CurrentSession().edit_buffer().program().ExportLayer(1));
+  EXPECT_EQ(store.template_list[3].Name(),
+            carvelle_test::CurrentSession().edit_buffer().program().Name());
 }
 
 TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {

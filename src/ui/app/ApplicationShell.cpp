@@ -12,7 +12,7 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "model/BankListSignals.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
@@ -117,7 +117,8 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
   });
   StartSteps::SetStartStep(
       steps, StartStep::kSequencerDrawing, [&session, &shell, &midi, midi_owner, clock] {
-        EditorMemory::MakeSequencerDrawing(session.sequencer(), session.output());
+        EditorMemory::MakeSequencerDrawing(session.sequencer(), session.output(),
+                                           session.edit_buffer());
         // The clock followers read the clock divide and the lengths through it.
         MidiConnection::SetSequencerClockSource(midi, clock);
         // The sequencer panels' play-step cursors, for the whole run.
@@ -131,13 +132,14 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
     ProgramParameters::BuildParameterTable(session.edit_buffer());
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(steps, StartStep::kEditBuffer, [&io] {
-    EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
-    if (EditorMemory::State().edit_buffer.OK()) return carvelle::Status::Ok();
+  StartSteps::SetStartStep(steps, StartStep::kEditBuffer, [&session, &io] {
+    ProgramRecord& edit = session.edit_buffer().program();
+    edit.InitializeFrom(BasicProgramA(io.resource_files));
+    if (edit.OK()) return carvelle::Status::Ok();
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
   });
   StartSteps::SetStartStep(steps, StartStep::kSequencerModel, [&session] {
-    EditorMemory::MakeEvlSeq(session.sequencer());
+    EditorMemory::MakeEvlSeq(session.sequencer(), session.edit_buffer());
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(steps, StartStep::kKnobFilm,
@@ -168,7 +170,8 @@ ApplicationShell::ApplicationShell(carvelle::Session& session,
       controls_(controls),
       windows_(windows),
       sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer(),
-                                                    session.questions(), session.commands())) {
+                                                    session.edit_buffer(), session.questions(),
+                                                    session.commands())) {
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
   controls_.Follow(session_.edit_buffer());
@@ -202,13 +205,14 @@ void ApplicationShell::ConnectMenuRequests(EditorWindow& window) {
                    [this] { session_.edit_buffer().undo_history().FunctionUndo(); });
   QObject::connect(&window, &EditorWindow::RedoRequested, &window,
                    [this] { session_.edit_buffer().undo_history().FunctionRedo(); });
-  QObject::connect(&window, &EditorWindow::SequencerSwitchRequested, &window, [] {
-    const int state = EditorMemory::State().edit_buffer.sequencer_state == 0 ? 1 : 0;
-    ProgramParameters::SetSequencerOnOff(0, state, true);
+  QObject::connect(&window, &EditorWindow::SequencerSwitchRequested, &window, [this] {
+    const int state = session_.edit_buffer().program().sequencer_state == 0 ? 1 : 0;
+    ProgramParameters::SetSequencerOnOff(session_.edit_buffer(), 0, state, true);
   });
   // The switches record no undo step.
-  QObject::connect(&window, &EditorWindow::ArpSwitchRequested, &window,
-                   [](int layer) { ProgramParameters::ToggleArp(layer); });
+  QObject::connect(&window, &EditorWindow::ArpSwitchRequested, &window, [this](int layer) {
+    ProgramParameters::ToggleArp(session_.edit_buffer(), layer);
+  });
   QObject::connect(&window, &EditorWindow::SequencerWindowRequested, &window,
                    [this](int layer) { sequencer_->Show(layer); });
 }
@@ -303,7 +307,7 @@ void ApplicationShell::LibraryLoadTick() {
   // buffer's display may show.
   for (int category = 0; category < ProgramLibrary::kCategories; ++category)
     emit session_.bank_signals().CategoryRenamed(category);
-  const int shown = EditorMemory::State().edit_buffer.Cat();
+  const int shown = session_.edit_buffer().program().Cat();
   if (shown < ProgramLibrary::kCategories &&
       library.category_names[static_cast<size_t>(shown)] != LibraryStore::DefaultCategory(shown)) {
     window_->VoiceDisplay();
@@ -370,8 +374,8 @@ void ApplicationShell::ConnectMainWindowOutlets(EditorWindow& window) {
   carvelle::Session& session = session_;
   carvelle::KeptWindows& windows = windows_;
   QObject::connect(&window, &EditorWindow::WriteDialogRequested, &window, [&session, &windows] {
-    WriteWindow::Open(windows, session.midi(), session.banks(), session.bank_signals(),
-                      session.output(), session.phantoms(), session.questions(),
-                      session.library().category_names);
+    WriteWindow::Open(windows, session.midi(), session.banks(), session.edit_buffer(),
+                      session.bank_signals(), session.output(), session.phantoms(),
+                      session.questions(), session.library().category_names);
   });
 }

@@ -93,7 +93,7 @@ class ApplicationShell {
   // sequencer model.
   carvelle::QtMenuPresenter menu_presenter_;
   carvelle::QtFileDialogs file_dialogs_;
-  EditBufferSequencerClock sequencer_clock_{session_.sequencer()};
+  EditBufferSequencerClock sequencer_clock_{session_.sequencer(), session_.edit_buffer().program()};
   std::unique_ptr<EditorWindow> window_;
   std::unique_ptr<SequencerWindows> sequencer_;
   QTimer library_watch_;

@@ -15,7 +15,7 @@
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ParameterLayout.h"
 #include "model/ProgramParameters.h"
 #include "services/CurrentSamples.h"
@@ -140,17 +140,17 @@ EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterContro
       edp_b_(new LayerContainer(controls.drawn(), session.parameters(), session.io().preferences,
                                 session.banks(), session.bank_loader(), session.bank_signals(),
                                 session.output(), session.sequencer(), session.samples(),
-                                session.edit_buffer().sync_switches(), session.questions(), area_)),
+                                session.edit_buffer(), session.questions(), area_)),
       edp_a_(new LayerContainer(controls.drawn(), session.parameters(), session.io().preferences,
                                 session.banks(), session.bank_loader(), session.bank_signals(),
                                 session.output(), session.sequencer(), session.samples(),
-                                session.edit_buffer().sync_switches(), session.questions(), area_)),
+                                session.edit_buffer(), session.questions(), area_)),
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
       intro_(nullptr),
-      templates_(controls.drawn(), session.file_chooser(), session.banks(), session.samples(),
-                 session.library().category_names) {
+      templates_(controls.drawn(), session.edit_buffer(), session.file_chooser(), session.banks(),
+                 session.samples(), session.library().category_names) {
   setObjectName(QStringLiteral("EditX"));
   setWindowTitle(QStringLiteral("Carvelle"));
   setMinimumSize(380, 64);
@@ -170,16 +170,17 @@ EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterContro
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
   prbk_ = new BankListsPanel(session_.io().resource_files, session_.stored_files(), session_.midi(),
-                             session_.output(), session_.bank_loader(), session_.bank_signals(),
-                             session_.samples(), session_.list_views(), session_.library(),
-                             session_.exchange(), session_.questions(), session_.commands(),
-                             windows_, area_);
+                             session_.output(), session_.edit_buffer(), session_.bank_loader(),
+                             session_.bank_signals(), session_.samples(), session_.list_views(),
+                             session_.library(), session_.exchange(), session_.questions(),
+                             session_.commands(), windows_, area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
   glbc_ = new GlobalSettingsPanel(controls_.settings(), session_.midi(), session_.io().preferences,
-                                  session_.global_settings_signals(), session_.output(),
-                                  session_.received_global_settings(), session_.questions(), area_);
+                                  session_.global_settings_signals(), session_.edit_buffer(),
+                                  session_.output(), session_.received_global_settings(),
+                                  session_.questions(), area_);
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
   connect(&dspl_->OnlineTimer(), &QTimer::timeout, glbc_, &GlobalSettingsPanel::InstrumentChecked);
@@ -240,18 +241,18 @@ void EditorWindow::RegisterSeams() {
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
     connect(layer, &LayerContainer::RenameRequested, this, [this](const QString& code) {
       RenameDialog::Get(session_.questions(), session_.library().category_names)
-          ->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
+          ->SetRename(session_.edit_buffer().program(), 0, 0, code);
     });
     connect(layer, &LayerContainer::CommandRequested, this, run);
     connect(layer, &LayerContainer::SplitWindowRequested, this, [this](int left, int top) {
-      SplitPointWindow::OpenAt(windows_, session_.midi(), left, top);
+      SplitPointWindow::OpenAt(windows_, session_.midi(), session_.edit_buffer(), left, top);
     });
     connect(layer, &LayerContainer::SampleBrowserRequested, this,
             [this](int layer_shown, int instrument) {
-              SampleSelectWindow::Open(controls_.drawn(), windows_, session_.midi(),
-                                       session_.output(), session_.io().preferences,
-                                       session_.samples(), session_.exchange(),
-                                       session_.questions(), layer_shown, instrument);
+              SampleSelectWindow::Open(
+                  controls_.drawn(), windows_, session_.midi(), session_.output(),
+                  session_.edit_buffer(), session_.io().preferences, session_.samples(),
+                  session_.exchange(), session_.questions(), layer_shown, instrument);
             });
   }
 
@@ -294,7 +295,7 @@ void EditorWindow::EventOpen() {
   // A new window shows no view until the switch below.
   views_.ForgetShownView();
   views_.ResizeAll();
-  EditorMemory::State().edit_buffer.DisplaySound();
+  session_.edit_buffer().program().DisplaySound();
   GroupsChanged(0);
   if (QAction* debug = menu_->Item(QStringLiteral("HelpDebugNRPN"))) debug->setVisible(false);
   intro_->raise();
@@ -429,21 +430,21 @@ void EditorWindow::AddToLibrary() {
   QString note;
   const carvelle::Status added =
       LibraryImport::LoadProgramSingleToLib(session_.library(), session_.library_signals(),
-                                            EditorMemory::State().edit_buffer.Data(), &note);
+                                            session_.edit_buffer().program().Data(), &note);
   const QString& message = LibraryImport::MessageOf(added, note);
   if (!message.isEmpty()) ShowMessage(message);
   manager->DisplayCategories();
 }
 
 void EditorWindow::AddToPhantom() {
-  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const ProgramRecord& edit = session_.edit_buffer().program();
   (void)session_.phantoms().ExeAddCurrentProg(edit.TrimName(), edit.Cat(), true);
 }
 
 void EditorWindow::OpenWriteDialog() { emit WriteDialogRequested(); }
 
 void EditorWindow::CopyToClipboard() {
-  session_.library().CopyAddOneProgram(EditorMemory::State().edit_buffer, true);
+  session_.library().CopyAddOneProgram(session_.edit_buffer().program(), true);
 }
 
 void EditorWindow::SaveToFile(const QByteArray& dump, const QString& name) {
@@ -471,10 +472,10 @@ MorpherPanel* EditorWindow::Morpher() {
   if (morpher_ == nullptr) {
     // Hidden, away from the editor area, until the view switch places it;
     // its pad shows the pads' layer sync as it is now.
-    morpher_ =
-        new MorpherPanel(controls_.drawn(), session_.parameters(), session_.midi(),
-                         session_.edit_buffer_requests(), session_.library(), session_.exchange(),
-                         session_.questions(), session_.commands(), windows_, area_);
+    morpher_ = new MorpherPanel(controls_.drawn(), session_.parameters(), session_.edit_buffer(),
+                                session_.midi(), session_.edit_buffer_requests(),
+                                session_.library(), session_.exchange(), session_.questions(),
+                                session_.commands(), windows_, area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
     morpher_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -484,10 +485,10 @@ MorpherPanel* EditorWindow::Morpher() {
 
 OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
-    snd_mut_ = new OffspringLists(controls_.drawn(), session_.parameters(), session_.midi(),
-                                  session_.edit_buffer_requests(), session_.library(),
-                                  session_.exchange(), session_.offspring(), session_.questions(),
-                                  session_.commands(), windows_, area_);
+    snd_mut_ = new OffspringLists(controls_.drawn(), session_.parameters(), session_.edit_buffer(),
+                                  session_.midi(), session_.edit_buffer_requests(),
+                                  session_.library(), session_.exchange(), session_.offspring(),
+                                  session_.questions(), session_.commands(), windows_, area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -537,7 +538,7 @@ void EditorWindow::resizeEvent(QResizeEvent* event) {
 // The edit buffer in the voice view.
 
 void EditorWindow::VoiceDisplay() {
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = session_.edit_buffer().program();
   LayerContainer::Panel* lcd_a = edp_a_->GroupPanelAt(kDisplayGroup);
   LayerContainer::Panel* lcd_b = edp_b_->GroupPanelAt(kDisplayGroup);
   lcd_a->SetLcd(edit.TrimName(), edit.Category(session_.library().category_names),

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 
 #include "midi/MidiConnection.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/SnapshotStore.h"
 #include "services/BankNaming.h"
 #include "services/BankTransmitCommands.h"
@@ -64,8 +64,8 @@ constexpr int kEditBufferRequest = 6;
 // A program command on the edit buffer or the current slot.
 void RunOnEditBuffer(carvelle::Session& session, carvelle::ProgramCommand command) {
   carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files,
-                              session.edit_buffer_requests(), session.library(),
-                              session.write_queue(), session.bank_signals(),
+                              session.edit_buffer(), session.edit_buffer_requests(),
+                              session.library(), session.write_queue(), session.bank_signals(),
                               session.midi().selection, {command});
 }
 
@@ -73,8 +73,9 @@ void RunOnEditBuffer(carvelle::Session& session, carvelle::ProgramCommand comman
 void RunOnCurrentSlot(carvelle::Session& session, carvelle::ProgramCommand command) {
   const carvelle::ProgramSelection& selection = session.midi().selection;
   carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files,
-                              session.edit_buffer_requests(), session.library(),
-                              session.write_queue(), session.bank_signals(), selection,
+                              session.edit_buffer(), session.edit_buffer_requests(),
+                              session.library(), session.write_queue(), session.bank_signals(),
+                              selection,
                               {command, selection.current_bank, selection.current_program});
 }
 
@@ -108,8 +109,8 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("ParametersSequencerOnOff", [this] { emit SequencerSwitchRequested(); });
   m->SetHandler("ParametersArpAOnOff", [this] { emit ArpSwitchRequested(0); });
   m->SetHandler("ParametersArpBOnOff", [this] { emit ArpSwitchRequested(1); });
-  m->SetHandler("CopyLayerLayerA", [] { EditorMemory::State().edit_buffer.CopyLayer(0); });
-  m->SetHandler("CopyLayerLayerB", [] { EditorMemory::State().edit_buffer.CopyLayer(1); });
+  m->SetHandler("CopyLayerLayerA", [this] { session_.edit_buffer().program().CopyLayer(0); });
+  m->SetHandler("CopyLayerLayerB", [this] { session_.edit_buffer().program().CopyLayer(1); });
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayerAction(0); });
   m->SetHandler("PasteLayerToLayerB", [this] { PasteLayerAction(1); });
   m->SetHandler("EditInitializeProgram",
@@ -126,7 +127,8 @@ void EditorWindow::AddMenuHandlers() {
   });
   m->SetHandler("EditSearch", [this] {
     ProgramSearchWindow::Show(windows_, session_.midi().selection, session_.banks(),
-                              session_.bank_signals(), session_.output(), this);
+                              session_.bank_signals(), session_.output(), session_.edit_buffer(),
+                              this);
   });
   m->SetHandler("EditCopyProgram", [this] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
@@ -144,8 +146,8 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("SnapShotViewSnapShots", [this] { RunCommand(carvelle::Command::kShowSnapshots); });
   m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("SoundGeneratorsPatchMaker", [this] {
-    PatchMaker::ShowFromMenu(windows_, session_.parameters(), session_.midi(),
-                             session_.edit_buffer_requests(), session_.library(),
+    PatchMaker::ShowFromMenu(windows_, session_.parameters(), session_.edit_buffer(),
+                             session_.midi(), session_.edit_buffer_requests(), session_.library(),
                              session_.questions(), session_.banks());
   });
   m->SetHandler("OptionsMousePad", [this] { RunCommand(carvelle::Command::kShowPad); });
@@ -168,7 +170,8 @@ void EditorWindow::AddMenuHandlers() {
   }
   m->SetHandler("TemplatesLayerTemplates", [this] {
     LayerLibraryWindow::ShowFromMenu(windows_, session_.midi(), session_.library(),
-                                     session_.questions(), session_.banks());
+                                     session_.questions(), session_.banks(),
+                                     session_.edit_buffer().program());
   });
   if (qEnvironmentVariableIsSet("CARVELLE_DEVELOPER")) AddDeveloperMenu();
   // Every command reaches the program through the window as well, so its
@@ -221,7 +224,7 @@ void EditorWindow::EditRenameProgramAction() {
     RunOnCurrentSlot(session_, carvelle::ProgramCommand::kRenameSlot);
   } else {
     RenameDialog::Get(session_.questions(), session_.library().category_names)
-        ->SetRename(EditorMemory::State().edit_buffer, 0, 0, QStringLiteral("ED"));
+        ->SetRename(session_.edit_buffer().program(), 0, 0, QStringLiteral("ED"));
   }
 }
 
@@ -244,8 +247,8 @@ void EditorWindow::AddDeveloperMenu() {
     DumpCompareWindow::Get(windows_);
     const carvelle::ProgramSelection& selection = session_.midi().selection;
     ProgramRecord stored = session_.banks()[selection.current_bank][selection.current_program];
-    stored.TestData(stored.Data(),
-                    ProgramMessages::FormatPxProgramEdit(EditorMemory::State().edit_buffer));
+    stored.TestData(session_.edit_buffer().display(), stored.Data(),
+                    ProgramMessages::FormatPxProgramEdit(session_.edit_buffer().program()));
   });
   compare->setObjectName(QStringLiteral("Dump_Comparison"));
   QAction* bytes = developer->addAction(QStringLiteral("Sequencer Bytes"), this,
@@ -257,7 +260,7 @@ void EditorWindow::PasteLayerAction(int layer) {
   // Before the first Copy Layer the clipboard is empty: nothing happens.
   const LayerImage& clipboard = session_.edit_buffer().layer_clipboard();
   if (!clipboard.HasData()) return;
-  EditorMemory::State().edit_buffer.ImportLayer(layer, clipboard.Data(), true);
+  session_.edit_buffer().program().ImportLayer(layer, clipboard.Data(), true);
 }
 
 void EditorWindow::DisplayFullScreenAction() { SetFullScreen(!isFullScreen()); }
@@ -281,7 +284,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
               session_.questions(), session_.output(),
               QStringLiteral("Sending the current program to the instrument")))
         return;
-      ProgramRecord& edit = EditorMemory::State().edit_buffer;
+      ProgramRecord& edit = session_.edit_buffer().program();
       edit.SendEditProgram(edit, true);
       return;
     }
@@ -299,8 +302,9 @@ void EditorWindow::RunCommand(carvelle::Command command) {
                           session_.quit_steps());
       return;
     case Command::kShowPad:
-      MousePad::ShowFromMenu(controls_.drawn(), windows_, session_.parameters(), session_.midi(),
-                             session_.questions(), session_.quit_steps());
+      MousePad::ShowFromMenu(controls_.drawn(), windows_, session_.parameters(),
+                             session_.edit_buffer(), session_.midi(), session_.questions(),
+                             session_.quit_steps());
       return;
     case Command::kShowGenetics:
       ShowView(kGeneticsViewNumber);
@@ -319,13 +323,13 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       BankManagerWindow::AccessAndShow(windows_, session_);
       return;
     case Command::kShowSnapshots:
-      SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.stored_files(),
-                            session_.midi(), session_.file_chooser(), session_.library(),
-                            session_.quit_steps(), this);
+      SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.edit_buffer(),
+                            session_.stored_files(), session_.midi(), session_.file_chooser(),
+                            session_.library(), session_.quit_steps(), this);
       return;
     case Command::kAddSnapshot:
       carvelle::AddSnapshot(session_.stored_files(), session_.snapshots(),
-                            EditorMemory::State().edit_buffer, this);
+                            session_.edit_buffer().program(), this);
       return;
     case Command::kShowBankView:
       ShowView(kBankViewNumber);
@@ -346,7 +350,8 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       emit SequencerWindowRequested(1);
       return;
     case Command::kShowSequencerSteps: {
-      SequencerDebugWindow& editor = SequencerDebugWindow::Get(windows_, session_.parameters());
+      SequencerDebugWindow& editor =
+          SequencerDebugWindow::Get(windows_, session_.parameters(), session_.edit_buffer());
       editor.show();
       editor.raise();
       editor.Popolate();
@@ -355,7 +360,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     case Command::kShowSequencerBytes: {
       EditBufferDebugWindow& list =
           EditBufferDebugWindow::Get(windows_, session_.parameters(), session_.midi());
-      list.DispSq(EditorMemory::State().edit_buffer);
+      list.DispSq(session_.edit_buffer().program());
       list.show();
       list.raise();
       return;
@@ -382,9 +387,10 @@ void EditorWindow::RunCommandMessage(const carvelle::CommandMessage& message) {
   if (const auto* command = std::get_if<carvelle::Command>(&message)) {
     RunCommand(*command);
   } else {
-    carvelle::RunProgramCommand(
-        session_.file_chooser(), session_.io().resource_files, session_.edit_buffer_requests(),
-        session_.library(), session_.write_queue(), session_.bank_signals(),
-        session_.midi().selection, std::get<carvelle::ProgramRequest>(message));
+    carvelle::RunProgramCommand(session_.file_chooser(), session_.io().resource_files,
+                                session_.edit_buffer(), session_.edit_buffer_requests(),
+                                session_.library(), session_.write_queue(), session_.bank_signals(),
+                                session_.midi().selection,
+                                std::get<carvelle::ProgramRequest>(message));
   }
 }

@@ -40,9 +40,9 @@ constexpr std::array<ReceiveItem, 15> kReceiveItems = {{
 void EditorWindow::AddReceiveAndLoaderHandlers() {
   carvelle::BankLoaderSignals& loader = session_.bank_loader();
   FileChooser::Chooser& chooser = session_.file_chooser();
-  carvelle::ConnectBankLoaderWindow(windows_, session_.midi(), chooser, loader,
-                                    session_.bank_signals(), session_.staging(), session_.library(),
-                                    session_.transmit(), session_.questions());
+  carvelle::ConnectBankLoaderWindow(
+      windows_, session_.midi(), chooser, loader, session_.bank_signals(), session_.staging(),
+      session_.library(), session_.transmit(), session_.questions(), session_.edit_buffer());
   carvelle::ReceiveSession& receiver = session_.receiver();
   carvelle::ConnectReceiveWindow(receiver, ReceiveWindow::Get(windows_, receiver));
   MainMenuBar* m = menu_;

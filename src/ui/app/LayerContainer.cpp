@@ -13,12 +13,12 @@ LayerContainer::LayerContainer(
     const EditorPreferences::Preferences& preferences, EditorMemory::ProgramBanks& banks,
     carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
     carvelle::MidiOutput& output, const EditorMemory::SequencerModel& sequencer,
-    const CurrentSamples::SampleList& samples, carvelle::SyncSwitches& sync,
+    const CurrentSamples::SampleList& samples, carvelle::EditBuffer& edit,
     carvelle::Questions& questions, QWidget* parent)
-    : QWidget(parent), parameters_(parameters), sync_(sync), layer_sync_(new PlainLedCheck(this)) {
+    : QWidget(parent), parameters_(parameters), edit_(edit), layer_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
-    auto* panel = new Panel(controls, parameters, preferences, sequencer, samples, this, i);
+    auto* panel = new Panel(controls, parameters, preferences, sequencer, samples, edit, this, i);
     panel->group_type = i;
     // Sized for its kind now: Qt runs a widget's open event only at its
     // first show, after InitializeEdit has drawn into the picture.
@@ -38,8 +38,9 @@ LayerContainer::LayerContainer(
   // both layers, not just this one.
   carvelle::FileDropTarget::Install(
       this, FileTypes::SingleProgram(),
-      [&banks, &loader, &bank_lists, &questions, &output](const QString& path) {
-        (void)FileCommands::LoadDroppedFile(banks, questions, loader, bank_lists, output, path, 0,
+      [&banks, &edit, &loader, &bank_lists, &questions, &output](const QString& path) {
+        (void)FileCommands::LoadDroppedFile(banks, edit, questions, loader, bank_lists, output,
+                                            path, 0,
                                             QString::fromLatin1(FileCommands::kDropProgEdit), 0);
       });
 }
@@ -95,5 +96,5 @@ void LayerContainer::SetBounds(int left, int top, int width, int height) {
 }
 
 void LayerContainer::LayerSyncClicked() {
-  ProgramParameters::SetParSync(sync_, layer_sync_->current_value);
+  ProgramParameters::SetParSync(edit_, layer_sync_->current_value);
 }

@@ -14,7 +14,7 @@ class BankListSignals;
 class BankLoaderSignals;
 class Questions;
 class MidiOutput;
-struct SyncSwitches;
+class EditBuffer;
 }
 class PlainLedCheck;
 class TopFrame;
@@ -40,7 +40,8 @@ class LayerContainer : public QWidget {
   // and the instrument panels name their samples from `samples`; a dropped
   // file is loaded through `banks`, `loader`, `bank_lists` and `output`
   // (FileCommands::LoadDroppedFile), which must outlive it, as must
-  // `parameters`; its Layer Sync check switches `sync` (the edit buffer's).
+  // `parameters`; its panels show and edit the program of `edit`, the edit
+  // buffer, whose layer sync its Layer Sync check switches.
   // A refused dropped file is told through `questions`, which must outlive
   // it.
   LayerContainer(ProgramParameters::DrawnControls& controls,
@@ -49,7 +50,7 @@ class LayerContainer : public QWidget {
                  EditorMemory::ProgramBanks& banks, carvelle::BankLoaderSignals& loader,
                  carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
                  const EditorMemory::SequencerModel& sequencer,
-                 const CurrentSamples::SampleList& samples, carvelle::SyncSwitches& sync,
+                 const CurrentSamples::SampleList& samples, carvelle::EditBuffer& edit,
                  carvelle::Questions& questions, QWidget* parent = nullptr);
 
   // The top frame bounds the shown groups; the left side panel repaints
@@ -84,7 +85,7 @@ class LayerContainer : public QWidget {
  private:
   std::array<Panel*, kGroups + 1> groups_{};
   const ProgramParameters::ParameterTable& parameters_;
-  carvelle::SyncSwitches& sync_;
+  carvelle::EditBuffer& edit_;
   PlainLedCheck* layer_sync_;
   TopFrame* dspl_ = nullptr;
   WoodPanel* wood_left_ = nullptr;

@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/FileCommands.h"
@@ -51,12 +50,13 @@ QPushButton* Button(const char* caption, int left, QWidget* parent) {
 
 SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
                                        SnapshotStore::Snapshots& snapshots,
+                                       carvelle::EditBuffer& edit,
                                        FileLoading::StoredFiles& stored_files,
                                        carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                        ProgramLibrary& library, const QuitSequence::Steps& quit,
                                        EditorWindow* host) {
   if (open.isNull()) {
-    open = new SnapshotsWindow(snapshots, stored_files, midi, chooser, library, quit, host);
+    open = new SnapshotsWindow(snapshots, edit, stored_files, midi, chooser, library, quit, host);
     if (host != nullptr) open->move(host->geometry().center() - open->rect().center());
   }
   open->show();
@@ -65,7 +65,7 @@ SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
   return *open;
 }
 
-SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots,
+SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::EditBuffer& edit,
                                  FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
                                  FileChooser::Chooser& chooser, ProgramLibrary& library,
                                  const QuitSequence::Steps& quit, EditorWindow* host)
@@ -76,6 +76,7 @@ SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots,
       file_(Button("File", 8, this)),
       status_label_(new QLabel(QStringLiteral("-"), this)),
       snapshots_(snapshots),
+      edit_buffer_(edit),
       stored_files_(stored_files),
       midi_(midi),
       library_(library),
@@ -186,8 +187,7 @@ int SnapshotsWindow::SelectedSnap() const {
 }
 
 bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || row < 0 ||
-      row >= grid_->rowCount())
+  if (carvelle::FollowingOutsideChange(&edit_buffer_) || row < 0 || row >= grid_->rowCount())
     return false;
   const QTableWidgetItem* number = grid_->item(row, kNumber);
   if (number == nullptr) return false;
@@ -203,11 +203,10 @@ bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
       SnapList(current_snapshot);
     }
   } else if (column == kSend) {
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
-                                            carvelle::ChangeOrigin::kShown);
+    const carvelle::ChangeOriginScope shown(&edit_buffer_, carvelle::ChangeOrigin::kShown);
     status_timer_.start();
     status_label_->setText(QStringLiteral("Sent: ") + snap.TrimName());
-    EditorMemory::State().edit_buffer.SendEditProgram(snap, true);
+    edit_buffer_.program().SendEditProgram(snap, true);
   }
   // Every left click ends with All Notes Off, after any send.
   ComputerKeyboardPlayer::SetSilence(midi_);
@@ -248,7 +247,7 @@ void SnapshotsWindow::RenameOne(const QString& text) {
 void SnapshotsWindow::PushEditAction() {
   const int snap = SelectedSnap();
   if (!SnapshotStore::IsValid(snapshots_, snap)) return;
-  EditorMemory::State().edit_buffer.SendEditProgram(
+  edit_buffer_.program().SendEditProgram(
       snapshots_.list.snapshot_programs[static_cast<size_t>(snap)], true);
   hide();
 }
@@ -260,7 +259,7 @@ void SnapshotsWindow::PushSendAction() {
   const ProgramRecord& snap =
       snapshots_.list.snapshot_programs[static_cast<size_t>(current_snapshot)];
   status_label_->setText(QStringLiteral("Sent: ") + snap.TrimName());
-  EditorMemory::State().edit_buffer.SendEditProgram(snap, true);
+  edit_buffer_.program().SendEditProgram(snap, true);
 }
 
 void SnapshotsWindow::PushFileAction() {

@@ -7,6 +7,10 @@
 #include "model/SnapshotStore.h"
 #include "services/FileChooser.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class DisplayListBox;
 class EditorWindow;
 class ProgramLibrary;
@@ -42,13 +46,14 @@ class SnapshotsWindow : public QWidget {
   // `chooser` for the files its File menu saves and loads and `library` for
   // the program clipboard its Copy and Paste use, kept in `open`; brought to
   // the front. A close while the program quits (`quit`) closes it, any other
-  // only hides it. The caller keeps `open` while the window lives,
-  // `snapshots`, `stored_files`, `midi`, `chooser`, `library` and `quit`
-  // longer.
+  // only hides it. A snapshot is taken into and sent as `edit`, the edit
+  // buffer. The caller keeps `open` while the window lives, `snapshots`,
+  // `edit`, `stored_files`, `midi`, `chooser`, `library` and `quit` longer.
   static SnapshotsWindow& Show(QPointer<SnapshotsWindow>& open, SnapshotStore::Snapshots& snapshots,
-                               FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
-                               FileChooser::Chooser& chooser, ProgramLibrary& library,
-                               const QuitSequence::Steps& quit, EditorWindow* host);
+                               carvelle::EditBuffer& edit, FileLoading::StoredFiles& stored_files,
+                               carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                               ProgramLibrary& library, const QuitSequence::Steps& quit,
+                               EditorWindow* host);
 
   ~SnapshotsWindow() override;
 
@@ -97,8 +102,9 @@ class SnapshotsWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  SnapshotsWindow(SnapshotStore::Snapshots& snapshots, FileLoading::StoredFiles& stored_files,
-                  carvelle::MidiState& midi, FileChooser::Chooser& chooser, ProgramLibrary& library,
+  SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::EditBuffer& edit,
+                  FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
+                  FileChooser::Chooser& chooser, ProgramLibrary& library,
                   const QuitSequence::Steps& quit, EditorWindow* host);
   void EventOpen();
   void ContextMenu();
@@ -112,6 +118,7 @@ class SnapshotsWindow : public QWidget {
   QTimer status_timer_;
   bool filling_ = false;
   SnapshotStore::Snapshots& snapshots_;
+  carvelle::EditBuffer& edit_buffer_;
   FileLoading::StoredFiles& stored_files_;
   carvelle::MidiState& midi_;
   ProgramLibrary& library_;

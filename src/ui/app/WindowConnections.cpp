@@ -127,23 +127,24 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 void ConnectBankLoaderWindow(KeptWindows& windows, MidiState& midi, FileChooser::Chooser& chooser,
                              BankLoaderSignals& loader, BankListSignals& bank_lists,
                              TransferStaging::StagingBanks& staging, ProgramLibrary& library,
-                             TransmitSession& transmit, Questions& questions) {
+                             TransmitSession& transmit, Questions& questions, EditBuffer& edit) {
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
   QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
                    [&windows, &midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit,
-                    &questions](const QByteArray& data, const QString& status, int bank) {
+                    &questions, &edit](const QByteArray& data, const QString& status, int bank) {
                      StagedBanksWindow::Get(windows, midi, chooser, loader, bank_lists, staging,
-                                            library, transmit, questions)
+                                            library, transmit, questions, edit)
                          .LoadBanksToBanks(data, status, bank);
                    });
-  QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
-                   [&windows, &midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit,
-                    &questions](const QList<QByteArray>& dumps, const QString& status, int bank) {
-                     StagedBanksWindow::Get(windows, midi, chooser, loader, bank_lists, staging,
-                                            library, transmit, questions)
-                         .LoadSysexToBanks(dumps, status, bank);
-                   });
+  QObject::connect(
+      &loader, &BankLoaderSignals::SysexLoaded, &loader,
+      [&windows, &midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit, &questions,
+       &edit](const QList<QByteArray>& dumps, const QString& status, int bank) {
+        StagedBanksWindow::Get(windows, midi, chooser, loader, bank_lists, staging, library,
+                               transmit, questions, edit)
+            .LoadSysexToBanks(dumps, status, bank);
+      });
 }
 
 void ConnectWriteQueueWindow(ProgramWriteQueue& queue, WriteQueueWindow& window) {

@@ -25,6 +25,7 @@ namespace carvelle {
 
 class BankListSignals;
 class BankLoaderSignals;
+class EditBuffer;
 class Questions;
 class GlobalSettingsSignals;
 class KeptWindows;
@@ -86,7 +87,7 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 void ConnectBankLoaderWindow(KeptWindows& windows, MidiState& midi, FileChooser::Chooser& chooser,
                              BankLoaderSignals& loader, BankListSignals& bank_lists,
                              TransferStaging::StagingBanks& staging, ProgramLibrary& library,
-                             TransmitSession& transmit, Questions& questions);
+                             TransmitSession& transmit, Questions& questions, EditBuffer& edit);
 
 // The program write queue's window shows what the queue `queue` announces
 // and is shown and closed by it. Connecting again changes nothing; the

@@ -55,16 +55,17 @@ CommandButton* Button(QWidget* parent, const char* caption, int left, int width)
 
 BankListsPanel::BankListsPanel(
     carvelle::ResourceFiles::Files& files, FileLoading::StoredFiles& stored_files,
-    carvelle::MidiState& midi, carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
-    carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
-    ProgramListViews::ListState& list_views, const ProgramLibrary& library,
-    ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
-    carvelle::Commands& commands, carvelle::KeptWindows& windows, QWidget* parent)
+    carvelle::MidiState& midi, carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+    carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+    CurrentSamples::SampleList& samples, ProgramListViews::ListState& list_views,
+    const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+    carvelle::Questions& questions, carvelle::Commands& commands, carvelle::KeptWindows& windows,
+    QWidget* parent)
     : QWidget(parent),
       categories_(new CategoryView(library, exchange, midi.selection, bank_lists, questions, output,
-                                   commands, this)),
-      holder_(new StoredBankLists(files, stored_files, midi, output, loader, bank_lists, samples,
-                                  library, exchange, questions, commands, this)),
+                                   edit, commands, this)),
+      holder_(new StoredBankLists(files, stored_files, midi, output, edit, loader, bank_lists,
+                                  samples, library, exchange, questions, commands, this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
       factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),
@@ -76,6 +77,7 @@ BankListsPanel::BankListsPanel(
       view_button_(Button(this, "VIEW", 4, 37)),
       midi_(midi),
       output_(output),
+      edit_(edit),
       list_views_(list_views),
       bank_lists_(bank_lists),
       library_(library),
@@ -105,7 +107,7 @@ BankListsPanel::BankListsPanel(
           [&commands] { commands.Send(carvelle::Command::kShowPhantomBanks); });
   connect(search_button_, &CommandButton::Changed, this, [this, &exchange, &windows] {
     ProgramSearchWindow::Show(windows, midi_.selection, exchange.banks(), bank_lists_, output_,
-                              window());
+                              edit_, window());
   });
 }
 

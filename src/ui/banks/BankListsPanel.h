@@ -7,6 +7,10 @@
 #include "midi/MidiState.h"
 
 namespace carvelle {
+class EditBuffer;
+}
+
+namespace carvelle {
 class BankListSignals;
 class Commands;
 class BankLoaderSignals;
@@ -64,11 +68,12 @@ class BankListsPanel : public QWidget {
   // `windows`. All must outlive it as well.
   BankListsPanel(carvelle::ResourceFiles::Files& files, FileLoading::StoredFiles& stored_files,
                  carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                 carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-                 CurrentSamples::SampleList& samples, ProgramListViews::ListState& list_views,
-                 const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                 carvelle::Questions& questions, carvelle::Commands& commands,
-                 carvelle::KeptWindows& windows, QWidget* parent = nullptr);
+                 carvelle::EditBuffer& edit, carvelle::BankLoaderSignals& loader,
+                 carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
+                 ProgramListViews::ListState& list_views, const ProgramLibrary& library,
+                 ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
+                 carvelle::Commands& commands, carvelle::KeptWindows& windows,
+                 QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }
@@ -135,6 +140,7 @@ class BankListsPanel : public QWidget {
   CommandButton* view_button_;
   carvelle::MidiState& midi_;
   carvelle::MidiOutput& output_;
+  carvelle::EditBuffer& edit_;
   ProgramListViews::ListState& list_views_;
   carvelle::BankListSignals& bank_lists_;
   const ProgramLibrary& library_;

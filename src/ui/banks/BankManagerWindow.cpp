@@ -15,7 +15,6 @@
 #include "model/BankNames.h"
 #include "model/Command.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
 #include "services/BankManagerTransfers.h"
@@ -239,17 +238,18 @@ void BankManagerWindow::CreateControls0() {
       NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
   status_label_->setAlignment(Qt::AlignCenter);
 
-  library_list_ =
-      new LibraryProgramList(session_.library(), session_.library_signals(),
-                             session_.file_chooser(), session_.list_views(), session_.write_queue(),
-                             session_.midi().selection, session_.questions(), body_);
+  library_list_ = new LibraryProgramList(session_.library(), session_.library_signals(),
+                                         session_.file_chooser(), session_.list_views(),
+                                         session_.write_queue(), session_.midi().selection,
+                                         session_.questions(), session_.edit_buffer(), body_);
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
-  bank_list_ = new BankProgramList(
-      session_.library(), session_.io().resource_files, session_.write_queue(),
-      session_.bank_loader(), session_.bank_signals(), session_.list_views(),
-      session_.midi().selection, session_.questions(), session_.output(), body_);
+  bank_list_ =
+      new BankProgramList(session_.library(), session_.io().resource_files, session_.write_queue(),
+                          session_.bank_loader(), session_.bank_signals(), session_.list_views(),
+                          session_.midi().selection, session_.questions(), session_.output(),
+                          session_.edit_buffer(), body_);
   bank_list_->setObjectName(QStringLiteral("PrgGrid"));
   bank_list_->setGeometry(kPrgGridAt);
   bank_list_->setFocusPolicy(Qt::StrongFocus);
@@ -480,7 +480,7 @@ void BankManagerWindow::EventActivate() {
   library_list_->setEnabled(true);
   {
     // Shows the current program again without selecting it anew.
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
+    const carvelle::ChangeOriginScope shown(&session_.edit_buffer(),
                                             carvelle::ChangeOrigin::kShown);
     bank_list_->SetListIndex(session_.midi().selection.current_program);
   }
@@ -827,8 +827,9 @@ void BankManagerWindow::BankInitialize() {
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(session_.io().resource_files));
   session_.banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
-  ProgramMessages::WriteOrStoreProgram(session_.banks(), session_.bank_signals(), session_.output(),
-                                       fresh, bank, slot);
+  ProgramMessages::WriteOrStoreProgram(session_.banks(), session_.edit_buffer().undo_history(),
+                                       session_.bank_signals(), session_.output(), fresh, bank,
+                                       slot);
   carvelle::TellIfNotWritten(session_.questions(), session_.output(),
                              carvelle::FormatPrg(bank, slot),
                              QStringLiteral("an initialized program"));
@@ -910,7 +911,8 @@ void BankManagerWindow::AddMenuHandlers() {
   });
   m->SetHandler("Bank_Search", [this] {
     ProgramSearchWindow::Show(windows_, session_.midi().selection, session_.banks(),
-                              session_.bank_signals(), session_.output(), this);
+                              session_.bank_signals(), session_.output(), session_.edit_buffer(),
+                              this);
   });
 
   m->SetHandler("Librarian_Copy", [this] { library_list_->CopySelected(); });

@@ -49,8 +49,8 @@ const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Spli
 CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                            carvelle::ProgramSelection& selection,
                            carvelle::BankListSignals& bank_lists, carvelle::Questions& questions,
-                           carvelle::MidiOutput& output, carvelle::Commands& commands,
-                           QWidget* parent)
+                           carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+                           carvelle::Commands& commands, QWidget* parent)
     : QWidget(parent),
       library_(library),
       exchange_(exchange),
@@ -58,6 +58,7 @@ CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotE
       bank_lists_(bank_lists),
       questions_(questions),
       output_(output),
+      edit_(edit),
       commands_(commands),
       status_label_(new SimpleLabel(this)),
       list_(new StoredProgramList(exchange, library.category_names, this)) {
@@ -147,16 +148,17 @@ QString CategoryView::ProgramCaption(int row, int column) const {
 void CategoryView::SelectRow(int row) {
   if (!Listed(row)) return;
   ProgramListViews::SelectBankProgram(
-      exchange_.banks(), output_, selection_, bank_lists_,
+      exchange_.banks(), edit_, output_, selection_, bank_lists_,
       static_cast<int>(list_->banks[static_cast<size_t>(row)]),
       static_cast<int>(list_->program_slots[static_cast<size_t>(row)]), true);
 }
 
 void CategoryView::PopUpRowCategories(int row) {
   if (!Listed(row)) return;
-  CategoryPopUp::PopSlotCategoryMenu(
-      exchange_.banks(), questions_, output_, bank_lists_, library_.category_names,
-      list_->banks[static_cast<size_t>(row)], list_->program_slots[static_cast<size_t>(row)]);
+  CategoryPopUp::PopSlotCategoryMenu(exchange_.banks(), exchange_.undo_history(), questions_,
+                                     output_, bank_lists_, library_.category_names,
+                                     list_->banks[static_cast<size_t>(row)],
+                                     list_->program_slots[static_cast<size_t>(row)]);
 }
 
 void CategoryView::PopUpRowMenu(int row) {

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QWidget>
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class CommandButton;
 namespace ProgramExchange {
 class SlotExchange;
@@ -42,7 +46,7 @@ class CategoryView : public QWidget {
   CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
                carvelle::Questions& questions, carvelle::MidiOutput& output,
-               carvelle::Commands& commands, QWidget* parent = nullptr);
+               carvelle::EditBuffer& edit, carvelle::Commands& commands, QWidget* parent = nullptr);
 
   CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
   CommandButton* CategoryButton(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
@@ -80,6 +84,7 @@ class CategoryView : public QWidget {
   carvelle::BankListSignals& bank_lists_;
   carvelle::Questions& questions_;
   carvelle::MidiOutput& output_;
+  carvelle::EditBuffer& edit_;
   carvelle::Commands& commands_;  // a double click shows the voice view
   SimpleLabel* status_label_;
   StoredProgramList* list_;

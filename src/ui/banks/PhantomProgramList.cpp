@@ -11,7 +11,6 @@
 #include <QStyledItemDelegate>
 
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/PhantomRows.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -87,8 +86,7 @@ PhantomProgramList::PhantomProgramList(carvelle::MidiState& midi, PhantomRows& s
 }
 
 bool PhantomProgramList::EventCellClick(int row, int column) {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || row < 0 ||
-      row >= rowCount())
+  if (carvelle::FollowingOutsideChange(store_.edit_buffer()) || row < 0 || row >= rowCount())
     return false;
   if (CellText(row, kNameColumn).isEmpty()) return true;
   if (row >= static_cast<int>(store_.slots_on_show.size())) return false;
@@ -102,7 +100,8 @@ bool PhantomProgramList::EventCellClick(int row, int column) {
     if (SelectedRow() != row) SelectRow(row);
     store_.SetSlotSelection(SelectedRows());
     const ProgramRecord& program = store_.slots_on_show[static_cast<size_t>(row)];
-    EditorMemory::State().edit_buffer.SendEditProgram(program, true);
+    if (carvelle::EditBuffer* edit = store_.edit_buffer())
+      edit->program().SendEditProgram(program, true);
     emit UpdateStatus("Sent: " + program.Name());
     ComputerKeyboardPlayer::SetSilence(midi_);
   }

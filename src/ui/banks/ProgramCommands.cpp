@@ -3,7 +3,7 @@
 #include "io/ResourceFiles.h"
 #include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
@@ -30,9 +30,9 @@ const ProgramRecord& Stored(const EditorMemory::ProgramBanks& banks, int bank, i
   return banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
-void InitializeSlot(EditorMemory::ProgramBanks& banks, Questions& questions, MidiOutput& output,
-                    carvelle::ResourceFiles::Files& files, BankListSignals& bank_lists, int bank,
-                    int slot) {
+void InitializeSlot(EditorMemory::ProgramBanks& banks, UndoHistory& undo, Questions& questions,
+                    MidiOutput& output, carvelle::ResourceFiles::Files& files,
+                    BankListSignals& bank_lists, int bank, int slot) {
   if (!IsStoredSlot(bank, slot) || ProgramExchange::IsAddOnBank(bank) || bank >= kBankCount) return;
   // The slot's program is lost in the editor and the instrument: ask.
   const QString question = QStringLiteral("Initialize ") + carvelle::FormatPrg(bank, slot) + " " +
@@ -41,7 +41,7 @@ void InitializeSlot(EditorMemory::ProgramBanks& banks, Questions& questions, Mid
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(files));
   if (!fresh.OK()) return;
-  ProgramMessages::WriteOrStoreProgram(banks, bank_lists, output, fresh, bank, slot);
+  ProgramMessages::WriteOrStoreProgram(banks, undo, bank_lists, output, fresh, bank, slot);
   TellIfNotWritten(questions, output, carvelle::FormatPrg(bank, slot),
                    QStringLiteral("an initialized program"));
 }
@@ -56,21 +56,22 @@ void SaveSlot(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& b
                                           stored.TrimName());
 }
 
-void SendBasicProgram(carvelle::ResourceFiles::Files& files) {
+void SendBasicProgram(ProgramRecord& edit, carvelle::ResourceFiles::Files& files) {
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(files));
-  if (fresh.OK()) EditorMemory::State().edit_buffer.SendEditProgram(fresh, true);
+  if (fresh.OK()) edit.SendEditProgram(fresh, true);
 }
 
-void SendCurrentSlot(const EditorMemory::ProgramBanks& banks, const ProgramSelection& selection) {
+void SendCurrentSlot(ProgramRecord& edit, const EditorMemory::ProgramBanks& banks,
+                     const ProgramSelection& selection) {
   if (!IsStoredSlot(selection.current_bank, selection.current_program)) return;
   const ProgramRecord& current = Stored(banks, selection.current_bank, selection.current_program);
-  if (current.OK()) EditorMemory::State().edit_buffer.SendEditProgram(current, true);
+  if (current.OK()) edit.SendEditProgram(current, true);
 }
 
 }  // namespace
 
-void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
+void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files, EditBuffer& edit,
                        EditBufferRequests& requests, ProgramLibrary& library,
                        ProgramWriteQueue& queue, BankListSignals& bank_lists,
                        const ProgramSelection& selection, const ProgramRequest& request) {
@@ -85,7 +86,7 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
       library.CopyAddEditProgram(requests);
       return;
     case ProgramCommand::kPasteToEditBuffer:
-      library.CopyPasteToEdit();
+      library.CopyPasteToEdit(edit.program());
       return;
     case ProgramCommand::kPasteToSlot:
       library.CopyPasteToBank(queue, bank_lists, bank, slot);
@@ -95,40 +96,42 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
       return;
     case ProgramCommand::kLoadIntoSlot:
       if (IsStoredSlot(bank, slot))
-        (void)FileCommands::LoadRomProgramAs(chooser, banks, bank_lists, queue.output(), QString(),
-                                             bank, slot);
+        (void)FileCommands::LoadRomProgramAs(chooser, banks, edit, bank_lists, queue.output(),
+                                             QString(), bank, slot);
       return;
     case ProgramCommand::kInitializeSlot:
-      InitializeSlot(banks, chooser.questions(), queue.output(), files, bank_lists, bank, slot);
+      InitializeSlot(banks, edit.undo_history(), chooser.questions(), queue.output(), files,
+                     bank_lists, bank, slot);
       return;
     case ProgramCommand::kRenameSlot:
       if (IsStoredSlot(bank, slot) && bank < kBankCount) {
         RenameDialog::Get(chooser.questions(), library.category_names)
-            ->SetRenameStored(banks, bank_lists, queue.output(), Stored(banks, bank, slot), bank,
-                              slot);
+            ->SetRenameStored(banks, edit.undo_history(), bank_lists, queue.output(),
+                              Stored(banks, bank, slot), bank, slot);
       }
       return;
     case ProgramCommand::kSaveEditBuffer:
       requests.ReqDumpToSAVE();
       return;
     case ProgramCommand::kLoadIntoEditBuffer:
-      (void)FileCommands::LoadRamProgramAs(chooser, banks, queue.output());
+      (void)FileCommands::LoadRamProgramAs(chooser, banks, edit, queue.output());
       return;
     case ProgramCommand::kSendBasicProgram:
-      SendBasicProgram(files);
+      SendBasicProgram(edit.program(), files);
       return;
     case ProgramCommand::kSendCurrentSlot:
-      SendCurrentSlot(banks, selection);
+      SendCurrentSlot(edit.program(), banks, selection);
       return;
   }
 }
 
 void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
-                        EditBufferRequests& requests, ProgramLibrary& library,
+                        EditBuffer& edit, EditBufferRequests& requests, ProgramLibrary& library,
                         ProgramWriteQueue& queue, BankListSignals& bank_lists,
                         const ProgramSelection& selection, const CommandMessage& message) {
   if (const auto* request = std::get_if<ProgramRequest>(&message))
-    RunProgramCommand(chooser, files, requests, library, queue, bank_lists, selection, *request);
+    RunProgramCommand(chooser, files, edit, requests, library, queue, bank_lists, selection,
+                      *request);
 }
 
 }  // namespace carvelle

@@ -16,7 +16,7 @@
 
 #include "format/FileTypes.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/Question.h"
 #include "services/BankTransmit.h"
 #include "services/CurrentProgram.h"
@@ -80,11 +80,12 @@ StagedBanksWindow& StagedBanksWindow::Get(
     carvelle::KeptWindows& windows, carvelle::MidiState& midi, FileChooser::Chooser& chooser,
     carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
     TransferStaging::StagingBanks& staging, ProgramLibrary& library,
-    carvelle::TransmitSession& transmit, carvelle::Questions& questions) {
+    carvelle::TransmitSession& transmit, carvelle::Questions& questions,
+    carvelle::EditBuffer& edit) {
   return windows.Get<StagedBanksWindow>(
-      [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit, &questions] {
+      [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit, &questions, &edit] {
         return new StagedBanksWindow(midi, chooser, loader, bank_lists, staging, library, transmit,
-                                     questions);
+                                     questions, edit);
       });
 }
 
@@ -97,7 +98,8 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
                                      carvelle::BankListSignals& bank_lists,
                                      TransferStaging::StagingBanks& staging,
                                      ProgramLibrary& library, carvelle::TransmitSession& transmit,
-                                     carvelle::Questions& questions, QWidget* parent)
+                                     carvelle::Questions& questions, carvelle::EditBuffer& edit,
+                                     QWidget* parent)
     : QMainWindow(parent),
       body_(new QWidget(this)),
       menu_(new QMenuBar(this)),
@@ -114,7 +116,8 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
       staging_(staging),
       library_(library),
       transmit_(transmit),
-      questions_(questions) {
+      questions_(questions),
+      edit_(edit) {
   setWindowTitle(QStringLiteral("Bank Loader"));
   setObjectName(QStringLiteral("PstLoader"));
   setCentralWidget(body_);
@@ -207,8 +210,8 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
   BuildMenu();
   // An All Banks Data file dropped on the window is loaded here.
   carvelle::FileDropTarget::Install(body_, FileTypes::AllBanksData(), [this](const QString& path) {
-    (void)FileCommands::LoadDroppedFile(transmit_.stored_banks(), questions_, loader_, bank_lists_,
-                                        transmit_.output(), path, 0,
+    (void)FileCommands::LoadDroppedFile(transmit_.stored_banks(), edit_, questions_, loader_,
+                                        bank_lists_, transmit_.output(), path, 0,
                                         QString::fromLatin1(FileCommands::kDropAllData), 0);
   });
   resize(kMinWidth, kMinHeight + menu_->sizeHint().height());
@@ -480,7 +483,7 @@ bool StagedBanksWindow::BankListMouseDown(int x, int y) {
   if (chosen == 0) {
     CopyFromBank(source);
   } else if (chosen == 2 && program.OK()) {
-    EditorMemory::State().edit_buffer.SendEditProgram(program, true);
+    edit_.program().SendEditProgram(program, true);
   }
   return true;
 }

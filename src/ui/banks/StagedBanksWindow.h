@@ -9,6 +9,10 @@
 #include "services/FileLoading.h"
 
 namespace carvelle {
+class EditBuffer;
+}
+
+namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
 class KeptWindows;
@@ -59,8 +63,8 @@ class StagedBanksWindow : public QMainWindow {
                                 FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader,
                                 carvelle::BankListSignals& bank_lists,
                                 TransferStaging::StagingBanks& staging, ProgramLibrary& library,
-                                carvelle::TransmitSession& transmit,
-                                carvelle::Questions& questions);
+                                carvelle::TransmitSession& transmit, carvelle::Questions& questions,
+                                carvelle::EditBuffer& edit);
   // Whether Get() has created the window.
   static bool Exists(carvelle::KeptWindows& windows);
 
@@ -117,7 +121,7 @@ class StagedBanksWindow : public QMainWindow {
                     carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
                     TransferStaging::StagingBanks& staging, ProgramLibrary& library,
                     carvelle::TransmitSession& transmit, carvelle::Questions& questions,
-                    QWidget* parent = nullptr);
+                    carvelle::EditBuffer& edit, QWidget* parent = nullptr);
   void BuildMenu();
   // The bank staged in slot `bank`, or nullptr (none, or bank outside 0..11).
   OutgoingBank* Staged(int bank) const;
@@ -145,4 +149,5 @@ class StagedBanksWindow : public QMainWindow {
   ProgramLibrary& library_;  // whose clipboard Copy fills and whose category names show
   carvelle::TransmitSession& transmit_;     // what sends them
   carvelle::Questions& questions_;          // what it tells through
+  carvelle::EditBuffer& edit_;              // what a staged program is sent to
 };

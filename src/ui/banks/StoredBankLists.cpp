@@ -32,7 +32,8 @@ constexpr int kRowsPerList = 128;
 
 StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files,
                                  FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
-                                 carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
+                                 carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+                                 carvelle::BankLoaderSignals& loader,
                                  carvelle::BankListSignals& bank_lists,
                                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
                                  ProgramExchange::SlotExchange& exchange,
@@ -43,6 +44,7 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files,
       midi_(midi),
       bank_lists_(bank_lists),
       output_(output),
+      edit_(edit),
       library_(library),
       exchange_(exchange),
       questions_(questions),
@@ -68,9 +70,10 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files,
             [this] { commands_.Send(carvelle::Command::kShowVoiceView); });
   }
   carvelle::FileDropTarget::Install(
-      this, FileTypes::AllBanksData(), [this, &loader, &bank_lists, &output](const QString& path) {
+      this, FileTypes::AllBanksData(),
+      [this, &edit, &loader, &bank_lists, &output](const QString& path) {
         if (path.isEmpty()) return;
-        (void)FileCommands::LoadDroppedFile(exchange_.banks(), questions_, loader, bank_lists,
+        (void)FileCommands::LoadDroppedFile(exchange_.banks(), edit, questions_, loader, bank_lists,
                                             output, path, 0,
                                             QString::fromLatin1(FileCommands::kDropAllData), 0);
       });
@@ -136,13 +139,13 @@ void StoredBankLists::keyPressEvent(QKeyEvent* event) {
 }
 
 void StoredBankLists::ListValueChanged(int bank, int row) {
-  ProgramListViews::SelectBankProgram(exchange_.banks(), output_, midi_.selection, bank_lists_,
-                                      bank, row, true);
+  ProgramListViews::SelectBankProgram(exchange_.banks(), edit_, output_, midi_.selection,
+                                      bank_lists_, bank, row, true);
 }
 
 void StoredBankLists::ListPop(int bank, int row) {
-  CategoryPopUp::PopSlotCategoryMenu(exchange_.banks(), questions_, output_, bank_lists_,
-                                     library_.category_names, bank, row);
+  CategoryPopUp::PopSlotCategoryMenu(exchange_.banks(), exchange_.undo_history(), questions_,
+                                     output_, bank_lists_, library_.category_names, bank, row);
 }
 
 void StoredBankLists::ListPopMenu(int bank, int row) {

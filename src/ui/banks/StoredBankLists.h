@@ -8,6 +8,10 @@
 #include "midi/MidiState.h"
 
 namespace carvelle {
+class EditBuffer;
+}
+
+namespace carvelle {
 class BankListSignals;
 class Commands;
 class BankLoaderSignals;
@@ -59,10 +63,11 @@ class StoredBankLists : public QWidget {
   // must outlive it as well.
   StoredBankLists(carvelle::ResourceFiles::Files& files, FileLoading::StoredFiles& stored_files,
                   carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                  carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
-                  ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
-                  carvelle::Commands& commands, QWidget* parent = nullptr);
+                  carvelle::EditBuffer& edit, carvelle::BankLoaderSignals& loader,
+                  carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
+                  const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                  carvelle::Questions& questions, carvelle::Commands& commands,
+                  QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -101,6 +106,7 @@ class StoredBankLists : public QWidget {
   carvelle::MidiState& midi_;
   carvelle::BankListSignals& bank_lists_;
   carvelle::MidiOutput& output_;
+  carvelle::EditBuffer& edit_;
   const ProgramLibrary& library_;
   ProgramExchange::SlotExchange& exchange_;
   carvelle::Questions& questions_;

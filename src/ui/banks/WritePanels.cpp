@@ -118,6 +118,7 @@ bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
 
 InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection,
                                            EditorMemory::ProgramBanks& banks,
+                                           carvelle::EditBuffer& edit,
                                            carvelle::BankListSignals& bank_lists,
                                            carvelle::Questions& questions,
                                            const carvelle::CategoryNames& names,
@@ -125,6 +126,7 @@ InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection
     : WritePanel(questions, names, parent),
       selection_(selection),
       banks_(banks),
+      edit_(edit),
       bank_lists_(bank_lists),
       output_(output),
       bank_list_(new DisplayListBox(this)),
@@ -186,7 +188,7 @@ bool InstrumentWritePanel::Action() {
   const int bank = SelectedRow(bank_list_);
   const int slot = SelectedRow(program_list_);
   if (bank < 0 || slot < 0) return false;
-  if (!carvelle::WriteEditBufferToSlot(banks_, questions_, output_, selection_, bank_lists_,
+  if (!carvelle::WriteEditBufferToSlot(banks_, edit_, questions_, output_, selection_, bank_lists_,
                                        search_field_->text(), category_index, bank, slot))
     return false;
   // The lists show the slot just written.

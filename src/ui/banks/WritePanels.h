@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class DisplayListBox;
 class PhantomBankList;
 class PhantomListBox;
@@ -73,9 +77,9 @@ class InstrumentWritePanel : public WritePanel {
   // `output`, and announces the slot it wrote on `bank_lists`; all must
   // outlive it, as `names` must.
   InstrumentWritePanel(carvelle::ProgramSelection& selection, EditorMemory::ProgramBanks& banks,
-                       carvelle::BankListSignals& bank_lists, carvelle::Questions& questions,
-                       const carvelle::CategoryNames& names, carvelle::MidiOutput& output,
-                       QWidget* parent = nullptr);
+                       carvelle::EditBuffer& edit, carvelle::BankListSignals& bank_lists,
+                       carvelle::Questions& questions, const carvelle::CategoryNames& names,
+                       carvelle::MidiOutput& output, QWidget* parent = nullptr);
 
   DisplayListBox* BankList() const { return bank_list_; }
   DisplayListBox* ProgramList() const { return program_list_; }
@@ -97,6 +101,7 @@ class InstrumentWritePanel : public WritePanel {
 
   carvelle::ProgramSelection& selection_;
   EditorMemory::ProgramBanks& banks_;
+  carvelle::EditBuffer& edit_;
   carvelle::BankListSignals& bank_lists_;
   carvelle::MidiOutput& output_;
   DisplayListBox* bank_list_;

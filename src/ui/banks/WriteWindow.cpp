@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "services/BankNaming.h"
 #include "services/PhantomRows.h"
 #include "services/Shortcuts.h"
@@ -20,21 +20,23 @@ constexpr int kHiddenLeft = -2000;
 }  // namespace
 
 WriteWindow& WriteWindow::Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
-                              EditorMemory::ProgramBanks& banks,
+                              EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
                               carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
                               PhantomRows& phantoms, carvelle::Questions& questions,
                               const carvelle::CategoryNames& names) {
   return windows.Get<WriteWindow>(
-      [&midi, &banks, &bank_lists, &output, &phantoms, &questions, &names] {
-        return new WriteWindow(midi, banks, bank_lists, output, phantoms, questions, names);
+      [&midi, &banks, &edit, &bank_lists, &output, &phantoms, &questions, &names] {
+        return new WriteWindow(midi, banks, edit, bank_lists, output, phantoms, questions, names);
       });
 }
 
 void WriteWindow::Open(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
-                       EditorMemory::ProgramBanks& banks, carvelle::BankListSignals& bank_lists,
-                       carvelle::MidiOutput& output, PhantomRows& phantoms,
-                       carvelle::Questions& questions, const carvelle::CategoryNames& names) {
-  WriteWindow& dialog = Get(windows, midi, banks, bank_lists, output, phantoms, questions, names);
+                       EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
+                       carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                       PhantomRows& phantoms, carvelle::Questions& questions,
+                       const carvelle::CategoryNames& names) {
+  WriteWindow& dialog =
+      Get(windows, midi, banks, edit, bank_lists, output, phantoms, questions, names);
   dialog.open();
   dialog.raise();
   dialog.activateWindow();
@@ -42,19 +44,21 @@ void WriteWindow::Open(carvelle::KeptWindows& windows, carvelle::MidiState& midi
 }
 
 WriteWindow::WriteWindow(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
-                         carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                         PhantomRows& phantoms, carvelle::Questions& questions,
-                         const carvelle::CategoryNames& names, QWidget* parent)
+                         carvelle::EditBuffer& edit, carvelle::BankListSignals& bank_lists,
+                         carvelle::MidiOutput& output, PhantomRows& phantoms,
+                         carvelle::Questions& questions, const carvelle::CategoryNames& names,
+                         QWidget* parent)
     : QDialog(parent),
       banks_button_(new QPushButton(QStringLiteral("BANKS"), this)),
       phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
-      instrument_panel_(new InstrumentWritePanel(midi.selection, banks, bank_lists, questions,
+      instrument_panel_(new InstrumentWritePanel(midi.selection, banks, edit, bank_lists, questions,
                                                  names, output, this)),
       phantom_panel_(new PhantomWritePanel(phantoms, questions, names, this)),
       midi_(midi),
-      phantoms_(phantoms) {
+      phantoms_(phantoms),
+      edit_(edit) {
   setObjectName(QStringLiteral("writesnd"));
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -116,7 +120,7 @@ void WriteWindow::ResizeMe() {
 void WriteWindow::Refill() {
   SetType(phantoms_.write_shows_phantoms);
   phantom_panel_->BindLists();
-  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const ProgramRecord& edit = edit_.program();
   for (WritePanel* panel : {static_cast<WritePanel*>(instrument_panel_), static_cast<WritePanel*>(phantom_panel_)}) {
     panel->SearchField()->setText(edit.TrimName());
     panel->SetCategory(edit.Cat());

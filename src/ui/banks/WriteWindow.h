@@ -5,6 +5,10 @@
 
 #include "midi/MidiState.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class PhantomRows;
 namespace EditorMemory {
 class ProgramBanks;
@@ -45,14 +49,16 @@ class WriteWindow : public QDialog {
   // announces the slot it wrote on `bank_lists`; its panels show categories
   // by their `names`. All seven outlive it.
   static WriteWindow& Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
-                          EditorMemory::ProgramBanks& banks, carvelle::BankListSignals& bank_lists,
-                          carvelle::MidiOutput& output, PhantomRows& phantoms,
-                          carvelle::Questions& questions, const carvelle::CategoryNames& names);
+                          EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
+                          carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                          PhantomRows& phantoms, carvelle::Questions& questions,
+                          const carvelle::CategoryNames& names);
   // Shows the dialog (modal, without waiting) and brings it to the front.
   static void Open(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
-                   EditorMemory::ProgramBanks& banks, carvelle::BankListSignals& bank_lists,
-                   carvelle::MidiOutput& output, PhantomRows& phantoms,
-                   carvelle::Questions& questions, const carvelle::CategoryNames& names);
+                   EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
+                   carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                   PhantomRows& phantoms, carvelle::Questions& questions,
+                   const carvelle::CategoryNames& names);
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
   // and remembers the choice (the phantom store's write_shows_phantoms).
@@ -79,8 +85,8 @@ class WriteWindow : public QDialog {
 
  private:
   WriteWindow(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
-              carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-              PhantomRows& phantoms, carvelle::Questions& questions,
+              carvelle::EditBuffer& edit, carvelle::BankListSignals& bank_lists,
+              carvelle::MidiOutput& output, PhantomRows& phantoms, carvelle::Questions& questions,
               const carvelle::CategoryNames& names, QWidget* parent = nullptr);
   void OksAction();
 
@@ -93,4 +99,5 @@ class WriteWindow : public QDialog {
   QTimer resize_timer_;
   carvelle::MidiState& midi_;  // the keyboard's toggles play through it
   PhantomRows& phantoms_;      // the phantom panel's store and the panel last shown
+  carvelle::EditBuffer& edit_;  // what the instrument panel writes; its name is proposed
 };

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 
 #include "model/DebugText.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "ui/widgets/KeptWindows.h"
@@ -61,7 +61,7 @@ QTableWidget* MakeList(QWidget* parent, int top, int height) {
 
 void SetCell(QTableWidget* list, int row, int step, const QString& value) { list->item(row, step)->setText(value); }
 
-int EditByte(int n) { return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)]; }
+int EditByte(const ProgramRecord& edit, int n) { return edit.data_bytes[static_cast<size_t>(n)]; }
 
 QLabel* ValueLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
                    int point_size, bool centred) {
@@ -84,10 +84,11 @@ QSlider* ValueSlider(QWidget* parent, int left, int minimum, int maximum) {
 
 }  // namespace
 
-SequencerDebugWindow& SequencerDebugWindow::Get(
-    carvelle::KeptWindows& windows, const ProgramParameters::ParameterTable& parameters) {
+SequencerDebugWindow& SequencerDebugWindow::Get(carvelle::KeptWindows& windows,
+                                                const ProgramParameters::ParameterTable& parameters,
+                                                carvelle::EditBuffer& edit) {
   return windows.Get<SequencerDebugWindow>(
-      [&parameters] { return new SequencerDebugWindow(parameters); });
+      [&parameters, &edit] { return new SequencerDebugWindow(parameters, edit); });
 }
 
 SequencerDebugWindow* SequencerDebugWindow::Existing(carvelle::KeptWindows& windows) {
@@ -95,9 +96,10 @@ SequencerDebugWindow* SequencerDebugWindow::Existing(carvelle::KeptWindows& wind
 }
 
 SequencerDebugWindow::SequencerDebugWindow(const ProgramParameters::ParameterTable& parameters,
-                                           QWidget* parent)
+                                           carvelle::EditBuffer& edit, QWidget* parent)
     : QWidget(parent, Qt::Window),
       parameters_(parameters),
+      edit_(edit),
       seq_list_(MakeList(this, kBand + 322, 517)),
       seq_vals_(MakeList(this, kBand + 8, 302)),
       note_status_label_(
@@ -151,8 +153,8 @@ SequencerDebugWindow::SequencerDebugWindow(const ProgramParameters::ParameterTab
 void SequencerDebugWindow::Popolate() {
   for (int track = 0; track < text::kSeqTracks; ++track) {
     for (int step = 0; step < text::kSeqSteps; ++step) {
-      SetNoteX(track, step, EditByte(text::SeqNoteByte(track, step)));
-      SetVelocityX(track, step, EditByte(text::SeqVelocityByte(track, step)));
+      SetNoteX(track, step, EditByte(edit_.program(), text::SeqNoteByte(track, step)));
+      SetVelocityX(track, step, EditByte(edit_.program(), text::SeqVelocityByte(track, step)));
     }
   }
 }
@@ -191,11 +193,11 @@ void SequencerDebugWindow::SetControls() {
   note_status_label_->setText(
       QStringLiteral("Step %1   Note %2").arg(cur_step_ + 1).arg(cur_note_ + 1));
   nogo_ = true;
-  const int note = EditByte(text::SeqNoteByte(cur_note_, cur_step_));
+  const int note = EditByte(edit_.program(), text::SeqNoteByte(cur_note_, cur_step_));
   note_no_->setText(text::NoteCell(note));
   note_hb_->setText(text::FlagOn(note));
   note_val_->setValue(note % 128);
-  const int velocity = EditByte(text::SeqVelocityByte(cur_note_, cur_step_));
+  const int velocity = EditByte(edit_.program(), text::SeqVelocityByte(cur_note_, cur_step_));
   note_vel_->setText(QString::number(velocity % 128));
   note_vel_hb_->setText(text::FlagOn(velocity));
   note_vel_val_->setValue(velocity % 128);
@@ -210,18 +212,18 @@ int SequencerDebugWindow::SelectedByte(bool velocity) const {
 
 void SequencerDebugWindow::Store(int n, int value) {
   ParameterEdit::SendParamChange(
-      1, n, 0, parameters_.param_defs[static_cast<size_t>(n)].nrpn_number, value, true);
+      edit_, 1, n, 0, parameters_.param_defs[static_cast<size_t>(n)].nrpn_number, value, true);
 }
 
 void SequencerDebugWindow::ToggleFlag(bool velocity) {
   const int n = SelectedByte(velocity);
-  const int byte = EditByte(n);
+  const int byte = EditByte(edit_.program(), n);
   Store(n, text::WithFlag(byte, byte < 128));
 }
 
 void SequencerDebugWindow::SetLowBits(bool velocity, int low) {
   const int n = SelectedByte(velocity);
-  Store(n, text::WithLowBits(EditByte(n), low));
+  Store(n, text::WithLowBits(EditByte(edit_.program(), n), low));
 }
 
 // Each list shows whole step columns: a column cut at the right edge would

@@ -4,6 +4,10 @@
 
 #include <array>
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class QLabel;
 class QSlider;
 class QTableWidget;
@@ -31,10 +35,12 @@ class SequencerDebugWindow : public QWidget {
   static constexpr int kListLeft = 115;
   static constexpr int kRows = 25;
 
-  // Made when none exists; its edits go out as the NRPNs `parameters`, the
-  // parameter table, gives the bytes. `parameters` must outlive it.
+  // Made when none exists; it shows and edits the program of `edit`, the
+  // edit buffer, and its edits go out as the NRPNs `parameters`, the
+  // parameter table, gives the bytes. Both must outlive it.
   static SequencerDebugWindow& Get(carvelle::KeptWindows& windows,
-                                   const ProgramParameters::ParameterTable& parameters);
+                                   const ProgramParameters::ParameterTable& parameters,
+                                   carvelle::EditBuffer& edit);
   static SequencerDebugWindow* Existing(carvelle::KeptWindows& windows);
 
   // Fills both lists from the edit buffer.
@@ -65,8 +71,8 @@ class SequencerDebugWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  explicit SequencerDebugWindow(const ProgramParameters::ParameterTable& parameters,
-                                QWidget* parent = nullptr);
+  SequencerDebugWindow(const ProgramParameters::ParameterTable& parameters,
+                       carvelle::EditBuffer& edit, QWidget* parent = nullptr);
   // The parameter number of the selected step's note or velocity byte.
   int SelectedByte(bool velocity) const;
   // Stores `value` in byte n of the edit buffer and sends it.
@@ -80,6 +86,7 @@ class SequencerDebugWindow : public QWidget {
   int n_note_val_ = 0;
   int n_vel_val_ = 0;
   const ProgramParameters::ParameterTable& parameters_;
+  carvelle::EditBuffer& edit_;
   QTableWidget* seq_list_;
   QTableWidget* seq_vals_;
   std::array<QLabel*, 24> st_l_{};

@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <cmath>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
 #include "pictures/Pictures.h"
@@ -28,13 +28,15 @@ GroupPanel::GroupPanel(ProgramParameters::DrawnControls& controls,
                        const ProgramParameters::ParameterTable& parameters,
                        const EditorPreferences::Preferences& preferences,
                        const EditorMemory::SequencerModel& sequencer,
-                       const CurrentSamples::SampleList& samples, QWidget* parent, int index)
+                       const CurrentSamples::SampleList& samples, carvelle::EditBuffer& edit,
+                       QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index),
       controls_(controls),
       parameters_(parameters),
       preferences_(preferences),
       sequencer_(sequencer),
-      samples_(samples) {
+      samples_(samples),
+      edit_(edit) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -201,7 +203,7 @@ void GroupPanel::ShowEditBuffer() {
 }
 
 void GroupPanel::SetGroupFromBytes() {
-  const auto& data = EditorMemory::State().edit_buffer.data_bytes;
+  const auto& data = edit_.program().data_bytes;
   for (int i = 0; i <= last_control && i < static_cast<int>(control_numbers.size()); ++i) {
     const int n = control_numbers[static_cast<size_t>(i)];
     ParameterWidget* control = ParameterControl(n);
@@ -290,10 +292,7 @@ void GroupPanel::RedrawRect(int x, int y, int width, int height, bool /*erase*/)
 void GroupPanel::SyncSetValue(bool refresh_now) {
   NeedPicture();
   if (!bgh) return;
-  // A panel over an edit buffer without an edit path (no session) shows
-  // layer sync off.
-  const carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
-  const bool linked = changes != nullptr && changes->sync_switches().layers_linked;
+  const bool linked = edit_.sync_switches().layers_linked;
   const QImage& lamp = linked ? LedCh1() : LedCh0();
   bgh->drawImage(30, 304, lamp);
   if (refresh_now) RedrawRect(30, 304, lamp.width(), lamp.height(), false);
@@ -304,13 +303,11 @@ bool GroupPanel::LayerSyncIsMe(int x, int y) const {
 }
 
 void GroupPanel::ToggleLayerSync() {
-  carvelle::SyncSwitches& sync = EditorMemory::State().edit_buffer.Changes()->sync_switches();
-  ProgramParameters::SetParSync(sync, !sync.layers_linked);
+  ProgramParameters::SetParSync(edit_, !edit_.sync_switches().layers_linked);
 }
 
 bool GroupPanel::IsLeftCorner(int x, int y) const {
-  return width() > 60 && x < 20 && y < 20 &&
-         EditorMemory::State().edit_buffer.GroupFilterCopyOK(group_type);
+  return width() > 60 && x < 20 && y < 20 && edit_.program().GroupFilterCopyOK(group_type);
 }
 
 int GroupPanel::FindControl(int x, int y) const {
@@ -329,7 +326,7 @@ bool GroupPanel::MouseDown(int x, int y, bool contextual) {
   NeedPicture();
   // 1, 2: the group's copy-and-paste menu.
   if (contextual || IsLeftCorner(x, y)) {
-    EditorMemory::State().edit_buffer.PopUpGroupMenu(group_layer, group_type, x, y);
+    edit_.program().PopUpGroupMenu(group_layer, group_type, x, y);
     return false;
   }
   // 3, 4: the envelope graph.

@@ -68,13 +68,17 @@ class GroupPanel : public carvelle::CanvasControl {
   // size and the display's place come from `parameters`, the parameter
   // table; drags and wheel steps on its controls follow `preferences`; the
   // sequencer panel draws its miniature from `sequencer`'s drawing model;
-  // the instrument panels name their samples from `samples`. All five must
+  // the instrument panels name their samples from `samples`; the panel
+  // shows and edits the program of `edit`, the edit buffer. All six must
   // outlive the panel.
   GroupPanel(ProgramParameters::DrawnControls& controls,
              const ProgramParameters::ParameterTable& parameters,
              const EditorPreferences::Preferences& preferences,
              const EditorMemory::SequencerModel& sequencer,
-             const CurrentSamples::SampleList& samples, QWidget* parent = nullptr, int index = -1);
+             const CurrentSamples::SampleList& samples, carvelle::EditBuffer& edit,
+             QWidget* parent = nullptr, int index = -1);
+  // The edit buffer the panel shows.
+  carvelle::EditBuffer& edit() const { return edit_; }
   ~GroupPanel() override;
 
   // The control of parameter n (0..4095) it draws; nullptr for another n
@@ -402,4 +406,5 @@ class GroupPanel : public carvelle::CanvasControl {
   const EditorPreferences::Preferences& preferences_;
   const EditorMemory::SequencerModel& sequencer_;
   const CurrentSamples::SampleList& samples_;
+  carvelle::EditBuffer& edit_;
 };

@@ -169,7 +169,7 @@ void GroupPanel::SampleControlSetValue(int layer) {
 
 void GroupPanel::SampleControlClick() {
   if (group_layer != 0 || !sample_control) return;
-  ProgramParameters::SetCurrentLayer(sample_control->current_value != 0 ? 0 : 1, true);
+  ProgramParameters::SetCurrentLayer(edit_, sample_control->current_value != 0 ? 0 : 1, true);
 }
 
 // A pressed button looks pressed and keeps the mouse, so that its release

@@ -3,7 +3,7 @@
 // Dragging a point goes through EnvelopeGraph, which stores and sends the value;
 // the edit buffer's store moves the graph and the knob together.
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/widgets/param/ParameterWidget.h"
@@ -21,7 +21,7 @@ constexpr int kEnvelope4Attack = 241;
 // buffer, in the graph's own order of setters.
 void LoadEnvelope(GroupPanel& panel, int attack) {
   if (!panel.envelope_graph) return;
-  const auto& data = EditorMemory::State().edit_buffer.data_bytes;
+  const auto& data = panel.edit().program().data_bytes;
   const int n = attack + panel.group_layer * carvelle::kLayerParameterCount;
   auto byte = [&](int i) { return static_cast<int>(data[static_cast<size_t>(n + i)]); };
   EnvelopeGraph& graph = *panel.envelope_graph;

@@ -8,7 +8,7 @@
 
 #include <QFont>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
 #include "services/CurrentSamples.h"
@@ -78,10 +78,8 @@ class Instrument {
 
   int N(int n) const { return base_ + n; }
   ParameterWidget* P(int n) const { return panel_.ParameterControl(N(n)); }
-  int v(int n) const {
-    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(N(n))];
-  }
-  int w(int n) const { return EditorMemory::State().edit_buffer.LmGet(N(n)); }
+  int v(int n) const { return panel_.edit().program().data_bytes[static_cast<size_t>(N(n))]; }
+  int w(int n) const { return panel_.edit().program().LmGet(N(n)); }
   // A switch byte above 0 is on.
   bool On(int n) const { return v(n) > 0; }
 
@@ -298,7 +296,7 @@ void GroupPanel::DrawInstrumentLcd(int group, int category, int sample) {
 }
 
 void GroupPanel::ShowSampleChoice() {
-  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const ProgramRecord& edit = edit_.program();
   if (group_type == 1) {
     DrawInstrumentLcd(edit.GetInstrumentGroupA(group_layer), edit.GetInstrumentCategoryA(group_layer),
                       edit.GetInstrumentSampleA(group_layer));

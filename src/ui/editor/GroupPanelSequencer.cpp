@@ -55,7 +55,8 @@ void GroupPanel::ShowSequencerValues() {
 
 void GroupPanel::TogglePolySequencer() {
   if (!poly_switch) return;
-  ProgramParameters::SetSequencerOnOff(group_layer, poly_switch->current_value == 0 ? 1 : 0, true);
+  ProgramParameters::SetSequencerOnOff(edit_, group_layer, poly_switch->current_value == 0 ? 1 : 0,
+                                       true);
 }
 
 void GroupPanel::SetPolySequencerButton(int state) {

@@ -2,7 +2,6 @@
 
 #include "format/ProgramFormat.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "ui/editor/GroupPanel.h"
@@ -48,7 +47,8 @@ enum InstrumentByte : int {
   kSampleCategory = 36,
 };
 
-void InstrumentCalls(int layer, int kind, int n, const ParamDef& def, const PanelCallSink& sink) {
+void InstrumentCalls(const ProgramRecord& program, int layer, int kind, int n, const ParamDef& def,
+                     const PanelCallSink& sink) {
   const int base = (layer == 0 ? 0 : kLayerSize) + (kind == 1 ? 0 : kInstrument2Offset);
   const int byte = n - base;
   if (def.is_msb) {
@@ -57,7 +57,7 @@ void InstrumentCalls(int layer, int kind, int n, const ParamDef& def, const Pane
     return;
   }
   if (byte == kSampleGroup || byte == kSample || byte == kSampleCategory) {
-    const auto& data = EditorMemory::State().edit_buffer.data_bytes;
+    const auto& data = program.data_bytes;
     const auto at = [&data, base](int offset) { return int{data[static_cast<size_t>(base + offset)]}; };
     sink({layer, kind, PanelStep::kSampleChoice, {at(kSampleGroup), at(kSampleCategory), at(kSample)}});
   }
@@ -74,15 +74,14 @@ void InstrumentCalls(int layer, int kind, int n, const ParamDef& def, const Pane
 
 }  // namespace
 
-void ParameterPanelCalls(const ProgramParameters::ParameterTable& table, int n, int value,
-                         const PanelCallSink& sink) {
-  const auto& definitions = table.param_defs;
+void ParameterPanelCalls(const EditBuffer& edit, int n, int value, const PanelCallSink& sink) {
+  const auto& definitions = edit.parameters().param_defs;
   if (n < 0 || n >= kProgramSize || static_cast<size_t>(n) >= definitions.size()) return;
   const ParamDef& def = definitions[static_cast<size_t>(n)];
   const int layer = n < kLayerSize ? 0 : 1;
   const int local = n - layer * kLayerSize;
   const int kind = def.group_index;
-  if (kind == 1 || kind == 2) return InstrumentCalls(layer, kind, n, def, sink);
+  if (kind == 1 || kind == 2) return InstrumentCalls(edit.program(), layer, kind, n, def, sink);
   if (layer == 0 && (local == kAbMode || local == kSixteenVoices || local == kSplitPoint)) {
     sink({0, kDisplayKind, PanelStep::kDrawParameter, {n}});
     if (local == kSplitPoint) sink({0, kDisplayKind, PanelStep::kKeyZone, {0, value}});
@@ -137,8 +136,8 @@ void ApplyPanelCall(GroupPanel& panel, const PanelCall& call) {
 void FollowPanelAnnouncements(EditBuffer& edit_buffer, QObject& context, PanelCallSink sink) {
   ParameterSignals& announcer = edit_buffer.parameter_signals();
   QObject::connect(&announcer, &ParameterSignals::ParameterChanged, &context,
-                   [&table = edit_buffer.parameters(), sink](int n, int value, ChangeOrigin) {
-                     ParameterPanelCalls(table, n, value, sink);
+                   [&edit_buffer, sink](int n, int value, ChangeOrigin) {
+                     ParameterPanelCalls(edit_buffer, n, value, sink);
                    });
   QObject::connect(&announcer, &ParameterSignals::LayerSyncChanged, &context,
                    [sink](bool) { sink({0, kDisplayKind, PanelStep::kLayerSync}); });

@@ -52,10 +52,9 @@ using PanelCallSink = std::function<void(const PanelCall&)>;
 // drawn where its group panel shows it, and what depends on it (the
 // envelope graph, an LFO's rate knob, the display panel's key zone, an
 // instrument's display and switches). Layer A's A-B mode, 16 voices and
-// split point belong to the display panel. Reads `table` and, for an
-// instrument's display, the edit buffer.
-void ParameterPanelCalls(const ProgramParameters::ParameterTable& table, int n, int value,
-                         const PanelCallSink& sink);
+// split point belong to the display panel. Reads the parameter table of
+// `edit` and, for an instrument's display, its program.
+void ParameterPanelCalls(const EditBuffer& edit, int n, int value, const PanelCallSink& sink);
 
 // Carries out one step on the panel it names.
 void ApplyPanelCall(GroupPanel& panel, const PanelCall& call);

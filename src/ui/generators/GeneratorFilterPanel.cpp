@@ -8,7 +8,6 @@
 #include <QWheelEvent>
 
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -155,11 +154,12 @@ PlainLedCheck* NewBox(QWidget* parent, int index, int top, int width) {
 }  // namespace
 
 GeneratorFilterPanel::GeneratorFilterPanel(const ProgramParameters::ParameterTable& parameters,
-                                           QWidget* parent)
+                                           carvelle::EditBuffer& edit, QWidget* parent)
     : QWidget(parent),
       parameters_(parameters),
+      edit_(edit),
       gen_(std::make_unique<GeneratorEngine>(parameters)),
-      filter_(*gen_) {
+      filter_(*gen_, edit) {
   resize(kDesignWidth, kDesignHeight);
   setAttribute(Qt::WA_TranslucentBackground);
   rows_ = new carvelle::GenFilterRows(filter_, this);
@@ -244,8 +244,7 @@ void GeneratorFilterPanel::Open() {
 void GeneratorFilterPanel::LoadPref() { ShowState(); }
 
 void GeneratorFilterPanel::MarkByCode(int row, bool mark) {
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
-                                          carvelle::ChangeOrigin::kShown);
+  const carvelle::ChangeOriginScope shown(&edit_, carvelle::ChangeOrigin::kShown);
   filter_.MarkByCode(row, mark);
   rows_->RefreshMarks();
 }

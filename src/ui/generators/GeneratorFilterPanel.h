@@ -9,6 +9,10 @@
 #include "services/GeneratorEngine.h"
 #include "services/GeneratorFilter.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class PlainLedCheck;
 class CommandButton;
 class ListScrollBar;
@@ -72,9 +76,10 @@ class GeneratorFilterPanel : public QWidget {
   static constexpr int kDesignHeight = 695;
 
   // Its engine and the group boxes' captions read `parameters`, the
-  // parameter table, which must outlive the panel.
-  explicit GeneratorFilterPanel(const ProgramParameters::ParameterTable& parameters,
-                                QWidget* parent = nullptr);
+  // parameter table; its marks are not taken while `edit`, the edit buffer,
+  // follows a change from outside the editor. Both must outlive the panel.
+  GeneratorFilterPanel(const ProgramParameters::ParameterTable& parameters,
+                       carvelle::EditBuffer& edit, QWidget* parent = nullptr);
   ~GeneratorFilterPanel() override;
 
   // The open sequence: fills the list, includes both layers, raises
@@ -111,6 +116,7 @@ class GeneratorFilterPanel : public QWidget {
   void ShowState();
 
   const ProgramParameters::ParameterTable& parameters_;
+  carvelle::EditBuffer& edit_;  // the marks wait while it shows an outside change
   std::unique_ptr<GeneratorEngine> gen_;
   GeneratorFilter filter_;
   carvelle::GenFilterRows* rows_;

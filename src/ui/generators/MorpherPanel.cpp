@@ -6,7 +6,6 @@
 
 #include "model/BankNames.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/Question.h"
 #include "model/SequencerEditorState.h"
 #include "services/EditBufferRequests.h"
@@ -77,11 +76,13 @@ void SetFittedText(QLabel* label, const QString& text) {
 
 MorpherPanel::MorpherPanel(ProgramParameters::DrawnControls& controls,
                            const ProgramParameters::ParameterTable& parameters,
-                           carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                           ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                           carvelle::Questions& questions, carvelle::Commands& commands,
-                           carvelle::KeptWindows& windows, QWidget* parent)
+                           carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                           carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+                           ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
+                           carvelle::Commands& commands, carvelle::KeptWindows& windows,
+                           QWidget* parent)
     : QWidget(parent),
+      edit_(edit),
       midi_(midi),
       requests_(requests),
       library_(library),
@@ -149,11 +150,11 @@ MorpherPanel::MorpherPanel(ProgramParameters::DrawnControls& controls,
   reset_to_full_check_->setToolTip(
       QStringLiteral("If enabled, selecting preset will reset to 100%"));
 
-  pad_ = new PadControl(controls, parameters, questions_, this);
+  pad_ = new PadControl(controls, parameters, edit, questions_, this);
   pad_->setObjectName(QStringLiteral("PadC"));
   pad_->setGeometry(223, 270, 180, 380);
 
-  gft_ = new GeneratorFilterPanel(parameters, this);
+  gft_ = new GeneratorFilterPanel(parameters, edit, this);
   gft_->setObjectName(QStringLiteral("GFT"));
   gft_->setGeometry(628, 28, 383, 620);
   connect(gft_, &GeneratorFilterPanel::OpenMe, this, [this] { GftOpenMe(); });
@@ -168,8 +169,7 @@ MorpherPanel::MorpherPanel(ProgramParameters::DrawnControls& controls,
     add_to_library_button_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202);
   });
   connect(add_to_library_button_, &CommandButton::Changed, this, [this] {
-    AddToLibraryWindow::Get(windows_, library_, questions_, commands_)
-        .AddToLib(EditorMemory::State().edit_buffer);
+    AddToLibraryWindow::Get(windows_, library_, questions_, commands_).AddToLib(edit_.program());
   });
   write_button_ = new CommandButton(this);
   write_button_->setObjectName(QStringLiteral("BUT_WRITE1"));
@@ -274,13 +274,11 @@ void MorpherPanel::SliderChanged() {
   if (step < 0 || step >= Morphing::kSlots || !series.morphers[static_cast<size_t>(step)].OK())
     return;
   {
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
-                                            carvelle::ChangeOrigin::kShown);
+    const carvelle::ChangeOriginScope shown(&edit_, carvelle::ChangeOrigin::kShown);
     // A sweep of the slider is one undo step: Undo gives back the program
     // from before the morph.
-    EditorMemory::State().edit_buffer.Changes()->undo_history().AddRun(
-        carvelle::EditCommand::kMorph);
-    ProgramRecord& edit = EditorMemory::State().edit_buffer;
+    edit_.undo_history().AddRun(carvelle::EditCommand::kMorph);
+    ProgramRecord& edit = edit_.program();
     edit.CopyFrom(series.morphers[static_cast<size_t>(step)]);
     edit.SendEdit();
   }

@@ -9,6 +9,10 @@
 #include "midi/MidiState.h"
 #include "ui/generators/MorphGraph.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class GeneratorFilterPanel;
 namespace ProgramParameters {
 struct DrawnControls;
@@ -57,11 +61,11 @@ class MorpherPanel : public QWidget {
   // through `questions` and shows the bank manager on `commands`, and is
   // kept in `windows`. All must outlive it.
   MorpherPanel(ProgramParameters::DrawnControls& controls,
-               const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
-               carvelle::EditBufferRequests& requests, ProgramLibrary& library,
-               ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
-               carvelle::Commands& commands, carvelle::KeptWindows& windows,
-               QWidget* parent = nullptr);
+               const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
+               carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+               ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+               carvelle::Questions& questions, carvelle::Commands& commands,
+               carvelle::KeptWindows& windows, QWidget* parent = nullptr);
   ~MorpherPanel() override;
 
   // First-time set-up: the graph, both grids on F1 with A = slot 50 and
@@ -136,6 +140,7 @@ class MorpherPanel : public QWidget {
   // While set, a slider change builds and draws but sends nothing.
   bool quiet_ = false;
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
+  carvelle::EditBuffer& edit_;  // whose program the morph steps go to
   carvelle::MidiState& midi_;
   carvelle::EditBufferRequests& requests_;
   ProgramLibrary& library_;

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "io/FolderFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "model/Question.h"
 #include "services/DataFiles.h"
@@ -27,15 +27,15 @@ carvelle::Status SaveAtQuit(carvelle::KeptWindows& windows) {
 }  // namespace
 
 MousePad::MousePad(ProgramParameters::DrawnControls& controls,
-                   const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
-                   const carvelle::Questions& questions)
-    : carvelle::ToolWindow(midi) {
+                   const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
+                   carvelle::MidiState& midi, const carvelle::Questions& questions)
+    : carvelle::ToolWindow(midi), edit_(edit) {
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
   setWindowTitle(QStringLiteral("X-Y Pad"));
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
-  pad_ = new PadControl(controls, parameters, questions, this);
+  pad_ = new PadControl(controls, parameters, edit, questions, this);
   pad_->setGeometry(10, 14, 184, 378);
 }
 
@@ -47,11 +47,11 @@ MousePad* MousePad::Existing(carvelle::KeptWindows& windows) {
 
 MousePad& MousePad::Get(ProgramParameters::DrawnControls& controls, carvelle::KeptWindows& windows,
                         const ProgramParameters::ParameterTable& parameters,
-                        carvelle::MidiState& midi, const carvelle::Questions& questions,
-                        QuitSequence::Steps& quit) {
+                        carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                        const carvelle::Questions& questions, QuitSequence::Steps& quit) {
   return windows.Get<MousePad>(
-      [&controls, &parameters, &midi, &questions] {
-        return new MousePad(controls, parameters, midi, questions);
+      [&controls, &parameters, &edit, &midi, &questions] {
+        return new MousePad(controls, parameters, edit, midi, questions);
       },
       [&windows, &quit](MousePad& window) {
         if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
@@ -65,9 +65,9 @@ MousePad& MousePad::Get(ProgramParameters::DrawnControls& controls, carvelle::Ke
 void MousePad::ShowFromMenu(ProgramParameters::DrawnControls& controls,
                             carvelle::KeptWindows& windows,
                             const ProgramParameters::ParameterTable& parameters,
-                            carvelle::MidiState& midi, const carvelle::Questions& questions,
-                            QuitSequence::Steps& quit) {
-  MousePad& window = Get(controls, windows, parameters, midi, questions, quit);
+                            carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                            const carvelle::Questions& questions, QuitSequence::Steps& quit) {
+  MousePad& window = Get(controls, windows, parameters, edit, midi, questions, quit);
   window.show();
   window.raise();
   window.activateWindow();
@@ -118,8 +118,7 @@ void MousePad::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     setFocus(Qt::ActiveWindowFocusReason);
-    pad_->LayerSyncCheck()->current_value =
-        EditorMemory::State().edit_buffer.Changes()->sync_switches().pad_layers_linked;
+    pad_->LayerSyncCheck()->current_value = edit_.sync_switches().pad_layers_linked;
     pad_->LayerSyncCheck()->update();
   }
 }

@@ -8,6 +8,10 @@
 #include "model/Question.h"
 #include "ui/widgets/ToolWindow.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 namespace ProgramParameters {
 struct DrawnControls;
 struct ParameterTable;
@@ -38,21 +42,21 @@ class MousePad : public carvelle::ToolWindow {
   static constexpr const char* kFileName = carvelle::DataFileNames::kPadPreset;
 
   // The window, created (shown, centred, the stored preset restored) when
-  // none exists; its pad changes the parameter controls of `controls` and
-  // reads `parameters`, the parameter table, which
-  // must outlive it.
+  // none exists; its pad changes the parameter controls of `controls`,
+  // reads `parameters`, the parameter table, and edits `edit`, the edit
+  // buffer, which must outlive it.
   // Its pad's menus open through `questions`, which must outlive it too.
   static MousePad& Get(ProgramParameters::DrawnControls& controls, carvelle::KeptWindows& windows,
                        const ProgramParameters::ParameterTable& parameters,
-                       carvelle::MidiState& midi, const carvelle::Questions& questions,
-                       QuitSequence::Steps& quit);
+                       carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                       const carvelle::Questions& questions, QuitSequence::Steps& quit);
   static MousePad* Existing(carvelle::KeptWindows& windows);
   // The main window's and the bank manager's "X-Y Pad" command.
   static void ShowFromMenu(ProgramParameters::DrawnControls& controls,
                            carvelle::KeptWindows& windows,
                            const ProgramParameters::ParameterTable& parameters,
-                           carvelle::MidiState& midi, const carvelle::Questions& questions,
-                           QuitSequence::Steps& quit);
+                           carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                           const carvelle::Questions& questions, QuitSequence::Steps& quit);
   // Deletes the window (quit, tests).
   static void CloseAll(carvelle::KeptWindows& windows);
 
@@ -73,10 +77,11 @@ class MousePad : public carvelle::ToolWindow {
 
  private:
   MousePad(ProgramParameters::DrawnControls& controls,
-           const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
-           const carvelle::Questions& questions);
+           const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
+           carvelle::MidiState& midi, const carvelle::Questions& questions);
   ~MousePad() override;
 
+  carvelle::EditBuffer& edit_;
   PadControl* pad_;
   // The stored file is damaged and could not be moved aside.
   bool keep_file_ = false;

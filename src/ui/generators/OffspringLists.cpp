@@ -6,7 +6,6 @@
 #include <QScrollBar>
 
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/Question.h"
 #include "model/SequencerEditorState.h"
 #include "services/EditBufferRequests.h"
@@ -166,12 +165,14 @@ ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
 
 OffspringLists::OffspringLists(ProgramParameters::DrawnControls& controls,
                                const ProgramParameters::ParameterTable& parameters,
-                               carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                               ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                               carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                               carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+                               ProgramExchange::SlotExchange& exchange,
                                EditorMemory::Offspring& offspring, carvelle::Questions& questions,
                                carvelle::Commands& commands, carvelle::KeptWindows& windows,
                                QWidget* parent)
     : QWidget(parent),
+      edit_(edit),
       midi_(midi),
       requests_(requests),
       library_(library),
@@ -191,7 +192,7 @@ OffspringLists::OffspringLists(ProgramParameters::DrawnControls& controls,
   kids_->setAcceptDrops(false);
   kids_->viewport()->setAcceptDrops(false);
 
-  gft_ = new GeneratorFilterPanel(parameters, this);
+  gft_ = new GeneratorFilterPanel(parameters, edit, this);
   gft_->setObjectName(QStringLiteral("GFT"));
   gft_->setGeometry(469, 28, 389, 556);
   gft_->Open();
@@ -244,8 +245,7 @@ OffspringLists::OffspringLists(ProgramParameters::DrawnControls& controls,
   connect(add_to_library_button_, &CommandButton::OpenMe, add_to_library_button_,
           [this] { add_to_library_button_->caption_text = QStringLiteral("Add to Lib"); });
   connect(add_to_library_button_, &CommandButton::Changed, this, [this] {
-    AddToLibraryWindow::Get(windows_, library_, questions_, commands_)
-        .AddToLib(EditorMemory::State().edit_buffer);
+    AddToLibraryWindow::Get(windows_, library_, questions_, commands_).AddToLib(edit_.program());
   });
   write_button_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
   connect(write_button_, &CommandButton::OpenMe, write_button_,
@@ -257,7 +257,7 @@ OffspringLists::OffspringLists(ProgramParameters::DrawnControls& controls,
           [this] { clear_top_button_->caption_text = QStringLiteral("Clear"); });
   connect(clear_top_button_, &CommandButton::Changed, this, [this] { ClearTop(); });
 
-  pad_ = new PadControl(controls, parameters, questions_, this);
+  pad_ = new PadControl(controls, parameters, edit, questions_, this);
   pad_->setObjectName(QStringLiteral("PadC"));
   pad_->setGeometry(870, 100, 184, 409);
 
@@ -349,13 +349,11 @@ void OffspringLists::FillPicker(ProgramGridCanvas* grid, int index) {
 }
 
 void OffspringLists::Audition(const ProgramRecord& program) {
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
-                                          carvelle::ChangeOrigin::kShown);
+  const carvelle::ChangeOriginScope shown(&edit_, carvelle::ChangeOrigin::kShown);
   // Programs auditioned one after another are one undo step: Undo gives
   // back the program from before them.
-  EditorMemory::State().edit_buffer.Changes()->undo_history().AddRun(
-      carvelle::EditCommand::kGenetics);
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  edit_.undo_history().AddRun(carvelle::EditCommand::kGenetics);
+  ProgramRecord& edit = edit_.program();
   edit.CopyFrom(program);
   edit.SendEdit();
 }
@@ -395,7 +393,7 @@ void OffspringLists::Generate(int mode) {
 }
 
 void OffspringLists::KidsChange() {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes())) return;
+  if (carvelle::FollowingOutsideChange(&edit_)) return;
   const int row = kids_->ListIndex();
   if (row < 0 || kids_->ListCount() == 0) return;
   kdrow = row;
@@ -404,7 +402,7 @@ void OffspringLists::KidsChange() {
 }
 
 void OffspringLists::TopListChange() {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes())) return;
+  if (carvelle::FollowingOutsideChange(&edit_)) return;
   const int row = top_list_->ListIndex();
   if (row < 0 || top_list_->ListCount() == 0) return;
   torow = row;

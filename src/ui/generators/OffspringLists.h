@@ -13,6 +13,10 @@
 namespace ProgramParameters {
 struct DrawnControls;
 }
+namespace carvelle {
+class EditBuffer;
+}
+
 class ArrowButton;
 class GeneratorFilterPanel;
 class CommandButton;
@@ -92,11 +96,12 @@ class OffspringLists : public QWidget {
   // `questions`; Add to Lib's OK shows the bank manager on `commands`; Add
   // to Lib's window is kept in `windows`. All must outlive it.
   OffspringLists(ProgramParameters::DrawnControls& controls,
-                 const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
-                 carvelle::EditBufferRequests& requests, ProgramLibrary& library,
-                 ProgramExchange::SlotExchange& exchange, EditorMemory::Offspring& offspring,
-                 carvelle::Questions& questions, carvelle::Commands& commands,
-                 carvelle::KeptWindows& windows, QWidget* parent = nullptr);
+                 const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
+                 carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                 ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                 EditorMemory::Offspring& offspring, carvelle::Questions& questions,
+                 carvelle::Commands& commands, carvelle::KeptWindows& windows,
+                 QWidget* parent = nullptr);
   ~OffspringLists() override;
 
   // The children bred and the top offspring kept, which the lists show.
@@ -175,6 +180,7 @@ class OffspringLists : public QWidget {
   PadControl* pad_;
   ArrowButton* a_button_;
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
+  carvelle::EditBuffer& edit_;  // whose program the children are auditioned in
   carvelle::MidiState& midi_;
   carvelle::EditBufferRequests& requests_;
   ProgramLibrary& library_;

@@ -7,7 +7,7 @@
 
 #include "format/Clamping.h"
 #include "format/ProgramFormat.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "model/Question.h"
 #include "model/UndoHistory.h"
@@ -69,10 +69,12 @@ PlainLedCheck* MakeCheck(QWidget* parent, int top, const QString& tip) {
 
 PadControl::PadControl(ProgramParameters::DrawnControls& controls,
                        const ProgramParameters::ParameterTable& parameters,
-                       const carvelle::Questions& questions, QWidget* parent)
+                       carvelle::EditBuffer& edit, const carvelle::Questions& questions,
+                       QWidget* parent)
     : QWidget(parent),
       controls_(controls),
       parameters_(parameters),
+      edit_(edit),
       presets_(std::make_unique<PadPresetList>(parameters)),
       questions_(questions) {
   resize(kDesignWidth, kDesignHeight);
@@ -98,10 +100,8 @@ PadControl::PadControl(ProgramParameters::DrawnControls& controls,
   }
 
   layer_sync_ = MakeCheck(this, 339, QStringLiteral("Layer A and B parameter sync."));
-  connect(layer_sync_, &PlainLedCheck::Clicked, this, [this] {
-    ProgramParameters::SetPadSync(EditorMemory::State().edit_buffer.Changes()->sync_switches(),
-                                  layer_sync_->current_value);
-  });
+  connect(layer_sync_, &PlainLedCheck::Clicked, this,
+          [this] { ProgramParameters::SetPadSync(edit_, layer_sync_->current_value); });
   reset_b_ = MakeCheck(
       this, 358,
       QStringLiteral("This option should be enabled if Zizirar I causes a drop in USB communication while "
@@ -226,8 +226,7 @@ void PadControl::PresetsWheel(int delta_y) {
 void PadControl::PadMouseDown() {
   pad_pressed = true;
   // One step for the whole drag, however many parameters it moves.
-  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(
-      carvelle::EditCommand::kPadChanges);
+  edit_.undo_history().AddMParams(carvelle::EditCommand::kPadChanges);
 }
 
 void PadControl::PadMouseDrag(int x, int y) {

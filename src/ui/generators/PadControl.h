@@ -13,6 +13,10 @@
 namespace ProgramParameters {
 struct DrawnControls;
 }
+namespace carvelle {
+class EditBuffer;
+}
+
 class PlainLedCheck;
 class CommandButton;
 class PadPresetList;
@@ -42,10 +46,11 @@ class PadControl : public QWidget {
 
   // Its presets' parameter menu and the axes' descriptions read
   // `parameters`, the parameter table, which must outlive the control, as
-  // must `questions`, which its menus open through, and `controls`, the
-  // parameter controls its moves change.
+  // must `questions`, which its menus open through, `controls`, the
+  // parameter controls its moves change, and `edit`, the edit buffer whose
+  // undo history and layer sync it uses.
   PadControl(ProgramParameters::DrawnControls& controls,
-             const ProgramParameters::ParameterTable& parameters,
+             const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
              const carvelle::Questions& questions, QWidget* parent);
   ~PadControl() override;
 
@@ -114,6 +119,7 @@ class PadControl : public QWidget {
 
   ProgramParameters::DrawnControls& controls_;
   const ProgramParameters::ParameterTable& parameters_;
+  carvelle::EditBuffer& edit_;
   std::unique_ptr<PadPresetList> presets_;
   const carvelle::Questions& questions_;
   carvelle::PadMotion::Tracker tracker_;

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
@@ -28,11 +28,12 @@ namespace carvelle {
 class OledHost : public QWidget, public OledDisplay::Observer {
  public:
   // The display's layout is taken at `origin`, then moved to the host's
-  // corner; the rename dialog a click opens asks through `questions` and
-  // shows categories by their `names`, which must outlive the display.
-  OledHost(const ParameterLayout::DisplayOrigin& origin, Questions& questions,
-           const CategoryNames& names, QWidget* parent)
-      : QWidget(parent), questions_(questions), category_names_(names) {
+  // corner; the rename dialog a click opens renames `edit`, the edit
+  // buffer's program, asks through `questions` and shows categories by
+  // their `names`, which must outlive the display.
+  OledHost(const ParameterLayout::DisplayOrigin& origin, const ProgramRecord& edit,
+           Questions& questions, const CategoryNames& names, QWidget* parent)
+      : QWidget(parent), edit_(edit), questions_(questions), category_names_(names) {
     oled_.SetObserver(this);
     oled_.SetTypeA(origin);
     oled_.left = 0;
@@ -42,8 +43,7 @@ class OledHost : public QWidget, public OledDisplay::Observer {
   OledDisplay& Display() { return oled_; }
   void OledRepaintRequested(OledDisplay&) override { update(); }
   void OledRenameRequested(OledDisplay&, const QString& code) override {
-    RenameDialog::Get(questions_, category_names_)
-        ->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
+    RenameDialog::Get(questions_, category_names_)->SetRename(edit_, 0, 0, code);
   }
 
  protected:
@@ -62,6 +62,7 @@ class OledHost : public QWidget, public OledDisplay::Observer {
 
  private:
   OledDisplay oled_;
+  const ProgramRecord& edit_;
   Questions& questions_;
   const CategoryNames& category_names_;
 };
@@ -114,12 +115,13 @@ class EntryList : public LayerGrid {
 }  // namespace
 
 PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
-                       carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                       ProgramLibrary& library, carvelle::Questions& questions,
-                       const EditorMemory::ProgramBanks& banks)
+                       carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                       carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+                       carvelle::Questions& questions, const EditorMemory::ProgramBanks& banks)
     : QWidget(nullptr),
-      rules_(std::make_unique<PatchMakerRules>(banks)),
+      rules_(std::make_unique<PatchMakerRules>(banks, edit)),
       parameters_(parameters),
+      edit_(edit),
       midi_(midi),
       requests_(requests),
       library_(library),
@@ -132,8 +134,8 @@ PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
 
-  oled_ =
-      new carvelle::OledHost(parameters.display_origin, questions_, library_.category_names, this);
+  oled_ = new carvelle::OledHost(parameters.display_origin, edit_.program(), questions_,
+                                 library_.category_names, this);
   oled_->setGeometry(58, 3, 240, 70);
 
   const std::array<QPoint, 3> f_places = {QPoint(735, 648), QPoint(457, 10), QPoint(327, 10)};
@@ -201,8 +203,8 @@ PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
 
   connect(rules_.get(), &PatchMakerRules::SelectorChanged, this, &PatchMaker::ShowSelector);
 
-  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  oled_->Display().SetDisplay(edit.Name(), edit.Category(library_.category_names), QString());
+  const ProgramRecord& program = edit_.program();
+  oled_->Display().SetDisplay(program.Name(), program.Category(library_.category_names), QString());
 }
 
 PatchMaker::~PatchMaker() = default;
@@ -213,22 +215,24 @@ PatchMaker* PatchMaker::Existing(carvelle::KeptWindows& windows) {
 
 PatchMaker& PatchMaker::Get(carvelle::KeptWindows& windows,
                             const ProgramParameters::ParameterTable& parameters,
-                            carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                            ProgramLibrary& library, carvelle::Questions& questions,
+                            carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                            carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+                            carvelle::Questions& questions,
                             const EditorMemory::ProgramBanks& banks) {
   return windows.Get<PatchMaker>(
-      [&parameters, &midi, &requests, &library, &questions, &banks] {
-        return new PatchMaker(parameters, midi, requests, library, questions, banks);
+      [&parameters, &edit, &midi, &requests, &library, &questions, &banks] {
+        return new PatchMaker(parameters, edit, midi, requests, library, questions, banks);
       },
       [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
 void PatchMaker::ShowFromMenu(carvelle::KeptWindows& windows,
                               const ProgramParameters::ParameterTable& parameters,
-                              carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                              ProgramLibrary& library, carvelle::Questions& questions,
+                              carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                              carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+                              carvelle::Questions& questions,
                               const EditorMemory::ProgramBanks& banks) {
-  Get(windows, parameters, midi, requests, library, questions, banks).ShowMe();
+  Get(windows, parameters, edit, midi, requests, library, questions, banks).ShowMe();
 }
 
 void PatchMaker::CloseAll(carvelle::KeptWindows& windows) { windows.Destroy<PatchMaker>(); }
@@ -279,7 +283,7 @@ void PatchMaker::ActionClicked(int index) {
       rules_->Write(requests_);
       break;
     case 2:
-      (void)PatchMakerRules::AddToLibrary(library_);
+      (void)rules_->AddToLibrary(library_);
       break;
     default: break;
   }
@@ -324,7 +328,7 @@ void PatchMaker::paintEvent(QPaintEvent*) {
 void PatchMaker::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+    const ProgramRecord& edit = edit_.program();
     oled_->Display().SetDisplay(edit.Name(), edit.Category(library_.category_names), QString());
     setFocus(Qt::ActiveWindowFocusReason);
   }

@@ -8,6 +8,10 @@
 #include "midi/MidiState.h"
 #include "services/PatchMakerRules.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class GroupSourceRow;
 namespace ProgramParameters {
 struct ParameterTable;
@@ -46,19 +50,20 @@ class PatchMaker : public QWidget {
   // ADD TO LIBRARY use `library`, and whose group captions and display
   // come from `parameters`, the parameter table; it asks through
   // `questions`; its lists and selectors name and copy the programs of the
-  // stored `banks`. All must outlive it.
+  // stored `banks` into the program of `edit`, the edit buffer. All must
+  // outlive it.
   static PatchMaker& Get(carvelle::KeptWindows& windows,
                          const ProgramParameters::ParameterTable& parameters,
-                         carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                         ProgramLibrary& library, carvelle::Questions& questions,
-                         const EditorMemory::ProgramBanks& banks);
+                         carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                         carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+                         carvelle::Questions& questions, const EditorMemory::ProgramBanks& banks);
   static PatchMaker* Existing(carvelle::KeptWindows& windows);
   // The main window's "Patch Maker" command.
   static void ShowFromMenu(carvelle::KeptWindows& windows,
                            const ProgramParameters::ParameterTable& parameters,
-                           carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                           ProgramLibrary& library, carvelle::Questions& questions,
-                           const EditorMemory::ProgramBanks& banks);
+                           carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+                           carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+                           carvelle::Questions& questions, const EditorMemory::ProgramBanks& banks);
   // Deletes the window (tests).
   static void CloseAll(carvelle::KeptWindows& windows);
 
@@ -89,9 +94,10 @@ class PatchMaker : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  PatchMaker(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
-             carvelle::EditBufferRequests& requests, ProgramLibrary& library,
-             carvelle::Questions& questions, const EditorMemory::ProgramBanks& banks);
+  PatchMaker(const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
+             carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+             ProgramLibrary& library, carvelle::Questions& questions,
+             const EditorMemory::ProgramBanks& banks);
   ~PatchMaker() override;
 
   std::array<std::array<GroupSourceRow*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
@@ -102,6 +108,7 @@ class PatchMaker : public QWidget {
   carvelle::OledHost* oled_;
   std::unique_ptr<carvelle::PatchMakerRules> rules_;
   const ProgramParameters::ParameterTable& parameters_;  // the group captions
+  carvelle::EditBuffer& edit_;  // whose program it changes, shows and adds to the library
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
   carvelle::EditBufferRequests& requests_;  // WRITE asks for the edit buffer through it
   ProgramLibrary& library_;                 // the category list and ADD TO LIBRARY use it

@@ -38,18 +38,17 @@ void SetFont(QPainter& p, int pixels, bool bold, QRgb colour) {
 
 }  // namespace
 
-GlobalSettingsPanel::GlobalSettingsPanel(GlobalSettings::SettingControls& settings,
-                                         carvelle::MidiState& midi,
-                                         const EditorPreferences::Preferences& preferences,
-                                         carvelle::GlobalSettingsSignals& announcer,
-                                         carvelle::MidiOutput& output,
-                                         GlobalSettings::ReceivedValues& received,
-                                         const carvelle::Questions& questions, QWidget* parent)
+GlobalSettingsPanel::GlobalSettingsPanel(
+    GlobalSettings::SettingControls& settings, carvelle::MidiState& midi,
+    const EditorPreferences::Preferences& preferences, carvelle::GlobalSettingsSignals& announcer,
+    const carvelle::EditBuffer& edit, carvelle::MidiOutput& output,
+    GlobalSettings::ReceivedValues& received, const carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent),
       settings_(settings),
       midi_(midi),
       preferences_(preferences),
       announcer_(announcer),
+      edit_(edit),
       output_(output),
       questions_(questions),
       values_(received) {
@@ -231,25 +230,26 @@ bool GlobalSettingsPanel::EventMouseDown(int x, int y) {
   if (c < 0) return false;
   current_control = c;
   SettingControl* control = Control(c);
-  return control->MouseDown(x - control->left_px, y - control->top_px, announcer_, output_);
+  return control->MouseDown(x - control->left_px, y - control->top_px, announcer_, edit_, output_);
 }
 
 void GlobalSettingsPanel::EventMouseDrag(int x, int y) {
   if (SettingControl* control = Control(current_control))
-    control->MouseDrag(x - control->left_px, y - control->top_px, preferences_, announcer_,
+    control->MouseDrag(x - control->left_px, y - control->top_px, preferences_, announcer_, edit_,
                        output_);
 }
 
 void GlobalSettingsPanel::EventMouseUp(int x, int y) {
   if (SettingControl* control = Control(current_control))
-    control->MouseUp(x - control->left_px, y - control->top_px, announcer_, output_, questions_);
+    control->MouseUp(x - control->left_px, y - control->top_px, announcer_, edit_, output_,
+                     questions_);
 }
 
 bool GlobalSettingsPanel::EventMouseWheel(int delta_y) {
   if (!received_) return false;
   const int c = FindControl(mouse_x, mouse_y);
   if (c < 0) return false;
-  return Control(c)->MouseWheel(delta_y, preferences_, announcer_, output_);
+  return Control(c)->MouseWheel(delta_y, preferences_, announcer_, edit_, output_);
 }
 
 void GlobalSettingsPanel::EventMouseMove(int x, int y) {

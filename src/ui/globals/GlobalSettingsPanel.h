@@ -12,6 +12,10 @@
 namespace GlobalSettings {
 struct SettingControls;
 }
+namespace carvelle {
+class EditBuffer;
+}
+
 class QCheckBox;
 class QPushButton;
 class SettingControl;
@@ -46,13 +50,14 @@ class GlobalSettingsPanel : public QWidget {
   // Its requests go out through `midi`, which must outlive it.
   // It draws and edits the global-setting controls of `settings`.
   // Its controls drag and step by `preferences`; their edits are announced
-  // on `announcer` and sent through `output`; it shows and keeps the values
+  // on `announcer` and sent through `output` unless `edit`, the edit buffer,
+  // follows a change from outside the editor; it shows and keeps the values
   // in `received`; their value menus open through `questions`. All of them
   // must outlive it too.
   GlobalSettingsPanel(GlobalSettings::SettingControls& settings, carvelle::MidiState& midi,
                       const EditorPreferences::Preferences& preferences,
-                      carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                      GlobalSettings::ReceivedValues& received,
+                      carvelle::GlobalSettingsSignals& announcer, const carvelle::EditBuffer& edit,
+                      carvelle::MidiOutput& output, GlobalSettings::ReceivedValues& received,
                       const carvelle::Questions& questions, QWidget* parent = nullptr);
 
   // Builds the panel on the first call (controls list, background, frame,
@@ -132,6 +137,7 @@ class GlobalSettingsPanel : public QWidget {
   carvelle::MidiState& midi_;
   const EditorPreferences::Preferences& preferences_;
   carvelle::GlobalSettingsSignals& announcer_;
+  const carvelle::EditBuffer& edit_;
   carvelle::MidiOutput& output_;
   const carvelle::Questions& questions_;
   GlobalSettings::ReceivedValues& values_;

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/SequencerEditorState.h"
@@ -81,16 +81,14 @@ SampleSelectWindow* SampleSelectWindow::Existing(carvelle::KeptWindows& windows)
   return windows.Existing<SampleSelectWindow>();
 }
 
-SampleSelectWindow* SampleSelectWindow::Get(const ProgramParameters::DrawnControls& controls,
-                                            carvelle::KeptWindows& windows,
-                                            carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                                            const EditorPreferences::Preferences& preferences,
-                                            const CurrentSamples::SampleList& samples,
-                                            ProgramExchange::SlotExchange& exchange,
-                                            carvelle::Questions& questions) {
+SampleSelectWindow* SampleSelectWindow::Get(
+    const ProgramParameters::DrawnControls& controls, carvelle::KeptWindows& windows,
+    carvelle::MidiState& midi, carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+    const EditorPreferences::Preferences& preferences, const CurrentSamples::SampleList& samples,
+    ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions) {
   return &windows.Get<SampleSelectWindow>(
-      [&controls, &windows, &midi, &output, &preferences, &samples, &exchange, &questions] {
-        return new SampleSelectWindow(controls, windows, midi, output, preferences, samples,
+      [&controls, &windows, &midi, &output, &edit, &preferences, &samples, &exchange, &questions] {
+        return new SampleSelectWindow(controls, windows, midi, output, edit, preferences, samples,
                                       exchange, questions);
       },
       [](SampleSelectWindow& window) { window.show(); });
@@ -98,19 +96,19 @@ SampleSelectWindow* SampleSelectWindow::Get(const ProgramParameters::DrawnContro
 
 void SampleSelectWindow::Open(const ProgramParameters::DrawnControls& controls,
                               carvelle::KeptWindows& windows, carvelle::MidiState& midi,
-                              carvelle::MidiOutput& output,
+                              carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
                               const EditorPreferences::Preferences& preferences,
                               const CurrentSamples::SampleList& samples,
                               ProgramExchange::SlotExchange& exchange,
                               carvelle::Questions& questions, int layer, int instrument) {
   if (Existing(windows) != nullptr) return;
-  Get(controls, windows, midi, output, preferences, samples, exchange, questions)
+  Get(controls, windows, midi, output, edit, preferences, samples, exchange, questions)
       ->ShowSam(layer, instrument);
 }
 
 SampleSelectWindow::SampleSelectWindow(const ProgramParameters::DrawnControls& controls,
                                        carvelle::KeptWindows& windows, carvelle::MidiState& midi,
-                                       carvelle::MidiOutput& output,
+                                       carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
                                        const EditorPreferences::Preferences& preferences,
                                        const CurrentSamples::SampleList& samples,
                                        ProgramExchange::SlotExchange& exchange,
@@ -119,6 +117,7 @@ SampleSelectWindow::SampleSelectWindow(const ProgramParameters::DrawnControls& c
       windows_(windows),
       midi_(midi),
       output_(output),
+      edit_(edit),
       samples_(samples),
       questions_(questions) {
   setObjectName(QStringLiteral("SampleWin"));
@@ -140,7 +139,7 @@ SampleSelectWindow::SampleSelectWindow(const ProgramParameters::DrawnControls& c
   receive_caption = MakeLabel(this, QStringLiteral("Reveived"), QRect(545, 4, 100, 20), 0xC0C0C0);
   receive_caption->setFont(QApplication::font());
   receive_caption->hide();
-  instrument_mix = new KnobGroupCanvas(controls, preferences, this);
+  instrument_mix = new KnobGroupCanvas(controls, preferences, edit, this);
   instrument_mix->setGeometry(374, 50, 289, 80);
   for (int i = 0; i < kCategories; ++i) {
     category_buttons[static_cast<size_t>(i)] =
@@ -231,7 +230,7 @@ QString SampleSelectWindow::ButtonCaption(int category) const {
 }
 
 void SampleSelectWindow::SetInstrumentLcd() {
-  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const ProgramRecord& edit = edit_.program();
   if (sample_instrument == 1) {
     sample_group = edit.GetInstrumentGroupA(sample_layer);
     sample_category = edit.GetInstrumentCategoryA(sample_layer);
@@ -282,10 +281,10 @@ void SampleSelectWindow::WriteParameter(int n, int value, carvelle::EditCommand 
   // One undo step for the whole choice: the parameter is written through
   // the edit path directly, not through its control, which would record a
   // step of its own.
-  carvelle::EditBuffer& changes = *EditorMemory::State().edit_buffer.Changes();
+  carvelle::EditBuffer& changes = edit_;
   changes.undo_history().AddMParams(command);
   const carvelle::ParamDef& def = changes.parameters().param_defs[static_cast<size_t>(n)];
-  ParameterEdit::SendParamChange(1, n, def.text_kind, def.nrpn_number, value, true);
+  ParameterEdit::SendParamChange(changes, 1, n, def.text_kind, def.nrpn_number, value, true);
 }
 
 void SampleSelectWindow::SampleChosen(int row) {
@@ -341,11 +340,9 @@ void SampleSelectWindow::ReceiveTimerAction() {
 
 void SampleSelectWindow::InstrumentMixChanged(int parameter, int value) {
   (void)value;
-  if (parameter < 0 ||
-      parameter >= static_cast<int>(EditorMemory::State().edit_buffer.data_bytes.size()))
-    return;
-  instrument_mix->SetShownValue(
-      parameter, EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(parameter)]);
+  if (parameter < 0 || parameter >= static_cast<int>(edit_.program().data_bytes.size())) return;
+  instrument_mix->SetShownValue(parameter,
+                                edit_.program().data_bytes[static_cast<size_t>(parameter)]);
 }
 
 void SampleSelectWindow::paintEvent(QPaintEvent*) {

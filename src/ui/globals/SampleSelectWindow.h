@@ -12,6 +12,10 @@
 
 namespace carvelle {
 class KeptWindows;
+class EditBuffer;
+}  // namespace carvelle
+
+namespace carvelle {
 class Questions;
 }
 namespace CurrentSamples {
@@ -56,7 +60,7 @@ class SampleSelectWindow : public QWidget {
   // `controls`. All must outlive it.
   static SampleSelectWindow* Get(const ProgramParameters::DrawnControls& controls,
                                  carvelle::KeptWindows& windows, carvelle::MidiState& midi,
-                                 carvelle::MidiOutput& output,
+                                 carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
                                  const EditorPreferences::Preferences& preferences,
                                  const CurrentSamples::SampleList& samples,
                                  ProgramExchange::SlotExchange& exchange,
@@ -67,7 +71,7 @@ class SampleSelectWindow : public QWidget {
   // when it is not open yet; an open browser is left as it is.
   static void Open(const ProgramParameters::DrawnControls& controls, carvelle::KeptWindows& windows,
                    carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                   const EditorPreferences::Preferences& preferences,
+                   carvelle::EditBuffer& edit, const EditorPreferences::Preferences& preferences,
                    const CurrentSamples::SampleList& samples,
                    ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
                    int layer, int instrument);
@@ -137,7 +141,7 @@ class SampleSelectWindow : public QWidget {
   // The instrument knobs drag and step by `preferences`.
   SampleSelectWindow(const ProgramParameters::DrawnControls& controls,
                      carvelle::KeptWindows& windows, carvelle::MidiState& midi,
-                     carvelle::MidiOutput& output,
+                     carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
                      const EditorPreferences::Preferences& preferences,
                      const CurrentSamples::SampleList& samples,
                      ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
@@ -153,6 +157,7 @@ class SampleSelectWindow : public QWidget {
   carvelle::KeptWindows& windows_;  // keeps it; its close lets go of it
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
   carvelle::MidiOutput& output_;  // the sample list's request goes out through it
+  carvelle::EditBuffer& edit_;    // whose instruments it shows and changes
   const CurrentSamples::SampleList& samples_;
   carvelle::Questions& questions_;
 };

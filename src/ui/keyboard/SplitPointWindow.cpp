@@ -31,18 +31,19 @@ constexpr int kMenuKind = 12;
 
 }  // namespace
 
-SplitPointWindow* SplitPointWindow::Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi) {
+SplitPointWindow* SplitPointWindow::Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                        carvelle::EditBuffer& edit) {
   return &windows.Get<SplitPointWindow>(
-      [&windows, &midi] { return new SplitPointWindow(windows, midi); });
+      [&windows, &midi, &edit] { return new SplitPointWindow(windows, midi, edit); });
 }
 
 SplitPointWindow* SplitPointWindow::Existing(carvelle::KeptWindows& windows) {
   return windows.Existing<SplitPointWindow>();
 }
 
-void SplitPointWindow::OpenAt(carvelle::KeptWindows& windows, carvelle::MidiState& midi, int left,
-                              int top) {
-  SplitPointWindow* window = Get(windows, midi);
+void SplitPointWindow::OpenAt(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                              carvelle::EditBuffer& edit, int left, int top) {
+  SplitPointWindow* window = Get(windows, midi, edit);
   window->move(left, top);
   window->show();
   window->raise();
@@ -57,8 +58,12 @@ void SplitPointWindow::CloseIfOpen(carvelle::KeptWindows& windows) {
   if (SplitPointWindow* window = Existing(windows)) window->close();
 }
 
-SplitPointWindow::SplitPointWindow(carvelle::KeptWindows& windows, carvelle::MidiState& midi)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), windows_(windows), midi_(midi) {
+SplitPointWindow::SplitPointWindow(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                                   carvelle::EditBuffer& edit)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      windows_(windows),
+      midi_(midi),
+      edit_(edit) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Split Point"));
   setMinimumSize(kWidth, kMinHeight);
@@ -90,7 +95,8 @@ void SplitPointWindow::ShowMe(int value) {
 }
 
 void SplitPointWindow::SetSplitPoint(int value) {
-  ParameterEdit::SendParamChange(kChangeKind, kSplitPoint, kMenuKind, kSplitPoint, value, true);
+  ParameterEdit::SendParamChange(edit_, kChangeKind, kSplitPoint, kMenuKind, kSplitPoint, value,
+                                 true);
 }
 
 void SplitPointWindow::PianoKeyKeyON(int key) {

@@ -3,6 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class TextLabel;
 class KeyPickerStrip;
 namespace carvelle {
@@ -24,12 +28,15 @@ class SplitPointWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The open window, or a new hidden one playing through `midi`.
-  static SplitPointWindow* Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi);
+  // The open window, or a new hidden one playing through `midi` and setting
+  // the split point of `edit`, the edit buffer.
+  static SplitPointWindow* Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                               carvelle::EditBuffer& edit);
   // The open window, else null.
   static SplitPointWindow* Existing(carvelle::KeptWindows& windows);
   // Places the window's top-left corner at (left, top) and shows it.
-  static void OpenAt(carvelle::KeptWindows& windows, carvelle::MidiState& midi, int left, int top);
+  static void OpenAt(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                     carvelle::EditBuffer& edit, int left, int top);
   // Whether the window is open: made and not yet closed.
   static bool IsOpen(carvelle::KeptWindows& windows);
   // Closes the window when it is open.
@@ -59,10 +66,12 @@ class SplitPointWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  SplitPointWindow(carvelle::KeptWindows& windows, carvelle::MidiState& midi);
+  SplitPointWindow(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
+                   carvelle::EditBuffer& edit);
   ~SplitPointWindow() override;
   void SetSplitPoint(int value);
 
   carvelle::KeptWindows& windows_;  // keeps it; its close lets go of it
   carvelle::MidiState& midi_;
+  carvelle::EditBuffer& edit_;
 };

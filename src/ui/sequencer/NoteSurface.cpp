@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/NoteNames.h"
 #include "model/PianoRollModel.h"
@@ -24,16 +24,16 @@ constexpr QRgb kGrid = 0xFF2D2B26;
 // The range tint: 0x0080C0 through a mask of 0xE4, about 11 % opaque.
 constexpr int kTintAlpha = 255 - 0xE4;
 
-void AddUndo(carvelle::EditCommand command) {
-  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(command);
-}
-
 }  // namespace
 
-NoteSurface::NoteSurface(EditorMemory::SequencerModel& sequencer,
+NoteSurface::NoteSurface(EditorMemory::SequencerModel& sequencer, carvelle::EditBuffer& edit,
                          SequencerEditorState::EditorSelection& selection,
                          const carvelle::Questions& questions, QWidget* parent)
-    : CanvasControl(parent), sequencer_(sequencer), selection_(selection), questions_(questions) {
+    : CanvasControl(parent),
+      sequencer_(sequencer),
+      edit_(edit),
+      selection_(selection),
+      questions_(questions) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   tracks_shown[0] = true;
@@ -217,7 +217,8 @@ bool NoteSurface::FindEdgeOfNote(int track, int x, int y) {
 bool NoteSurface::ActionLocateNoteAndSwitchTrack(int x, int y) {
   for (int track = 0; track < kTracks; ++track) {
     if (FindNoteOnTrack(track, x, y) >= 0) {
-      if (track != selection_.current_track) SequencerEditorState::SetCurTrack(selection_, track);
+      if (track != selection_.current_track)
+        SequencerEditorState::SetCurTrack(edit_.display(), selection_, track);
       return true;
     }
   }
@@ -279,15 +280,15 @@ void NoteSurface::NoteCreate(int track, int step, int note) {
       if (free(t)) target = t;
     }
     if (target < 0) return;
-    if (target > 0 && EditorMemory::State().edit_buffer.IsUnison(view_layer) &&
+    if (target > 0 && edit_.program().IsUnison(view_layer) &&
         !WarningMenu(QStringLiteral("Unison Mode ON - Create anyway?"))) {
       return;
     }
   }
-  AddUndo(carvelle::EditCommand::kCreateNote);
+  edit_.undo_history().AddMParams(carvelle::EditCommand::kCreateNote);
   if (extends) seq->SendSequencerLength(view_layer, step, sequencer_.piano_roll.get());
   seq->NoteXCreate(view_layer, target, step, note);
-  SequencerEditorState::SetCurTrack(selection_, target);
+  SequencerEditorState::SetCurTrack(edit_.display(), selection_, target);
   if (extends) emit Update(view_layer, target);
 }
 
@@ -310,7 +311,7 @@ void NoteSurface::NoteDelete(int track, int step) {
   PolySequencer* seq = Seq();
   if (seq == nullptr || step < 0 || step > 63) return;
   while (step > 0 && seq->IsTie(view_layer, track, step)) --step;
-  AddUndo(carvelle::EditCommand::kDeleteNote);
+  edit_.undo_history().AddMParams(carvelle::EditCommand::kDeleteNote);
   seq->NoteXDelete(view_layer, track, step);
   emit Update(view_layer, track);
 }
@@ -328,7 +329,7 @@ void NoteSurface::SetTies(int, int x) {
     // only this gesture reached get back the tie they had at the press.
     const int tie = s <= end ? 1 : (s <= old_end ? 0 : (ties_at_press_[static_cast<size_t>(s)] ? 1 : 0));
     if (s > 0 && (seq->IsTie(view_layer, track, s) ? 1 : 0) != tie && !tie_changed) {
-      AddUndo(carvelle::EditCommand::kChangeNoteTie);
+      edit_.undo_history().AddMParams(carvelle::EditCommand::kChangeNoteTie);
       tie_changed = true;
     }
     MakeChangeTie(track, s, tie);
@@ -352,7 +353,8 @@ bool NoteSurface::EventMouseDown(int x, int y) {
   for (int track = 0; track < kTracks; ++track) {
     if (!FindEdgeOfNote(track, x, y)) continue;
     setCursor(Qt::SizeHorCursor);
-    if (track != selection_.current_track) SequencerEditorState::SetCurTrack(selection_, track);
+    if (track != selection_.current_track)
+      SequencerEditorState::SetCurTrack(edit_.display(), selection_, track);
     tie_changed = false;
     note_length = sequencer_.piano_roll
                       ? sequencer_.piano_roll->GetNoteLength(view_layer, track, edge_step)
@@ -369,7 +371,7 @@ bool NoteSurface::EventMouseDown(int x, int y) {
       PopNoteDelete(track, current_step, FindNoteOnTrack(track, x, y));
       return false;
     }
-    AddUndo(carvelle::EditCommand::kTransposeNote);
+    edit_.undo_history().AddMParams(carvelle::EditCommand::kTransposeNote);
     drag_kind = 3;
     return true;
   }

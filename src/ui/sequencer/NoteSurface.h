@@ -8,6 +8,10 @@
 #include "model/SequencerEditorState.h"
 #include "ui/widgets/CanvasControl.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class PolySequencer;
 
 // The piano roll of the sequencer editor: 64 steps of 30 pixels by 128
@@ -36,7 +40,7 @@ class NoteSurface : public carvelle::CanvasControl {
   // `sequencer` (the model edits go through), `selection` (the editor's
   // current track) and `questions` (its menus open through them) must
   // outlive this.
-  NoteSurface(EditorMemory::SequencerModel& sequencer,
+  NoteSurface(EditorMemory::SequencerModel& sequencer, carvelle::EditBuffer& edit,
               SequencerEditorState::EditorSelection& selection,
               const carvelle::Questions& questions, QWidget* parent = nullptr);
 
@@ -145,6 +149,7 @@ class NoteSurface : public carvelle::CanvasControl {
   bool RootUnder(int track, int* x, int* root) const;
 
   EditorMemory::SequencerModel& sequencer_;
+  carvelle::EditBuffer& edit_;
   SequencerEditorState::EditorSelection& selection_;
   const carvelle::Questions& questions_;
   std::array<bool, 151> sharp_rows_{};

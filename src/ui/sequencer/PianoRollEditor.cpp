@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "model/Command.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/Question.h"
@@ -35,10 +35,6 @@ constexpr QRgb kTrackOnText = 0xFFFFFFFF;
 constexpr QRgb kTrackOffBack = 0xFF000000;
 constexpr QRgb kTrackOffText = 0xFFC0C0C0;
 
-void AddUndo(carvelle::EditCommand command) {
-  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(command);
-}
-
 }  // namespace
 
 QLabel* PianoRollEditor::MakeLabel(const QString& text, QRgb colour, int pixel_size, QRect bounds) {
@@ -54,20 +50,22 @@ QLabel* PianoRollEditor::MakeLabel(const QString& text, QRgb colour, int pixel_s
 }
 
 PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
+                                 carvelle::EditBuffer& edit,
                                  SequencerEditorState::EditorSelection& selection,
                                  const carvelle::Questions& questions, carvelle::Commands& commands,
                                  QWidget* parent)
     : QWidget(parent),
       midi_(midi),
       sequencer_(sequencer),
+      edit_(edit),
       selection_(selection),
       commands_(commands) {
   setFocusPolicy(Qt::StrongFocus);
   resize(1000, 600);
   // The children in their tab order.
-  surface_ = new NoteSurface(sequencer_, selection_, questions, this);
+  surface_ = new NoteSurface(sequencer_, edit_, selection_, questions, this);
   surface_->setGeometry(15, 22, 684, 325);
-  velocity_ = new VelocityLane(sequencer_, selection_, this);
+  velocity_ = new VelocityLane(sequencer_, edit_, selection_, this);
   velocity_->move(119, 311);
   velocity_captions_ = new VelocityCaptions(sequencer_, selection_, this);
   velocity_captions_->move(119, 450);
@@ -85,7 +83,7 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::Sequen
   mode_ = new RulerCorner(this);
   tie_label_ = MakeLabel(QStringLiteral("Tie:"), 0xFFDADADA, 12, QRect(44, 539, 24, 20));
   tie_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  ties_ = new TieCaptions(sequencer_, selection_, this);
+  ties_ = new TieCaptions(sequencer_, edit_, selection_, this);
   ties_->move(119, 514);
   functions_ = new CommandButton(this);
   functions_->setGeometry(680, 3, 69, 17);
@@ -139,8 +137,9 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::Sequen
   connect(surface_, &NoteSurface::TextOutput, info_, &QLabel::setText);
   connect(surface_, &NoteSurface::TieHasChanged, ties_, &TieCaptions::MakeChangeTie);
   connect(surface_, &NoteSurface::DrawModeChange, velocity_, &VelocityLane::SeqSelectPenMode);
-  connect(surface_, &NoteSurface::ChangeCurrentTrack, this,
-          [this](int track) { SequencerEditorState::SetCurTrack(selection_, track); });
+  connect(surface_, &NoteSurface::ChangeCurrentTrack, this, [this](int track) {
+    SequencerEditorState::SetCurTrack(edit_.display(), selection_, track);
+  });
   // The lane, the captions and the tie row.
   connect(velocity_, &VelocityLane::ValueChanged, this,
           [this](int track, int step, int) { SqSVelValueChanged(track, step); });
@@ -151,9 +150,9 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::Sequen
   ShowLength();
   connect(length_, &SequencerScrollBar::Changed, this, &PianoRollEditor::ScrLenChanged);
   connect(length_, &SequencerScrollBar::OnMouseDown, this,
-          [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
+          [this] { edit_.undo_history().AddMParams(carvelle::EditCommand::kSequencerLength); });
   connect(length_, &SequencerScrollBar::OnMouseWheel, this,
-          [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
+          [this] { edit_.undo_history().AddMParams(carvelle::EditCommand::kSequencerLength); });
   connect(slider_t_, &SequencerScrollBar::Changed, this,
           [this] { ScrollSurf(slider_t_->current_value); });
   connect(slider_l_, &SequencerScrollBar::Changed, this, [this] {
@@ -169,7 +168,7 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::Sequen
   connect(functions_, &CommandButton::Changed, this, [this] { SeqFunctionsChanged(); });
   for (int t = 0; t < 6; ++t) {
     connect(tracks_[static_cast<size_t>(t)], &CommandButton::Changed, this,
-            [this, t] { SequencerEditorState::SetCurTrack(selection_, t); });
+            [this, t] { SequencerEditorState::SetCurTrack(edit_.display(), selection_, t); });
   }
   connect(auto_note_, &carvelle::LedCheckBase::Clicked, this, [this] { PlayNotesClicked(); });
   connect(debug_, &CommandButton::Changed, this, [this] { OpenSequencerBytes(); });
@@ -192,7 +191,7 @@ void PianoRollEditor::Open() {
   column_->setGeometry(16, kSurfaceTop, NoteColumn::kWidth, column_->height());
   surface_->move(kSurfaceLeft, kSurfaceTop);
   ResizeMe();
-  SequencerEditorState::SetCurTrack(selection_, 0);
+  SequencerEditorState::SetCurTrack(edit_.display(), selection_, 0);
   surface_->VisibleTracks({true, true, true, true, true, true});
 }
 
@@ -380,7 +379,7 @@ void PianoRollEditor::SqSVelValueChanged(int track, int step) {
 void PianoRollEditor::SqSCapVValueChanged(int track, int step) {
   const PolySequencer* seq = sequencer_.poly_sequencer.get();
   if (seq == nullptr || track < 0 || track > 5 || step < 0 || step > 63) return;
-  AddUndo(carvelle::EditCommand::kNoteVelocity);
+  edit_.undo_history().AddMParams(carvelle::EditCommand::kNoteVelocity);
   int& remembered =
       velocity_captions_->muted_velocities[static_cast<size_t>(track)][static_cast<size_t>(step)];
   const int v = seq->GetValueVel(view_layer, track, step);

@@ -11,6 +11,10 @@
 #include "model/Question.h"
 #include "model/SequencerEditorState.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class CommandButton;
 class LabelledLedCheck;
 class QLabel;
@@ -43,7 +47,7 @@ class PianoRollEditor : public QWidget {
   // share, must outlive this, as must `questions`, which the note menus open
   // through, and `commands`, on which DEBUG asks for the byte list.
   PianoRollEditor(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
-                  SequencerEditorState::EditorSelection& selection,
+                  carvelle::EditBuffer& edit, SequencerEditorState::EditorSelection& selection,
                   const carvelle::Questions& questions, carvelle::Commands& commands,
                   QWidget* parent = nullptr);
   ~PianoRollEditor() override;
@@ -153,6 +157,7 @@ class PianoRollEditor : public QWidget {
   int grid_height = 0;
   carvelle::MidiState& midi_;
   EditorMemory::SequencerModel& sequencer_;
+  carvelle::EditBuffer& edit_;
   SequencerEditorState::EditorSelection& selection_;
   carvelle::Commands& commands_;  // DEBUG asks for the byte list
 };

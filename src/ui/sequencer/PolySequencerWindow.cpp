@@ -48,8 +48,8 @@ PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
   // The window is the open one from here on: the editor's first track
   // change and the program's views reach it while it is being built.
   owner.window_ = this;
-  editor_ = new PianoRollEditor(owner.midi_, owner.sequencer_, owner.selection_, owner.questions_,
-                                owner.commands_, this);
+  editor_ = new PianoRollEditor(owner.midi_, owner.sequencer_, owner.edit_, owner.selection_,
+                                owner.questions_, owner.commands_, this);
   editor_->hide();
   editor_->setGeometry(0, 0, width(), height());
   FollowClockCursor(owner.midi_.transport);

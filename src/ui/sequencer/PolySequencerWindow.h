@@ -13,6 +13,10 @@
 #include "ui/sequencer/SequencerFunctionsDialog.h"
 
 namespace carvelle {
+class EditBuffer;
+}
+
+namespace carvelle {
 struct MidiState;
 class Transport;
 }  // namespace carvelle
@@ -29,11 +33,17 @@ class PolySequencerWindow;
 // sequencer model the windows edit through.
 class SequencerWindows : public QObject {
  public:
-  // The editors' menus open through `questions` and their byte list is
-  // asked for on `commands`; both must outlive this.
+  // The editors edit the program of `edit`, the edit buffer; their menus
+  // open through `questions` and their byte list is asked for on
+  // `commands`; all three must outlive this.
   SequencerWindows(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
-                   const carvelle::Questions& questions, carvelle::Commands& commands)
-      : midi_(midi), sequencer_(sequencer), questions_(questions), commands_(commands) {}
+                   carvelle::EditBuffer& edit, const carvelle::Questions& questions,
+                   carvelle::Commands& commands)
+      : midi_(midi),
+        sequencer_(sequencer),
+        edit_(edit),
+        questions_(questions),
+        commands_(commands) {}
   ~SequencerWindows() override;
 
   // Opens the window for a layer (0 A, 1 B), closing the one open for the
@@ -51,6 +61,7 @@ class SequencerWindows : public QObject {
 
   carvelle::MidiState& midi_;
   EditorMemory::SequencerModel& sequencer_;
+  carvelle::EditBuffer& edit_;
   const carvelle::Questions& questions_;
   carvelle::Commands& commands_;
   QPointer<PolySequencerWindow> window_;

@@ -1,12 +1,12 @@
 #include "ui/sequencer/TieCaptions.h"
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
 
-TieCaptions::TieCaptions(EditorMemory::SequencerModel& sequencer,
+TieCaptions::TieCaptions(EditorMemory::SequencerModel& sequencer, carvelle::EditBuffer& edit,
                          SequencerEditorState::EditorSelection& selection, QWidget* parent)
-    : StepStrip(sequencer, parent, kHeight), selection_(selection) {}
+    : StepStrip(sequencer, parent, kHeight), edit_(edit), selection_(selection) {}
 
 void TieCaptions::SetPosition(int /*position*/, int first) {
   ScrollAndRender(first);
@@ -67,8 +67,7 @@ void TieCaptions::MakeChangeTie(int track, int step, int tie) {
 }
 
 bool TieCaptions::EventMouseDown(int x, int) {
-  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(
-      carvelle::EditCommand::kNoteTie);
+  edit_.undo_history().AddMParams(carvelle::EditCommand::kNoteTie);
   ChangeTie(selection_.current_track, ColumnAt(x));
   return true;
 }

@@ -5,6 +5,10 @@
 #include "model/SequencerEditorState.h"
 #include "ui/sequencer/StepStrip.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 // The tie row under the note surface: for each step of the current track
 // "ON" (tied to the step before), "." (a note), "--" (an empty step inside
 // the sequence) or a plain column after the sequence's last step. A click
@@ -18,7 +22,7 @@ class TieCaptions : public StepStrip {
   static constexpr int kHeight = 20;
 
   // `selection` (the editor's current track) must outlive this.
-  TieCaptions(EditorMemory::SequencerModel& sequencer,
+  TieCaptions(EditorMemory::SequencerModel& sequencer, carvelle::EditBuffer& edit,
               SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
 
   // Scrolls to the first step `first` and repaints all columns.
@@ -43,5 +47,6 @@ class TieCaptions : public StepStrip {
   void RenderAll() override { PaintMe(0); }
 
  private:
+  carvelle::EditBuffer& edit_;
   SequencerEditorState::EditorSelection& selection_;
 };

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
 
@@ -15,9 +15,9 @@ constexpr int kSelectionAlpha = 255 - 0xD7;
 
 }  // namespace
 
-VelocityLane::VelocityLane(EditorMemory::SequencerModel& sequencer,
+VelocityLane::VelocityLane(EditorMemory::SequencerModel& sequencer, carvelle::EditBuffer& edit,
                            SequencerEditorState::EditorSelection& selection, QWidget* parent)
-    : StepStrip(sequencer, parent, kHeight), selection_(selection) {}
+    : StepStrip(sequencer, parent, kHeight), edit_(edit), selection_(selection) {}
 
 int VelocityLane::ValueAt(int y) const {
   if (y > height()) return 0;
@@ -103,8 +103,7 @@ bool VelocityLane::EventMouseDown(int x, int y) {
   s = RootOf(track, s);
   const int v = ValueAt(y);
   current_step = s;
-  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(
-      carvelle::EditCommand::kNoteVelocity);
+  edit_.undo_history().AddMParams(carvelle::EditCommand::kNoteVelocity);
   SetVelValue(track, s, v, true);
   return true;
 }

@@ -7,6 +7,10 @@
 #include "ui/sequencer/StepStrip.h"
 #include "ui/widgets/CanvasControl.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 // The velocity lane of the current track: one bar per step, as high as the
 // velocity of the note the step belongs to (a tied step shows its root's),
 // drawn so that a held note reads as one bar. A press records the undo step
@@ -20,9 +24,10 @@ class VelocityLane : public StepStrip {
  public:
   static constexpr int kHeight = 127;
 
+  // `edit` (the edit buffer, whose undo history records a drag) and
   // `selection` (the editor's current track and the lane's selected steps)
   // must outlive this.
-  VelocityLane(EditorMemory::SequencerModel& sequencer,
+  VelocityLane(EditorMemory::SequencerModel& sequencer, carvelle::EditBuffer& edit,
                SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
 
   // The velocity for a pointer at y: 127 above the lane, 0 below it,
@@ -56,6 +61,7 @@ class VelocityLane : public StepStrip {
  private:
   int RootOf(int track, int step) const;
 
+  carvelle::EditBuffer& edit_;
   SequencerEditorState::EditorSelection& selection_;
   int mouse_column = 0;
   int mouse_row = 0;

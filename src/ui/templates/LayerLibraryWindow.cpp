@@ -55,8 +55,12 @@ class SourceLayerList : public LayerGrid {
 
 LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library,
                                        const carvelle::Questions& questions,
-                                       const EditorMemory::ProgramBanks& banks)
-    : carvelle::ToolWindow(midi), library_(library), questions_(questions), stored_banks_(banks) {
+                                       const EditorMemory::ProgramBanks& banks, ProgramRecord& edit)
+    : carvelle::ToolWindow(midi),
+      library_(library),
+      questions_(questions),
+      stored_banks_(banks),
+      edit_(edit) {
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("Copy Layer from other Programs"));
   setMinimumSize(300, 100);
@@ -108,10 +112,11 @@ LayerLibraryWindow& LayerLibraryWindow::Get(carvelle::KeptWindows& windows,
                                             carvelle::MidiState& midi,
                                             const ProgramLibrary& library,
                                             const carvelle::Questions& questions,
-                                            const EditorMemory::ProgramBanks& banks) {
+                                            const EditorMemory::ProgramBanks& banks,
+                                            ProgramRecord& edit) {
   return windows.Get<LayerLibraryWindow>(
-      [&midi, &library, &questions, &banks] {
-        return new LayerLibraryWindow(midi, library, questions, banks);
+      [&midi, &library, &questions, &banks, &edit] {
+        return new LayerLibraryWindow(midi, library, questions, banks, edit);
       },
       [](LayerLibraryWindow& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
@@ -119,8 +124,9 @@ LayerLibraryWindow& LayerLibraryWindow::Get(carvelle::KeptWindows& windows,
 void LayerLibraryWindow::ShowFromMenu(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                                       const ProgramLibrary& library,
                                       const carvelle::Questions& questions,
-                                      const EditorMemory::ProgramBanks& banks) {
-  LayerLibraryWindow& window = Get(windows, midi, library, questions, banks);
+                                      const EditorMemory::ProgramBanks& banks,
+                                      ProgramRecord& edit) {
+  LayerLibraryWindow& window = Get(windows, midi, library, questions, banks, edit);
   WindowPlacement::CenterWithSize(&window);
   window.raise();
   window.activateWindow();
@@ -188,7 +194,7 @@ void LayerLibraryWindow::SendClicked(int index) {
   const carvelle::LayerLibrary::Entry entry{
       static_cast<int>(grid_->row_banks[static_cast<size_t>(row)]),
       static_cast<int>(grid_->row_programs[static_cast<size_t>(row)])};
-  carvelle::LayerLibrary::ImportLayer(stored_banks_, entry, from_current_layer, index);
+  carvelle::LayerLibrary::ImportLayer(stored_banks_, edit_, entry, from_current_layer, index);
 }
 
 void LayerLibraryWindow::changeEvent(QEvent* event) {

@@ -8,6 +8,7 @@
 class CommandButton;
 class LayerGrid;
 class ProgramLibrary;
+class ProgramRecord;
 class QLabel;
 namespace EditorMemory {
 class ProgramBanks;
@@ -34,17 +35,17 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   // The window, created (shown, bank U1 listed) when none exists; its
   // category menu shows the names of `library`, which must outlive it.
   // Its category menu opens through `questions`, which must outlive it.
-  // It lists, names and sends the programs of the stored `banks`, which
-  // must outlive it too.
+  // It lists, names and sends the programs of the stored `banks` into
+  // `edit`, the edit buffer's program; both must outlive it too.
   static LayerLibraryWindow& Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                                  const ProgramLibrary& library,
                                  const carvelle::Questions& questions,
-                                 const EditorMemory::ProgramBanks& banks);
+                                 const EditorMemory::ProgramBanks& banks, ProgramRecord& edit);
   static LayerLibraryWindow* Existing(carvelle::KeptWindows& windows);
   // The Edit menu's command: the window shown and centred.
   static void ShowFromMenu(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                            const ProgramLibrary& library, const carvelle::Questions& questions,
-                           const EditorMemory::ProgramBanks& banks);
+                           const EditorMemory::ProgramBanks& banks, ProgramRecord& edit);
   // Deletes the window (quit, tests).
   static void CloseAll(carvelle::KeptWindows& windows);
 
@@ -73,7 +74,8 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
 
  private:
   LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library,
-                     const carvelle::Questions& questions, const EditorMemory::ProgramBanks& banks);
+                     const carvelle::Questions& questions, const EditorMemory::ProgramBanks& banks,
+                     ProgramRecord& edit);
   ~LayerLibraryWindow() override;
 
   LayerGrid* grid_;
@@ -83,4 +85,5 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   const ProgramLibrary& library_;
   const carvelle::Questions& questions_;
   const EditorMemory::ProgramBanks& stored_banks_;
+  ProgramRecord& edit_;  // the edit buffer's program, which takes the layer
 };

@@ -15,8 +15,9 @@ constexpr int kScrollWidth = 16;
 
 }  // namespace
 
-TemplateGrid::TemplateGrid(const carvelle::CategoryNames& names, QWidget* parent)
-    : carvelle::GridList(parent, -1), category_names_(names) {
+TemplateGrid::TemplateGrid(const carvelle::CategoryNames& names, ProgramRecord& edit,
+                           QWidget* parent)
+    : carvelle::GridList(parent, -1), category_names_(names), edit_(edit) {
   setFocusPolicy(Qt::ClickFocus);
   SetStyle();
   resize(321, 244);
@@ -82,11 +83,11 @@ void TemplateGrid::SeqTempReset() {
 }
 
 void TemplateGrid::SendTemplate() {
-  store_.SendTemplate(static_cast<int>(selected_row), isVisible());
+  store_.SendTemplate(edit_, static_cast<int>(selected_row), isVisible());
 }
 
 void TemplateGrid::AddCurrent() {
-  store_.AddCurrent();
+  store_.AddCurrent(edit_);
   setVisible();
 }
 

@@ -23,8 +23,11 @@ class TemplateGrid : public carvelle::GridList {
   Q_OBJECT
 
  public:
-  // The rows name categories by `names`, which must outlive the list.
-  explicit TemplateGrid(const carvelle::CategoryNames& names, QWidget* parent = nullptr);
+  // The rows name categories by `names`; the records are sent into and
+  // added from `edit`, the edit buffer's program. Both must outlive the
+  // list.
+  TemplateGrid(const carvelle::CategoryNames& names, ProgramRecord& edit,
+               QWidget* parent = nullptr);
 
   carvelle::TemplateStore& store() { return store_; }
   const carvelle::TemplateStore& store() const { return store_; }
@@ -96,4 +99,5 @@ class TemplateGrid : public carvelle::GridList {
 
   carvelle::TemplateStore store_;
   const carvelle::CategoryNames& category_names_;
+  ProgramRecord& edit_;
 };

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/Question.h"
 #include "model/SampleCatalog.h"
 #include "pictures/Pictures.h"
@@ -48,9 +48,10 @@ CommandButton* Button(QWidget* parent, int left, int top, int width, const QStri
 TemplateWindow::TemplateWindow(const ProgramParameters::DrawnControls& controls,
                                carvelle::MidiState& midi,
                                const EditorPreferences::Preferences& preferences,
-                               FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                               carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                               const carvelle::CategoryNames& names,
                                const EditorMemory::ProgramBanks& banks, const Layout& layout)
-    : carvelle::ToolWindow(midi), layout_(layout), chooser_(chooser), banks_(banks) {
+    : carvelle::ToolWindow(midi), layout_(layout), edit_(edit), chooser_(chooser), banks_(banks) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::Window);
   setMinimumSize(layout.minimum);
@@ -58,7 +59,7 @@ TemplateWindow::TemplateWindow(const ProgramParameters::DrawnControls& controls,
   resize(layout.size);
   setFocusPolicy(Qt::StrongFocus);
 
-  grid_ = new TemplateGrid(names, this);
+  grid_ = new TemplateGrid(names, edit.program(), this);
   grid_->setGeometry(6, 32, 321, 244);
   add_button_ =
       Button(this, 86, 2, 78, QStringLiteral("ADD"), QStringLiteral("Add current Sequence"));
@@ -73,7 +74,7 @@ TemplateWindow::TemplateWindow(const ProgramParameters::DrawnControls& controls,
   auto_dump_->SetCaption(QStringLiteral("Auto Dump"));
   send_to_b_ = Button(this, layout.send_left, 288, kSendWidth, QStringLiteral("SEND TO B"));
   if (layout.knob_name != nullptr) {
-    knobs_ = new KnobGroupCanvas(controls, preferences, this);
+    knobs_ = new KnobGroupCanvas(controls, preferences, edit, this);
     knobs_->setObjectName(QString::fromLatin1(layout.knob_name));
     knobs_->setGeometry(layout.knob_rect);
     connect(knobs_, &KnobGroupCanvas::ParamChanged, this, &TemplateWindow::KnobGroupParamChanged);
@@ -126,10 +127,10 @@ namespace {
 
 template <class Window>
 TemplateWindow* Make(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
-                     const EditorPreferences::Preferences& preferences,
+                     const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
                      FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                      const EditorMemory::ProgramBanks& banks) {
-  return new Window(controls, midi, preferences, chooser, names, banks);
+  return new Window(controls, midi, preferences, edit, chooser, names, banks);
 }
 
 }  // namespace
@@ -148,8 +149,9 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   struct Kind {
     int code;
     TemplateWindow* (*make)(const ProgramParameters::DrawnControls&, carvelle::MidiState&,
-                            const EditorPreferences::Preferences&, FileChooser::Chooser&,
-                            const carvelle::CategoryNames&, const EditorMemory::ProgramBanks&);
+                            const EditorPreferences::Preferences&, carvelle::EditBuffer&,
+                            FileChooser::Chooser&, const carvelle::CategoryNames&,
+                            const EditorMemory::ProgramBanks&);
   };
   static constexpr Kind kKinds[] = {
       {TemplateStore::kPoly, &Make<PolyTemplatesWindow>},
@@ -161,12 +163,12 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   TemplateWindow* window = nullptr;
   for (const Kind& kind : kKinds) {
     if (kind.code == code)
-      window = kind.make(controls_, midi, preferences, chooser_, category_names_, banks_);
+      window = kind.make(controls_, midi, preferences, edit_, chooser_, category_names_, banks_);
   }
   // Any other code: the instrument templates.
   if (window == nullptr)
-    window = new InstrumentTemplatesWindow(controls_, midi, preferences, chooser_, category_names_,
-                                           banks_, samples_);
+    window = new InstrumentTemplatesWindow(controls_, midi, preferences, edit_, chooser_,
+                                           category_names_, banks_, samples_);
   by_code_[code] = window;
   window->show();
   window->Open();
@@ -225,7 +227,7 @@ void TemplateWindow::UpdateControls() {
   if (!isVisible()) return;
   if (knobs_ != nullptr) {
     // The knobs of the target layer: the group lists their numbers.
-    const auto& data = EditorMemory::State().edit_buffer.data_bytes;
+    const auto& data = edit_.program().data_bytes;
     for (int i = 0;
          i <= knobs_->last_control && i < static_cast<int>(knobs_->control_numbers.size()); ++i) {
       const int n = knobs_->control_numbers[static_cast<size_t>(i)];
@@ -260,7 +262,7 @@ void TemplateWindow::SaveClicked() {
 }
 
 void TemplateWindow::KnobGroupParamChanged(int parameter, int /*value*/) {
-  const auto& data = EditorMemory::State().edit_buffer.data_bytes;
+  const auto& data = edit_.program().data_bytes;
   if (parameter < 0 || parameter >= static_cast<int>(data.size())) return;
   knobs_->SetShownValue(parameter, data[static_cast<size_t>(parameter)]);
 }
@@ -289,10 +291,10 @@ void TemplateWindow::paintEvent(QPaintEvent* event) {
 PolyTemplatesWindow::PolyTemplatesWindow(const ProgramParameters::DrawnControls& controls,
                                          carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences,
-                                         FileChooser::Chooser& chooser,
+                                         carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
                                          const carvelle::CategoryNames& names,
                                          const EditorMemory::ProgramBanks& banks)
-    : TemplateWindow(controls, midi, preferences, chooser, names, banks,
+    : TemplateWindow(controls, midi, preferences, edit, chooser, names, banks,
                      {TemplateStore::kPoly,
                       {566, 314},
                       {566, 314},
@@ -308,10 +310,10 @@ PolyTemplatesWindow& PolyTemplatesWindow::Get(TemplateWindowSet& windows, carvel
 ArpTemplatesWindow::ArpTemplatesWindow(const ProgramParameters::DrawnControls& controls,
                                        carvelle::MidiState& midi,
                                        const EditorPreferences::Preferences& preferences,
-                                       FileChooser::Chooser& chooser,
+                                       carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
                                        const carvelle::CategoryNames& names,
                                        const EditorMemory::ProgramBanks& banks)
-    : TemplateWindow(controls, midi, preferences, chooser, names, banks,
+    : TemplateWindow(controls, midi, preferences, edit, chooser, names, banks,
                      {TemplateStore::kArp,
                       {566, 314},
                       {566, 314},
@@ -327,10 +329,11 @@ ArpTemplatesWindow& ArpTemplatesWindow::Get(TemplateWindowSet& windows, carvelle
 FilterTemplatesWindow::FilterTemplatesWindow(const ProgramParameters::DrawnControls& controls,
                                              carvelle::MidiState& midi,
                                              const EditorPreferences::Preferences& preferences,
+                                             carvelle::EditBuffer& edit,
                                              FileChooser::Chooser& chooser,
                                              const carvelle::CategoryNames& names,
                                              const EditorMemory::ProgramBanks& banks)
-    : TemplateWindow(controls, midi, preferences, chooser, names, banks,
+    : TemplateWindow(controls, midi, preferences, edit, chooser, names, banks,
                      {TemplateStore::kFilter,
                       {500, 314},
                       {500, 314},
@@ -348,10 +351,11 @@ FilterTemplatesWindow& FilterTemplatesWindow::Get(
 LayerTemplatesWindow::LayerTemplatesWindow(const ProgramParameters::DrawnControls& controls,
                                            carvelle::MidiState& midi,
                                            const EditorPreferences::Preferences& preferences,
+                                           carvelle::EditBuffer& edit,
                                            FileChooser::Chooser& chooser,
                                            const carvelle::CategoryNames& names,
                                            const EditorMemory::ProgramBanks& banks)
-    : TemplateWindow(controls, midi, preferences, chooser, names, banks,
+    : TemplateWindow(controls, midi, preferences, edit, chooser, names, banks,
                      {TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
 LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
                                                 carvelle::MidiState& midi,
@@ -362,11 +366,11 @@ LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
 FxTemplatesWindow::FxTemplatesWindow(const ProgramParameters::DrawnControls& controls,
                                      carvelle::MidiState& midi,
                                      const EditorPreferences::Preferences& preferences,
-                                     FileChooser::Chooser& chooser,
+                                     carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
                                      const carvelle::CategoryNames& names,
                                      const EditorMemory::ProgramBanks& banks)
     : TemplateWindow(
-          controls, midi, preferences, chooser, names, banks,
+          controls, midi, preferences, edit, chooser, names, banks,
           {TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
 FxTemplatesWindow& FxTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                           const EditorPreferences::Preferences& preferences) {
@@ -403,10 +407,10 @@ class PictureCanvas : public QWidget {
 
 InstrumentTemplatesWindow::InstrumentTemplatesWindow(
     const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
-    const EditorPreferences::Preferences& preferences, FileChooser::Chooser& chooser,
-    const carvelle::CategoryNames& names, const EditorMemory::ProgramBanks& banks,
-    const CurrentSamples::SampleList& samples)
-    : TemplateWindow(controls, midi, preferences, chooser, names, banks,
+    const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
+    FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+    const EditorMemory::ProgramBanks& banks, const CurrentSamples::SampleList& samples)
+    : TemplateWindow(controls, midi, preferences, edit, chooser, names, banks,
                      {TemplateStore::kInstrument,
                       {549, 520},
                       {549, 314},
@@ -457,14 +461,14 @@ std::array<QString, 3> InstrumentTemplatesWindow::DisplayLines(
 }
 
 void InstrumentTemplatesWindow::SetInstrumentLcd1() {
-  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const ProgramRecord& edit = Edit().program();
   const int layer = Grid()->store().target_layer;
   Compose(back_a_, lcd_a_, edit.GetInstrumentGroupA(layer), edit.GetInstrumentCategoryA(layer),
           edit.GetInstrumentSampleA(layer));
 }
 
 void InstrumentTemplatesWindow::SetInstrumentLcd2() {
-  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const ProgramRecord& edit = Edit().program();
   const int layer = Grid()->store().target_layer;
   Compose(back_b_, lcd_b_, edit.GetInstrumentGroupB(layer), edit.GetInstrumentCategoryB(layer),
           edit.GetInstrumentSampleB(layer));

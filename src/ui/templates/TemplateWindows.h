@@ -13,6 +13,10 @@
 #include "services/FileChooser.h"
 #include "ui/widgets/ToolWindow.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 namespace CurrentSamples {
 class SampleList;
 }
@@ -48,6 +52,8 @@ class TemplateWindow : public carvelle::ToolWindow {
   ~TemplateWindow() override;
 
   TemplateGrid* Grid() const { return grid_; }
+  // The edit buffer the window shows and changes.
+  carvelle::EditBuffer& Edit() const { return edit_; }
   CommandButton* AddButton() const { return add_button_; }
   CommandButton* LoadButton() const { return load_button_; }
   CommandButton* SaveButton() const { return save_button_; }
@@ -86,15 +92,16 @@ class TemplateWindow : public carvelle::ToolWindow {
     QRect knob_rect;
     std::vector<int> knob_groups;
   };
-  // The knobs drag and step by `preferences` and read the parameter
-  // controls of `controls`; SAVE and "From File..." ask
+  // The knobs drag and step by `preferences`, read the parameter controls
+  // of `controls` and, like the list, show and change the program of
+  // `edit`; SAVE and "From File..." ask
   // for their file through `chooser`, the other LOAD entries read the
   // stored `banks`; the list names categories by `names`. All must outlive
   // the window.
   TemplateWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
-                 const EditorPreferences::Preferences& preferences, FileChooser::Chooser& chooser,
-                 const carvelle::CategoryNames& names, const EditorMemory::ProgramBanks& banks,
-                 const Layout& layout);
+                 const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
+                 FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                 const EditorMemory::ProgramBanks& banks, const Layout& layout);
 
   // The open sequence's kind-specific first steps (the instrument window's
   // pictures) and UpdateControls' last step.
@@ -113,6 +120,7 @@ class TemplateWindow : public carvelle::ToolWindow {
   void KnobGroupParamChanged(int parameter, int value);
 
   Layout layout_;
+  carvelle::EditBuffer& edit_;
   FileChooser::Chooser& chooser_;
   const EditorMemory::ProgramBanks& banks_;
   TemplateGrid* grid_;
@@ -132,18 +140,19 @@ class TemplateWindow : public carvelle::ToolWindow {
 // The template windows of the main window: at most one of each kind, made
 // on first use and deleted by CloseAll or with the set. A QObject so that
 // connections made for the set (the quit's close) go with it. Not copied.
-// The windows ask for their files through `chooser`, load from the stored
-// `banks` and name categories in their lists by `names`; the instrument
-// templates name their samples from `samples`. All four must outlive the
-// set.
+// The windows show and change the program of `edit`, the edit buffer, ask
+// for their files through `chooser`, load from the stored `banks` and name
+// categories in their lists by `names`; the instrument templates name their
+// samples from `samples`. All five must outlive the set.
 class TemplateWindowSet : public QObject {
  public:
-  // The windows it makes are handed `controls` and the rest, which must
-  // outlive it.
-  TemplateWindowSet(const ProgramParameters::DrawnControls& controls, FileChooser::Chooser& chooser,
-                    const EditorMemory::ProgramBanks& banks,
+  // The windows it makes are handed `controls`, `edit` and the rest, which
+  // must outlive it.
+  TemplateWindowSet(const ProgramParameters::DrawnControls& controls, carvelle::EditBuffer& edit,
+                    FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
                     const CurrentSamples::SampleList& samples, const carvelle::CategoryNames& names)
       : controls_(controls),
+        edit_(edit),
         chooser_(chooser),
         banks_(banks),
         samples_(samples),
@@ -174,6 +183,7 @@ class TemplateWindowSet : public QObject {
 
  private:
   const ProgramParameters::DrawnControls& controls_;
+  carvelle::EditBuffer& edit_;
   FileChooser::Chooser& chooser_;
   const EditorMemory::ProgramBanks& banks_;
   const CurrentSamples::SampleList& samples_;
@@ -184,7 +194,7 @@ class TemplateWindowSet : public QObject {
 class PolyTemplatesWindow final : public TemplateWindow {
  public:
   PolyTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
-                      const EditorPreferences::Preferences& preferences,
+                      const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
                       FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                       const EditorMemory::ProgramBanks& banks);
   static PolyTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
@@ -194,7 +204,7 @@ class PolyTemplatesWindow final : public TemplateWindow {
 class ArpTemplatesWindow final : public TemplateWindow {
  public:
   ArpTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
-                     const EditorPreferences::Preferences& preferences,
+                     const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
                      FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                      const EditorMemory::ProgramBanks& banks);
   static ArpTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
@@ -205,7 +215,8 @@ class FilterTemplatesWindow final : public TemplateWindow {
  public:
   FilterTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
                         const EditorPreferences::Preferences& preferences,
-                        FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                        carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                        const carvelle::CategoryNames& names,
                         const EditorMemory::ProgramBanks& banks);
   static FilterTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                     const EditorPreferences::Preferences& preferences);
@@ -215,7 +226,8 @@ class LayerTemplatesWindow final : public TemplateWindow {
  public:
   LayerTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
                        const EditorPreferences::Preferences& preferences,
-                       FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                       carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                       const carvelle::CategoryNames& names,
                        const EditorMemory::ProgramBanks& banks);
   static LayerTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                    const EditorPreferences::Preferences& preferences);
@@ -224,7 +236,7 @@ class LayerTemplatesWindow final : public TemplateWindow {
 class FxTemplatesWindow final : public TemplateWindow {
  public:
   FxTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
-                    const EditorPreferences::Preferences& preferences,
+                    const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
                     FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                     const EditorMemory::ProgramBanks& banks);
   static FxTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
@@ -239,7 +251,8 @@ class InstrumentTemplatesWindow final : public TemplateWindow {
   InstrumentTemplatesWindow(const ProgramParameters::DrawnControls& controls,
                             carvelle::MidiState& midi,
                             const EditorPreferences::Preferences& preferences,
-                            FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                            carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                            const carvelle::CategoryNames& names,
                             const EditorMemory::ProgramBanks& banks,
                             const CurrentSamples::SampleList& samples);
   static InstrumentTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,

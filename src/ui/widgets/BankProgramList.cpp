@@ -8,7 +8,6 @@
 #include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRows.h"
 #include "model/Question.h"
@@ -40,7 +39,7 @@ BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFile
                                  const ProgramListViews::ListState& list_views,
                                  carvelle::ProgramSelection& selection,
                                  carvelle::Questions& questions, carvelle::MidiOutput& output,
-                                 QWidget* parent)
+                                 carvelle::EditBuffer& edit, QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Program"),
                                 FileTypes::ProgramBank()),
       files_(files),
@@ -50,7 +49,8 @@ BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFile
       list_views_(list_views),
       selection_(selection),
       questions_(questions),
-      output_(output) {
+      output_(output),
+      edit_(edit) {
   SetDefaultRowHeight(list_views_.rows_height);
   SetRowCount(kRows);
 }
@@ -73,22 +73,19 @@ void BankProgramList::showEvent(QShowEvent* event) {
 }
 
 void BankProgramList::Action(int slot) {
-  if (slot < 0 || slot >= kRows || ListCount() == 0 ||
-      carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()))
+  if (slot < 0 || slot >= kRows || ListCount() == 0 || carvelle::FollowingOutsideChange(&edit_))
     return;
   selection_.current_program = slot;
   const int bank = ShownBank();
   if (!Auto()) {
-    ProgramListViews::SelectBankProgram(queue_.stored_banks(), output_, selection_, bank_lists_,
-                                        bank, slot, true);
+    ProgramListViews::SelectBankProgram(queue_.stored_banks(), edit_, output_, selection_,
+                                        bank_lists_, bank, slot, true);
     return;
   }
   const ProgramRecord& stored = Stored(bank, slot);
   if (!stored.OK()) return;
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
-                                          carvelle::ChangeOrigin::kShown);
-  ProgramRecord sender;
-  sender.SendEditProgram(stored, false);
+  const carvelle::ChangeOriginScope shown(&edit_, carvelle::ChangeOrigin::kShown);
+  edit_.program().SendEditProgram(stored, false);
 }
 
 void BankProgramList::RefreshMe() { viewport()->update(); }
@@ -123,7 +120,7 @@ carvelle::DrawnTexts BankProgramList::CellTexts(int row, bool selected, QSize si
 }
 
 void BankProgramList::EventChange() {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes())) return;
+  if (carvelle::FollowingOutsideChange(&edit_)) return;
   const int current = ListIndex();
   if (current >= 0) Action(current);
 }
@@ -190,8 +187,8 @@ void BankProgramList::ExeRenameProgram() {
   const int slot = selection_.current_program;
   if (slot < 0 || slot >= kRows) return;
   RenameDialog::Get(questions_, library_.category_names)
-      ->SetRenameStored(queue_.stored_banks(), bank_lists_, output_, Stored(bank, slot), bank,
-                        slot);
+      ->SetRenameStored(queue_.stored_banks(), edit_.undo_history(), bank_lists_, output_,
+                        Stored(bank, slot), bank, slot);
 }
 
 void BankProgramList::ExeInitializeInBank() {
@@ -220,15 +217,15 @@ void BankProgramList::AddSelectionToDrag() {
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
   (void)FileCommands::LoadDroppedFile(
-      queue_.stored_banks(), questions_, loader_, bank_lists_, output_, path,
+      queue_.stored_banks(), edit_, questions_, loader_, bank_lists_, output_, path,
       static_cast<int>(action), QString::fromLatin1(FileCommands::kDropBankData), ShownBank());
 }
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused =
-      library_.DragToBankProgram(queue_.stored_banks(), questions_, bank_lists_, output_,
-                                 mime.text(), bank, selection_.current_program);
+  const QString refused = library_.DragToBankProgram(queue_.stored_banks(), edit_.undo_history(),
+                                                     questions_, bank_lists_, output_, mime.text(),
+                                                     bank, selection_.current_program);
   if (!refused.isEmpty()) questions_.Tell(refused);
   ProgramListViews::UpdateProgramBanks(bank_lists_, bank);
 }

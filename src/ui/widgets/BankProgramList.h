@@ -6,6 +6,10 @@
 #include "io/ResourceFiles.h"
 #include "ui/widgets/ProgramDragList.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class ProgramRecord;
 namespace carvelle {
 class BankListSignals;
@@ -49,7 +53,8 @@ class BankProgramList : public carvelle::ProgramDragList {
                   carvelle::BankListSignals& bank_lists,
                   const ProgramListViews::ListState& list_views,
                   carvelle::ProgramSelection& selection, carvelle::Questions& questions,
-                  carvelle::MidiOutput& output, QWidget* parent = nullptr);
+                  carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+                  QWidget* parent = nullptr);
 
   // Makes `slot` current and switches the instrument to it, or auditions
   // it (see the class comment). Nothing for a negative slot or while the
@@ -102,5 +107,6 @@ class BankProgramList : public carvelle::ProgramDragList {
   carvelle::ProgramSelection& selection_;
   carvelle::Questions& questions_;
   carvelle::MidiOutput& output_;
+  carvelle::EditBuffer& edit_;  // what a selected or auditioned program goes to
   bool opened_ = false;
 };

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "format/ProgramFormat.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
@@ -66,8 +66,9 @@ bool KnownGroup(int group) {
 }  // namespace
 
 KnobGroupCanvas::KnobGroupCanvas(const ProgramParameters::DrawnControls& controls,
-                                 const EditorPreferences::Preferences& preferences, QWidget* parent)
-    : QWidget(parent), controls_(controls), preferences_(preferences) {
+                                 const EditorPreferences::Preferences& preferences,
+                                 carvelle::EditBuffer& edit, QWidget* parent)
+    : QWidget(parent), controls_(controls), preferences_(preferences), edit_(edit) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -107,6 +108,7 @@ void KnobGroupCanvas::InitializeGateGroup(int group, int layer) {
     if (row.group != group) continue;
     const int n = row.parameter + offset;
     auto knob = std::make_unique<ParameterWidget>();
+    knob->edit_buffer = &edit_;
     knob->InitializeMe(n, row.group_field, QString::fromLatin1(offset == 0 ? row.caption_a : row.caption_b),
                        row.left, row.top, row.width, row.height, row.min, row.max, row.kind,
                        row.value_text_kind, n);
@@ -145,7 +147,7 @@ void KnobGroupCanvas::RedrawRect(int left, int top, int width, int height,
 }
 
 void KnobGroupCanvas::ShowEditBuffer() {
-  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const ProgramRecord& edit = edit_.program();
   for (size_t i = 0; i < knobs_.size(); ++i) {
     const int n = control_numbers[i];
     if (n < 0 || n >= carvelle::kProgramSize) continue;

@@ -8,6 +8,10 @@
 #include "io/EditorPreferences.h"
 #include "ui/widgets/PressTracker.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class ParameterWidget;
 class QPainter;
 namespace ProgramParameters {
@@ -41,10 +45,12 @@ class KnobGroupCanvas : public QWidget {
   static constexpr int kEmpty = 29;       // no knobs
 
   // Drags and wheel steps on its knobs follow `preferences`; the parameter
-  // controls of `controls` tell which knobs show a two-byte value. Both
+  // controls of `controls` tell which knobs show a two-byte value; the
+  // knobs show and edit the program of `edit`, the edit buffer. All three
   // must outlive the group.
   KnobGroupCanvas(const ProgramParameters::DrawnControls& controls,
-                  const EditorPreferences::Preferences& preferences, QWidget* parent = nullptr);
+                  const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
+                  QWidget* parent = nullptr);
   ~KnobGroupCanvas() override;
   KnobGroupCanvas(const KnobGroupCanvas&) = delete;
   KnobGroupCanvas& operator=(const KnobGroupCanvas&) = delete;
@@ -121,4 +127,5 @@ class KnobGroupCanvas : public QWidget {
   carvelle::PressTracker press_;
   const ProgramParameters::DrawnControls& controls_;
   const EditorPreferences::Preferences& preferences_;
+  carvelle::EditBuffer& edit_;
 };

@@ -11,7 +11,6 @@
 #include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "model/ValueTexts.h"
@@ -41,13 +40,11 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMen
 
 }  // namespace
 
-LibraryProgramList::LibraryProgramList(ProgramLibrary& library,
-                                       carvelle::LibrarySignals& library_signals,
-                                       FileChooser::Chooser& chooser,
-                                       const ProgramListViews::ListState& list_views,
-                                       carvelle::ProgramWriteQueue& queue,
-                                       const carvelle::ProgramSelection& selection,
-                                       carvelle::Questions& questions, QWidget* parent)
+LibraryProgramList::LibraryProgramList(
+    ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
+    FileChooser::Chooser& chooser, const ProgramListViews::ListState& list_views,
+    carvelle::ProgramWriteQueue& queue, const carvelle::ProgramSelection& selection,
+    carvelle::Questions& questions, carvelle::EditBuffer& edit, QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Library"),
                                 FileTypes::ProgramLibraryFile()),
       library_signals_(library_signals),
@@ -55,7 +52,8 @@ LibraryProgramList::LibraryProgramList(ProgramLibrary& library,
       list_views_(list_views),
       queue_(queue),
       selection_(selection),
-      questions_(questions) {
+      questions_(questions),
+      edit_(edit) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetDefaultRowHeight(list_views_.rows_height);
 }
@@ -113,9 +111,8 @@ void LibraryProgramList::RefreshMe() {
 void LibraryProgramList::Audition(int row) {
   ProgramRecord program;
   if (!program.SetData(library_.Item(row, library_.current_category))) return;
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
-                                          carvelle::ChangeOrigin::kShown);
-  program.SendEditProgram(program, ProgramParameters::kLiveEdit);
+  const carvelle::ChangeOriginScope shown(&edit_, carvelle::ChangeOrigin::kShown);
+  edit_.program().SendEditProgram(program, ProgramParameters::kLiveEdit);
 }
 
 void LibraryProgramList::ChangeLibSelection(int row) {
@@ -129,15 +126,14 @@ void LibraryProgramList::SendLibSelection(int row) {
 }
 
 void LibraryProgramList::Action() {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || !Assert() ||
-      !Auto())
-    return;
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
-                                          carvelle::ChangeOrigin::kShown);
+  if (carvelle::FollowingOutsideChange(&edit_) || !Assert() || !Auto()) return;
+  const carvelle::ChangeOriginScope shown(&edit_, carvelle::ChangeOrigin::kShown);
   Send(ListIndex());
 }
 
-void LibraryProgramList::Send(int row) { library_.SendItem(row, library_.current_category); }
+void LibraryProgramList::Send(int row) {
+  library_.SendItem(edit_.program(), row, library_.current_category);
+}
 
 // ---- Rows ----
 
@@ -189,7 +185,7 @@ void LibraryProgramList::PaintCell(QPainter& g, int row, bool selected, const QR
 }
 
 void LibraryProgramList::EventChange() {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes())) return;
+  if (carvelle::FollowingOutsideChange(&edit_)) return;
   const int current = ListIndex();
   if (current >= 0 && ListCount() > 0) ChangeLibSelection(current);
 }

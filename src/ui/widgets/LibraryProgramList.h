@@ -9,6 +9,10 @@
 #include "services/FileChooser.h"
 #include "ui/widgets/ProgramDragList.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class ProgramRecord;
 namespace carvelle {
 class LibrarySignals;
@@ -38,7 +42,8 @@ struct ListState;
 // go into bank slots through the write queue it is made with, which must
 // outlive it and whose stored banks its bank copies read, and into the current bank of the
 // selection it is made with (the MIDI state's), which must outlive it too. It asks and tells
-// through the questions it is made with, which must outlive it. Created with the bank manager
+// through the questions it is made with, which must outlive it, and auditions and sends into
+// the edit buffer it is made with, which must outlive it too. Created with the bank manager
 // window.
 class LibraryProgramList : public carvelle::ProgramDragList {
   Q_OBJECT
@@ -48,7 +53,7 @@ class LibraryProgramList : public carvelle::ProgramDragList {
                      FileChooser::Chooser& chooser, const ProgramListViews::ListState& list_views,
                      carvelle::ProgramWriteQueue& queue,
                      const carvelle::ProgramSelection& selection, carvelle::Questions& questions,
-                     QWidget* parent = nullptr);
+                     carvelle::EditBuffer& edit, QWidget* parent = nullptr);
 
   // The category the host's move command uses; the list never reads it.
   int move_category = 0;
@@ -160,5 +165,6 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   carvelle::ProgramWriteQueue& queue_;
   const carvelle::ProgramSelection& selection_;
   carvelle::Questions& questions_;
+  carvelle::EditBuffer& edit_;
   bool opened_ = false;
 };

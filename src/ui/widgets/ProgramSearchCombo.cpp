@@ -26,12 +26,14 @@ constexpr int kFirstTypedCode = 20;
 ProgramSearchCombo::ProgramSearchCombo(carvelle::ProgramSelection& selection,
                                        const EditorMemory::ProgramBanks& banks,
                                        carvelle::BankListSignals& bank_lists,
-                                       carvelle::MidiOutput& output, QWidget* parent)
+                                       carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+                                       QWidget* parent)
     : QComboBox(parent),
       selection_(selection),
       banks_(banks),
       bank_lists_(bank_lists),
-      output_(output) {
+      output_(output),
+      edit_(edit) {
   setEditable(true);
   setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);
@@ -69,7 +71,8 @@ void ProgramSearchCombo::Search(int row) {
   const int bank = addresses[static_cast<size_t>(row)] / kAddressBank;
   const int slot = addresses[static_cast<size_t>(row)] - bank * kAddressBank;
   if (search_mode.isEmpty()) return;
-  ProgramListViews::SelectBankProgram(banks_, output_, selection_, bank_lists_, bank, slot, true);
+  ProgramListViews::SelectBankProgram(banks_, edit_, output_, selection_, bank_lists_, bank, slot,
+                                      true);
   emit Found(bank, slot, banks_[static_cast<size_t>(bank)][static_cast<size_t>(slot)].TrimName());
 }
 

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace carvelle {
+class EditBuffer;
+}
+
 namespace EditorMemory {
 class ProgramBanks;
 }
@@ -29,7 +33,7 @@ class ProgramSearchCombo : public QComboBox {
  public:
   ProgramSearchCombo(carvelle::ProgramSelection& selection, const EditorMemory::ProgramBanks& banks,
                      carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                     QWidget* parent = nullptr);
+                     carvelle::EditBuffer& edit, QWidget* parent = nullptr);
 
   // Row r stands for the program at address addresses[r] = bank * 1000 + slot;
   // item_names[r] is its trimmed name.
@@ -71,4 +75,5 @@ class ProgramSearchCombo : public QComboBox {
   const EditorMemory::ProgramBanks& banks_;
   carvelle::BankListSignals& bank_lists_;
   carvelle::MidiOutput& output_;
+  carvelle::EditBuffer& edit_;
 };

@@ -20,10 +20,12 @@ ProgramSearchWindow* ProgramSearchWindow::Show(carvelle::KeptWindows& windows,
                                                carvelle::ProgramSelection& selection,
                                                const EditorMemory::ProgramBanks& banks,
                                                carvelle::BankListSignals& bank_lists,
-                                               carvelle::MidiOutput& output, QWidget* parent) {
-  return &windows.Open<ProgramSearchWindow>([&selection, &banks, &bank_lists, &output, parent] {
-    return new ProgramSearchWindow(selection, banks, bank_lists, output, parent);
-  });
+                                               carvelle::MidiOutput& output,
+                                               carvelle::EditBuffer& edit, QWidget* parent) {
+  return &windows.Open<ProgramSearchWindow>(
+      [&selection, &banks, &bank_lists, &output, &edit, parent] {
+        return new ProgramSearchWindow(selection, banks, bank_lists, output, edit, parent);
+      });
 }
 
 ProgramSearchWindow* ProgramSearchWindow::Current(carvelle::KeptWindows& windows) {
@@ -33,7 +35,8 @@ ProgramSearchWindow* ProgramSearchWindow::Current(carvelle::KeptWindows& windows
 ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,
                                          const EditorMemory::ProgramBanks& banks,
                                          carvelle::BankListSignals& bank_lists,
-                                         carvelle::MidiOutput& output, QWidget* parent)
+                                         carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+                                         QWidget* parent)
     : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Search");
@@ -48,7 +51,7 @@ ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,
   label_palette.setColor(QPalette::WindowText, Qt::white);
   status_label->setPalette(label_palette);
 
-  search_box = new ProgramSearchCombo(selection, banks, bank_lists, output, this);
+  search_box = new ProgramSearchCombo(selection, banks, bank_lists, output, edit, this);
   search_box->setGeometry(36, 46, 250, 20);
 
   send_button = new CommandButton(this);

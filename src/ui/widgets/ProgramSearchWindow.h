@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class ProgramSearchCombo;
 class CommandButton;
 class QLabel;
@@ -32,14 +36,15 @@ class ProgramSearchWindow : public QDialog {
                                    carvelle::ProgramSelection& selection,
                                    const EditorMemory::ProgramBanks& banks,
                                    carvelle::BankListSignals& bank_lists,
-                                   carvelle::MidiOutput& output, QWidget* parent = nullptr);
+                                   carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+                                   QWidget* parent = nullptr);
   // The open search window, or nullptr.
   static ProgramSearchWindow* Current(carvelle::KeptWindows& windows);
 
   ProgramSearchWindow(carvelle::ProgramSelection& selection,
                       const EditorMemory::ProgramBanks& banks,
                       carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                      QWidget* parent = nullptr);
+                      carvelle::EditBuffer& edit, QWidget* parent = nullptr);
   ~ProgramSearchWindow() override;
 
   QLabel* status_label = nullptr;

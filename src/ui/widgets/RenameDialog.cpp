@@ -9,7 +9,7 @@
 
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
@@ -117,6 +117,7 @@ void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
   kind = code;
   bank_number = bank;
   program_number = slot;
+  edit_ = program.Changes();
   category_index = program.Cat();
   name_field->setText(program.TrimName());
   category_label->setText(program.Category(category_names_));
@@ -130,11 +131,12 @@ void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
   ShowModal();
 }
 
-void RenameDialog::SetRenameStored(EditorMemory::ProgramBanks& banks,
+void RenameDialog::SetRenameStored(EditorMemory::ProgramBanks& banks, UndoHistory& undo,
                                    carvelle::BankListSignals& bank_lists,
                                    carvelle::MidiOutput& output, const ProgramRecord& program,
                                    int bank, int slot) {
   banks_ = &banks;
+  undo_ = &undo;
   bank_lists_ = &bank_lists;
   output_ = &output;
   SetRename(program, bank, slot, QStringLiteral("BN"));
@@ -185,17 +187,17 @@ void RenameDialog::PushButton1Action() { close(); }
 void RenameDialog::PushButton2Action() {
   // The name exactly as typed: the program stores it padded and cut.
   const QString name = name_field->text();
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   if (kind == QLatin1String("BN")) {
     if (bank_number >= 0 && bank_number < EditorMemory::kBankRows && program_number >= 0 &&
         program_number < EditorMemory::kBankColumns) {
-      Q_ASSERT(banks_ != nullptr && bank_lists_ != nullptr && output_ != nullptr);
+      Q_ASSERT(banks_ != nullptr && undo_ != nullptr && bank_lists_ != nullptr &&
+               output_ != nullptr);
       ProgramRecord& stored =
           (*banks_)[static_cast<size_t>(bank_number)][static_cast<size_t>(program_number)];
       stored.SetNameA(name);
       stored.SetCat(category_index);
-      ProgramMessages::WriteOrStoreProgram(*banks_, *bank_lists_, *output_, stored, bank_number,
-                                           program_number);
+      ProgramMessages::WriteOrStoreProgram(*banks_, *undo_, *bank_lists_, *output_, stored,
+                                           bank_number, program_number);
       carvelle::TellIfNotWritten(questions_, *output_,
                                  carvelle::FormatPrg(bank_number, program_number),
                                  QStringLiteral("the new name"));
@@ -208,12 +210,14 @@ void RenameDialog::PushButton2Action() {
       SnapshotStore::Rename(*snapshots_, program_number, name);
       SnapshotStore::SetCategory(*snapshots_, program_number, category_index);
     }
-  } else if (kind == QLatin1String("ED")) {
+  } else if (kind == QLatin1String("ED") && edit_ != nullptr) {
+    ProgramRecord& edit = edit_->program();
     edit.BulkEdit(carvelle::EditCommand::kRename, QString(), [&] {
       edit.SetNameA(name);
       edit.SetCat(category_index);
     });
-  } else if (kind == QLatin1String("LR")) {
+  } else if (kind == QLatin1String("LR") && edit_ != nullptr) {
+    ProgramRecord& edit = edit_->program();
     edit.BulkEdit(carvelle::EditCommand::kRename, QString(), [&] { edit.SetNameB(name); });
   } else if (kind == QLatin1String("PHAN") && phantoms_ != nullptr) {
     // The phantom store writes the renamed program into its bank.

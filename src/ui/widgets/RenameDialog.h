@@ -6,6 +6,7 @@
 class PhantomRows;
 class ProgramLibrary;
 class ProgramRecord;
+class UndoHistory;
 class QLabel;
 namespace EditorMemory {
 class ProgramBanks;
@@ -13,6 +14,7 @@ class ProgramBanks;
 namespace carvelle {
 class BankListSignals;
 class CategoryNames;
+class EditBuffer;
 class LibrarySignals;
 class Questions;
 class MidiOutput;
@@ -48,15 +50,17 @@ class RenameDialog : public QDialog {
   // and its category) for the mode `code`, with bank and slot, and shows
   // it. A bank program of an Add-on bank ("BN", banks 8..11) is refused
   // with a message: the instrument could not take the renamed program.
+  // For the edit buffer ("ED", "LR"), `program` is its program
+  // (carvelle::EditBuffer::program), which OK renames as one undo step.
   // REQUIRES: `code` is not "BN" (SetRenameStored).
   void SetRename(const ProgramRecord& program, int bank, int slot, const QString& code);
   // SetRename for program (bank, slot) of the stored `banks` ("BN"); OK
   // writes the renamed program into that slot and the instrument's through
-  // `output` and announces it through `bank_lists`; all three must outlive
-  // the dialog.
-  void SetRenameStored(EditorMemory::ProgramBanks& banks, carvelle::BankListSignals& bank_lists,
-                       carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
-                       int slot);
+  // `output`, resetting the edit buffer's undo history `undo`, and
+  // announces it through `bank_lists`; all four must outlive the dialog.
+  void SetRenameStored(EditorMemory::ProgramBanks& banks, UndoHistory& undo,
+                       carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                       const ProgramRecord& program, int bank, int slot);
   // Entry `index` of `category` of `library`; OK renames it there and
   // announces the new name through `library_signals`. Both must outlive the
   // dialog.
@@ -100,8 +104,12 @@ class RenameDialog : public QDialog {
   // The stored banks, their lists' announcer and the way out, for a stored
   // program (SetRenameStored).
   EditorMemory::ProgramBanks* banks_ = nullptr;
+  UndoHistory* undo_ = nullptr;
   carvelle::BankListSignals* bank_lists_ = nullptr;
   carvelle::MidiOutput* output_ = nullptr;
+  // The edit buffer whose program SetRename was handed (ED, LR): the
+  // announcer that program is linked to.
+  carvelle::EditBuffer* edit_ = nullptr;
   // The snapshots, for a snapshot (SetRenameSnapshot).
   SnapshotStore::Snapshots* snapshots_ = nullptr;
   // The phantom store, for a phantom program (SetRenamePhan).

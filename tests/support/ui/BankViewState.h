@@ -1,7 +1,7 @@
 #pragma once
 
 #include "midi/ReceivedDataSignals.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramBanks.h"
 #include "services/CurrentProgram.h"
 #include "services/ProgramExchange.h"
@@ -11,16 +11,16 @@
 
 namespace carvelle_test {
 
-// The banks, the library and the program selection back at their start-up
-// state, and the bank views' seams gone: for fixtures that tear down the
-// bank lists before the rigs they were built on.
+// The banks, the library, the edit buffer's program and the program selection back at their
+// start-up state, and the bank views' seams gone: for fixtures that tear down the bank lists before
+// the rigs they were built on.
 inline void RenewBankViewState() {
   ProgramExchange::SlotExchange& exchange = CurrentSession().exchange();
   exchange.pair() = ProgramExchange::ExchangePair{};
   exchange.drag() = ProgramExchange::ProgramDrag{};
   exchange.SetProgramWriter(nullptr);
   Renew<ProgramLibrary>();
-  Renew<EditorMemory::SharedObjects>();
+  CurrentSession().edit_buffer().program() = ProgramRecord();
   Renew<EditorMemory::ProgramBanks>();
   carvelle_test::SessionMidi().selection = carvelle::ProgramSelection{};
   QObject::disconnect(&carvelle_test::SessionMidi().received_data, nullptr, nullptr, nullptr);

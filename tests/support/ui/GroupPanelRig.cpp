@@ -3,7 +3,7 @@
 #include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ParameterSignals.h"
 #include "model/PolySequencer.h"
 #include "services/CurrentSamples.h"
@@ -18,7 +18,8 @@ namespace carvelle_test {
 
 GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   EditorMemory::MakeSequencerDrawing(carvelle_test::CurrentSession().sequencer(),
-                                     carvelle_test::CurrentSession().output());
+                                     carvelle_test::CurrentSession().output(),
+                                     carvelle_test::CurrentSession().edit_buffer());
   MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), &clock_);
   ConnectPanelSequencerCursors(carvelle_test::SessionMidi().transport, &cursor_connections_,
                                [this](int layer) { return Find(layer, 17); });
@@ -33,7 +34,8 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
       auto* panel = new GroupPanel(
           carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentSession().parameters(),
           carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().sequencer(),
-          carvelle_test::CurrentSession().samples(), &host, kind);
+          carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().edit_buffer(),
+          &host, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);
@@ -62,12 +64,14 @@ GroupPanelRig::~GroupPanelRig() {
 
 GroupPanel& GroupPanelRig::panel(int layer, int kind) { return *panels_.at({layer, kind}); }
 
-void GroupPanelRig::RefreshAll() { EditorMemory::State().edit_buffer.DisplaySound(); }
+void GroupPanelRig::RefreshAll() {
+  carvelle_test::CurrentSession().edit_buffer().program().DisplaySound();
+}
 
 // As the main window shows a program: both displays, every panel, the
 // split zone, then the four instrument displays.
 void GroupPanelRig::VoiceDisplay() {
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   if (GroupPanel* a = Find(0, 24))
     a->SetLcd(edit.TrimName(),
               edit.Category(carvelle_test::CurrentSession().library().category_names), "U1  P1");

@@ -44,7 +44,8 @@ class GroupPanelRig {
 
  private:
   // The panels' play-step cursors follow the test session's sequencer model.
-  const EditBufferSequencerClock clock_{CurrentSession().sequencer()};
+  const EditBufferSequencerClock clock_{CurrentSession().sequencer(),
+                                        CurrentSession().edit_buffer().program()};
   QObject cursor_connections_;
   std::map<std::pair<int, int>, GroupPanel*> panels_;
 };

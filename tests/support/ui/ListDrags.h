@@ -12,7 +12,7 @@
 #include <initializer_list>
 
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
+#include "support/SessionForTest.h"
 #include "ui/widgets/ProgramListBox.h"
 
 namespace carvelle_test {
@@ -60,7 +60,7 @@ class DropOn {
 // Selects `rows` of `list` as the program would, without the selection
 // reaching the instrument.
 inline void SelectQuietly(QAbstractItemView& list, std::initializer_list<int> rows) {
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
+  const carvelle::ChangeOriginScope shown(&carvelle_test::CurrentSession().edit_buffer(),
                                           carvelle::ChangeOrigin::kShown);
   list.clearSelection();
   for (const int row : rows) {

@@ -22,7 +22,7 @@
 #include "io/SafeWrite.h"
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
@@ -138,7 +138,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_EQ(carvelle_test::CurrentSession().settings().OwnIniValues().midi_volume, 90);
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_volume, 90);  // the keyboard's velocity
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.octave, 48);
-  EXPECT_TRUE(EditorMemory::State().edit_buffer.OK());
+  EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().program().OK());
   carvelle_test::SessionMidi().keyboard.midi_volume = 77;  // the piano's slider, before quit
 
   AnswerQuit(false);
@@ -341,7 +341,8 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
               carvelle_test::PageLayout(page))
         << "page " << page;
   }
-  const int sequencer_state = EditorMemory::State().edit_buffer.sequencer_state;
+  const int sequencer_state =
+      carvelle_test::CurrentSession().edit_buffer().program().sequencer_state;
   QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);  // Show Sequencer B
   QTest::keyClick(window, Qt::Key_F9);
   EXPECT_EQ(layers, QList<int>{1});
@@ -349,9 +350,11 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   // The shell's wiring carries both out.
   ASSERT_NE(shell.Sequencer().Open(), nullptr);
   EXPECT_EQ(shell.Sequencer().Open()->view_layer, 1);
-  EXPECT_NE(EditorMemory::State().edit_buffer.sequencer_state, sequencer_state);
+  EXPECT_NE(carvelle_test::CurrentSession().edit_buffer().program().sequencer_state,
+            sequencer_state);
   QTest::keyClick(window, Qt::Key_F9);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.sequencer_state, sequencer_state);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().sequencer_state,
+            sequencer_state);
   shell.Sequencer().Close();
 
   MainMenuBar* bar = window->Menu();
@@ -409,8 +412,7 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   setups.first()->hide();
 
   // The pads' layer sync switched on before the generator views exist.
-  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                true);
+  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer(), true);
   window->Menu()->Item(QStringLiteral("OptionsMorpher"))->trigger();
   MorpherPanel* morpher = window->findChild<MorpherPanel*>();
   ASSERT_NE(morpher, nullptr);
@@ -424,8 +426,7 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   EXPECT_TRUE(genetics->isVisible());
   EXPECT_FALSE(morpher->isVisible());
   EXPECT_TRUE(genetics->Pad()->LayerSyncCheck()->current_value);
-  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                false);
+  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer(), false);
 
   // A bank staged through the file readers' loader makes and shows the
   // bank loader window.
@@ -440,14 +441,15 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
                                      carvelle_test::CurrentSession().staging(),
                                      carvelle_test::CurrentSession().library(),
                                      carvelle_test::CurrentSession().transmit(),
-                                     carvelle_test::CurrentSession().questions())
+                                     carvelle_test::CurrentSession().questions(),
+                                     carvelle_test::CurrentSession().edit_buffer())
                   .isVisible());
   StagedBanksWindow::Get(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().bank_loader(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
-      carvelle_test::CurrentSession().questions())
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().edit_buffer())
       .hide();
 }
 
@@ -458,7 +460,7 @@ TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
   EditorWindow* window = shell.MainWindow();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   const bool b_before = edit.ArpBOn();
   const bool a_before = edit.ArpAOn();
   QTest::keyClick(window, Qt::Key_F7);

@@ -110,8 +110,7 @@ class ViewSwitch : public ::testing::Test {
   }
   ~ViewSwitch() override {
     window.reset();
-    ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                  false);
+    ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer(), false);
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   }
   // Makes the generator panels as their first switch does, and watches them.
@@ -221,8 +220,7 @@ TEST_F(ViewSwitch, GeneratorPanelsArePreparedAndSetBeforeShowingAndSaveBeforeHid
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (pad_sync ? " sync" : " no sync"));
       const QString settings = DataFiles::PathPreferences() + GeneratorEngine::SettingsFileName(c.code);
-      ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                    pad_sync);
+      ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer(), pad_sync);
       PadControl* pad = panel(c.view).second;
       pad->SetValue(!pad_sync);
       QStringList seen;

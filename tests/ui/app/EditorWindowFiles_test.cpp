@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "format/SevenBitPacking.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/SnapshotStore.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
@@ -42,7 +42,7 @@ carvelle::EditBufferRequests& Requests() {
 
 constexpr int kProgramDumpSize = 4690;
 
-ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
+ProgramRecord& Edit() { return carvelle_test::CurrentSession().edit_buffer().program(); }
 
 void Activate(EditorWindow& window) {
   QEvent activate(QEvent::WindowActivate);
@@ -188,7 +188,8 @@ TEST_F(EditorWindowFilesTest, RequestedEditBufferIsOfferedAsAProgramFile) {
   const QString path = files.Path("saved.phtx_p");
   files.dialogs.answers = {path};
   Requests().Jobs().save_to_file = true;  // as Save Single Program leaves it
-  CurrentProgram::PanelDump(carvelle_test::SessionMidi().received_data, Requests().Jobs(), dump);
+  CurrentProgram::PanelDump(carvelle_test::CurrentSession().edit_buffer().program(),
+                            carvelle_test::SessionMidi().received_data, Requests().Jobs(), dump);
   ASSERT_EQ(files.dialogs.saved.size(), 1u);
   EXPECT_EQ(files.dialogs.saved[0].suggested_name, program.TrimName());
   EXPECT_EQ(FileRig::ReadFile(path), dump);

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "services/BankTransmit.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
@@ -68,8 +68,9 @@ class WindowWithInstrument {
                                             carvelle_test::CurrentWindows());
     QObject::connect(window.get(), &EditorWindow::MessageToShow,
                      [this](const QString& text) { messages << text; });
-    QObject::connect(window.get(), &EditorWindow::WriteDialogRequested,
-                     [this] { write_dialogs.push_back(EditorMemory::State().edit_buffer.Data()); });
+    QObject::connect(window.get(), &EditorWindow::WriteDialogRequested, [this] {
+      write_dialogs.push_back(carvelle_test::CurrentSession().edit_buffer().program().Data());
+    });
     StartAfresh();
   }
   ~WindowWithInstrument() {
@@ -87,7 +88,7 @@ class WindowWithInstrument {
     rig.instrument.SetLate(false);
     const QByteArray answer = InstrumentProgram();
     std::copy(answer.begin(), answer.end(), rig.instrument.EditBuffer().begin());
-    (void)EditorMemory::State().edit_buffer.SetData(EditorsOwn());
+    (void)carvelle_test::CurrentSession().edit_buffer().program().SetData(EditorsOwn());
     QByteArray phantom_bank;
     for (int slot = 0; slot < 128; ++slot) phantom_bank += TransferRig::EditorProgram(0, slot);
     carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", phantom_bank}};
@@ -182,7 +183,7 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     const bool in_time = c.answer == Answer::kInTime;
     const auto served = [&](char job) { return in_time && requests.contains(QLatin1Char(job)); };
     EXPECT_EQ(w.messages, QStringList(c.check_connection, "Check connection."));
-    EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
+    EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(),
               c.answer == Answer::kNone ? EditorsOwn() : InstrumentProgram());
     EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(5), served('L') ? 1 : 0);
     if (served('L')) {

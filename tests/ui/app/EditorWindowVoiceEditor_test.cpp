@@ -15,7 +15,7 @@
 
 #include "io/EditorPreferences.h"
 #include "midi/MidiConnection.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "services/QuitSequence.h"
@@ -72,7 +72,8 @@ class VoiceEditorWindow : public ::testing::Test {
     ASSERT_TRUE(Panel(0, kind).panel_shown) << kind;
   }
   static int Stored(int n) {
-    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
+    return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(
+        n)];
   }
   static const ParameterWidget& Control(int n) {
     return *carvelle_test::CurrentControls().drawn().controls[static_cast<size_t>(n)];
@@ -193,7 +194,7 @@ TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
 
   // A knob dragged 10 pixels up, two pixels a step.
   constexpr int kShapeMod = 139;  // 0..127
-  EditorMemory::State().edit_buffer.SetParamChangeA(kShapeMod, 40);
+  carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeA(kShapeMod, 40);
   const QImage knob_before = Picture(osc, kShapeMod);
   const QPoint at = Centre(kShapeMod);
   QTest::mousePress(&osc, Qt::LeftButton, {}, at);
@@ -235,29 +236,29 @@ TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
 TEST_F(VoiceEditorWindow, BareGroundDragChangesNothingAndRightClickOpensTheGroupMenu) {
   Page(2);
   GroupPanel& osc = Panel(0, 3);
-  const auto before = EditorMemory::State().edit_buffer.data_bytes;
+  const auto before = carvelle_test::CurrentSession().edit_buffer().program().data_bytes;
   ASSERT_EQ(osc.FindControl(700, 165), -1);
   QTest::mousePress(&osc, Qt::LeftButton, {}, QPoint(700, 165));
   QTest::mouseMove(&osc, QPoint(700, 120));
   QTest::mouseRelease(&osc, Qt::LeftButton, {}, QPoint(700, 120));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes, before);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().data_bytes, before);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   QTest::mouseClick(&osc, Qt::RightButton, {}, Centre(139));
   EXPECT_EQ(menus.opened, QStringList{"Copy OSCILLATORS"});
-  EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes, before);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().data_bytes, before);
 }
 
 TEST_F(VoiceEditorWindow, AValueStoredWhileHiddenShowsWhenThePanelIsShown) {
   Page(2);
   GroupPanel& lfo = Panel(0, 10);
   ASSERT_FALSE(lfo.panel_shown);
-  EditorMemory::State().edit_buffer.SetParamChangeA(253, 0);
+  carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeA(253, 0);
   Page(7);  // LFO
   ASSERT_TRUE(lfo.panel_shown);
   const QImage low = Picture(lfo, 253);
   Page(2);
-  EditorMemory::State().edit_buffer.SetParamChangeA(253, 254);
+  carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeA(253, 254);
   Page(7);
   EXPECT_NE(Picture(lfo, 253), low);
 }
@@ -267,7 +268,8 @@ TEST_F(VoiceEditorWindow, AValueStoredWhileHiddenShowsWhenThePanelIsShown) {
 TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
   PageWith(5);  // AMPLIFIER
   GroupPanel& amp = Panel(0, 5);
-  for (int i = 0; i < 4; ++i) EditorMemory::State().edit_buffer.SetParamChangeA(217 + i, 40);
+  for (int i = 0; i < 4; ++i)
+    carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeA(217 + i, 40);
   rig.SentNrpns();
   const EnvelopeGraph& graph = *amp.envelope_graph;
   const QPoint handle(graph.left_px + graph.graph_left + graph.point_x[1],
@@ -303,7 +305,7 @@ TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
 // buffer: layer A's on the program's name, layer B's on its layer name.
 TEST_F(VoiceEditorWindow, TheProgramDisplaysRenameTheEditBuffer) {
   PageWith(24);
-  EditorMemory::State().edit_buffer.SetNameA("Warm Pad");
+  carvelle_test::CurrentSession().edit_buffer().program().SetNameA("Warm Pad");
   QStringList shown;
   for (int layer : {0, 1}) {
     GroupPanel& lcd = Panel(layer, 24);
@@ -316,8 +318,11 @@ TEST_F(VoiceEditorWindow, TheProgramDisplaysRenameTheEditBuffer) {
     });
     QTest::mouseClick(&lcd, Qt::LeftButton, {}, QPoint(lcd.oled->left + 5, lcd.oled->top + 5));
   }
-  EXPECT_EQ(shown, (QStringList{"ED Warm Pad",
-                                "LR " + EditorMemory::State().edit_buffer.LayerNameB().trimmed()}));
+  EXPECT_EQ(
+      shown,
+      (QStringList{
+          "ED Warm Pad",
+          "LR " + carvelle_test::CurrentSession().edit_buffer().program().LayerNameB().trimmed()}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/Command.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
 #include "services/EditBufferRequests.h"
@@ -99,7 +99,7 @@ TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
   const auto page3 = carvelle_test::CurrentSession().parameters().group_lefts;
   const QByteArray request = Hex("F0 01 30 06 F7");
   const QByteArray edit_dump =
-      ProgramMessages::FormatPxProgramEdit(EditorMemory::State().edit_buffer);
+      ProgramMessages::FormatPxProgramEdit(carvelle_test::CurrentSession().edit_buffer().program());
   constexpr int kVoice = EditorWindow::kVoiceView;
   struct Case {
     Command command;
@@ -164,7 +164,7 @@ TEST_F(EditorWindowTest, ShortcutToolAndProgramCommandsReachTheirActions) {
 
   carvelle_test::CurrentSession().commands().Send(
       carvelle::ProgramRequest{carvelle::ProgramCommand::kSendBasicProgram});
-  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Basic Program");
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().TrimName(), "Basic Program");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -228,7 +228,8 @@ TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   EXPECT_FALSE(SplitPointWindow::IsOpen(carvelle_test::CurrentWindows()));
   for (int opened = 0; opened < 2; ++opened) {
     ASSERT_NE(SplitPointWindow::Get(carvelle_test::CurrentWindows(),
-                                    carvelle_test::CurrentSession().midi()),
+                                    carvelle_test::CurrentSession().midi(),
+                                    carvelle_test::CurrentSession().edit_buffer()),
               nullptr);
     Activate(*window);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -338,7 +339,8 @@ TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
   });
   const LayerContainer::Panel* display = window->EdPA()->GroupPanelAt(24);
   ASSERT_FALSE(display->panel_shown);
-  EXPECT_EQ(display->oled->sound_name, EditorMemory::State().edit_buffer.TrimName());
+  EXPECT_EQ(display->oled->sound_name,
+            carvelle_test::CurrentSession().edit_buffer().program().TrimName());
 }
 
 TEST_F(EditorWindowTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
@@ -482,13 +484,14 @@ TEST_F(EditorWindowTest, MenuTableAndItsHandlers) {
 
   // Paste Layer before any Copy Layer changes nothing and sends nothing.
   ASSERT_FALSE(carvelle_test::CurrentSession().edit_buffer().layer_clipboard().HasData());
-  const QByteArray before = EditorMemory::State().edit_buffer.Data();
+  const QByteArray before = carvelle_test::CurrentSession().edit_buffer().program().Data();
   bar->Item("PasteLayerToLayerB")->trigger();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   bar->Item("CopyLayerLayerA")->trigger();
   bar->Item("PasteLayerToLayerB")->trigger();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data().mid(2048, 300), before.left(300));
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data().mid(2048, 300),
+            before.left(300));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -529,9 +532,9 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
 TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
   ASSERT_EQ(BankManagerWindow::Get(carvelle_test::CurrentWindows()), nullptr);
   ProgramLibrary& library = carvelle_test::CurrentSession().library();
-  EditorMemory::State().edit_buffer.InitializeFrom(
+  carvelle_test::CurrentSession().edit_buffer().program().InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
-  EditorMemory::State().edit_buffer.SetCat(12);
+  carvelle_test::CurrentSession().edit_buffer().program().SetCat(12);
   const int before = library.CategorySize(12);
   window->AddToLibrary();
   BankManagerWindow* manager = BankManagerWindow::Get(carvelle_test::CurrentWindows());
@@ -554,7 +557,7 @@ TEST_F(EditorWindowTest, SharedKeysRunOnceAndTextFieldsKeepTheirKeys) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  const int state = EditorMemory::State().edit_buffer.sequencer_state;
+  const int state = carvelle_test::CurrentSession().edit_buffer().program().sequencer_state;
   QTest::keyClick(window.get(), Qt::Key_F9);
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4188, state == 0 ? 1 : 0}}));
 

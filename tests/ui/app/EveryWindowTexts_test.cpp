@@ -28,7 +28,7 @@
 #include <string>
 
 #include "model/DebugText.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
@@ -396,8 +396,8 @@ const WindowRow kRows[] = {
            carvelle_test::CurrentSession().bank_loader(),
            carvelle_test::CurrentSession().bank_signals(),
            carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
-           carvelle_test::CurrentSession().transmit(),
-           carvelle_test::CurrentSession().questions()));
+           carvelle_test::CurrentSession().transmit(), carvelle_test::CurrentSession().questions(),
+           carvelle_test::CurrentSession().edit_buffer()));
      }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
@@ -411,8 +411,8 @@ const WindowRow kRows[] = {
     {"virtual piano", [](T& t) { return t.OpenedBy("OptionsVPiano"); }},
     {"split",
      [](T&) {
-       SplitPointWindow::OpenAt(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(), 100,
-                                100);
+       SplitPointWindow::OpenAt(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+                                carvelle_test::CurrentSession().edit_buffer(), 100, 100);
        return static_cast<QWidget*>(SplitPointWindow::Existing(carvelle_test::CurrentWindows()));
      }},
     {"samples",
@@ -420,14 +420,14 @@ const WindowRow kRows[] = {
        SampleSelectWindow::Open(
            carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentWindows(),
            carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
-           carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
-           carvelle_test::CurrentSession().exchange(), carvelle_test::CurrentSession().questions(),
-           0, 0);
+           carvelle_test::CurrentSession().edit_buffer(), carvelle_test::SessionIo().preferences,
+           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
+           carvelle_test::CurrentSession().questions(), 0, 0);
        return static_cast<QWidget*>(SampleSelectWindow::Get(
            carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentWindows(),
            carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
-           carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
-           carvelle_test::CurrentSession().exchange(),
+           carvelle_test::CurrentSession().edit_buffer(), carvelle_test::SessionIo().preferences,
+           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
            carvelle_test::CurrentSession().questions()));
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
@@ -446,9 +446,9 @@ const WindowRow kRows[] = {
      [](T&) {
        return T::Shown(&WriteWindow::Get(
            carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-           carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-           carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-           carvelle_test::CurrentSession().questions(),
+           carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+           carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+           carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
            carvelle_test::CurrentSession().library().category_names));
      }},
     {"OS update",
@@ -484,7 +484,8 @@ const WindowRow kRows[] = {
     {"step editor",
      [](T&) {
        SequencerDebugWindow& editor = SequencerDebugWindow::Get(
-           carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters());
+           carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters(),
+           carvelle_test::CurrentSession().edit_buffer());
        editor.Popolate();
        return T::Shown(&editor);
      }},
@@ -494,12 +495,13 @@ const WindowRow kRows[] = {
        namespace text = carvelle::DebugText;
        for (int track = 0; track < text::kSeqTracks; ++track) {
          for (int step = 0; step < text::kSeqSteps; ++step) {
-           EditorMemory::State()
-               .edit_buffer.data_bytes[static_cast<size_t>(text::SeqNoteByte(track, step))] = 121;
+           carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(
+               text::SeqNoteByte(track, step))] = 121;
          }
        }
        SequencerDebugWindow& editor = SequencerDebugWindow::Get(
-           carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters());
+           carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters(),
+           carvelle_test::CurrentSession().edit_buffer());
        editor.Popolate();
        return T::Shown(&editor);
      }},

@@ -130,9 +130,9 @@ class RecordedMidi : public ::testing::Test {
     ReceiveWindow::Get(carvelle_test::CurrentWindows(), SessionReceiver()).hide();
     WriteWindow::Get(
         carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-        carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-        carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-        carvelle_test::CurrentSession().questions(),
+        carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+        carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+        carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
         carvelle_test::CurrentSession().library().category_names)
         .hide();
     Requests().AnswerTimer().stop();
@@ -204,7 +204,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"sequencer note",
        [this] {
          Trigger("ParametersSequencerA");
-         SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), 2);
+         SequencerEditorState::SetCurTrack(carvelle_test::CurrentSession().edit_buffer().display(),
+                                           shell.Sequencer().Selection(), 2);
          shell.Sequencer().Open()->SeqPE()->SqSSurf()->NoteCreate(2, 9, 66);
        }},
       {"filter template to B",
@@ -237,7 +238,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          Deliver();  // the instrument's edit buffer opens the dialog
          WriteWindow& dialog = WriteWindow::Get(
              carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-             carvelle_test::CurrentSession().banks(),
+             carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
              carvelle_test::CurrentSession().bank_signals(),
              carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
              carvelle_test::CurrentSession().questions(),
@@ -275,8 +276,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          SampleSelectWindow::Open(
              carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentWindows(),
              carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
-             carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
-             carvelle_test::CurrentSession().exchange(),
+             carvelle_test::CurrentSession().edit_buffer(), carvelle_test::SessionIo().preferences,
+             carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
              carvelle_test::CurrentSession().questions(), 0, 1);
          QTest::mouseClick(
              SampleSelectWindow::Existing(carvelle_test::CurrentWindows())->request_button,

@@ -17,7 +17,7 @@
 
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "services/CurrentSamples.h"
 #include "services/GeneratorEngine.h"
@@ -101,7 +101,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     knob.SendChange();
     // The edit buffer stored and named in U2 slot 6.
     ProgramRecord& slot = carvelle_test::CurrentSession().banks()[1][5];
-    ASSERT_TRUE(slot.SetData(EditorMemory::State().edit_buffer.Data()));
+    ASSERT_TRUE(slot.SetData(carvelle_test::CurrentSession().edit_buffer().program().Data()));
     slot.SetNameA("Recorded One");
     // A factory and an add-on slot named.
     carvelle_test::CurrentSession().banks()[4][2].SetNameA("Factory Two");

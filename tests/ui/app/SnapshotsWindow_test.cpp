@@ -11,7 +11,7 @@
 
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
 #include "services/FileLoading.h"
@@ -73,7 +73,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
     }
   }
   ASSERT_NE(knob, nullptr);
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   edit.data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(knob->min_value);
   fx->ShowEditBuffer();
   const QByteArray before = edit.Data();
@@ -107,7 +107,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   rig.SentSysex();
   rig.SentControls();
 
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   for (int i = 1; i <= 3; ++i) {
     edit.SetNameA(QString("Snap %1").arg(i));
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // Add Snapshot
@@ -215,7 +215,7 @@ TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
   ASSERT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count,
             0);  // nothing is read at start
 
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   edit.SetNameA("Added");
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // Add Snapshot
   ASSERT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 3);

@@ -14,8 +14,8 @@
 #include <functional>
 #include <optional>
 
+#include "model/EditBuffer.h"
 #include "model/EditCommand.h"
-#include "model/EditorMemory.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
@@ -66,7 +66,7 @@ using carvelle_test::MidiTestRig;
 using carvelle_test::PatternProgram;
 using carvelle_test::SimulatedInstrument;
 
-ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
+ProgramRecord& Edit() { return carvelle_test::CurrentSession().edit_buffer().program(); }
 // The group clipboard the group menus copy into, the session's.
 GroupClipboard& Clipboard() {
   return carvelle_test::CurrentSession().edit_buffer().group_clipboard();
@@ -158,7 +158,8 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     Trigger("ParametersSequencerA");
     PolySequencerWindow* sequencer = shell.Sequencer().Open();
     EXPECT_NE(sequencer, nullptr);
-    SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), 2);
+    SequencerEditorState::SetCurTrack(carvelle_test::CurrentSession().edit_buffer().display(),
+                                      shell.Sequencer().Selection(), 2);
     return sequencer->SeqPE();
   }
   PianoRollEditor* Sequencer() { return shell.Sequencer().Open()->SeqPE(); }
@@ -238,6 +239,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    SampleSelectWindow::Open(
                        carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentWindows(),
                        carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+                       carvelle_test::CurrentSession().edit_buffer(),
                        carvelle_test::SessionIo().preferences,
                        carvelle_test::CurrentSession().samples(),
                        carvelle_test::CurrentSession().exchange(),
@@ -313,7 +315,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{pattern, nothing,
                  [] {
                    ASSERT_TRUE(carvelle::LayerLibrary::ImportLayer(
-                       carvelle_test::CurrentSession().banks(), {0, 1}, 1, 0));
+                       carvelle_test::CurrentSession().banks(),
+                       carvelle_test::CurrentSession().edit_buffer().program(), {0, 1}, 1, 0));
                  },
                  "Import Layer"};
     case EditCommand::kGroupPaste:
@@ -334,7 +337,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    store.InitializeMe(carvelle::TemplateStore::kFilter);
                    store.SeqTempAdd(PatternProgram(77).left(2048));
                    store.target_layer = 1;
-                   ASSERT_TRUE(store.SendTemplate(0));
+                   ASSERT_TRUE(store.SendTemplate(
+                       carvelle_test::CurrentSession().edit_buffer().program(), 0));
                  },
                  "Filter Change"};
     case EditCommand::kRename:
@@ -359,6 +363,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    const QByteArray file = carvelle_test::ProgramDumpOf(PatternProgram(31), 5, 17);
                    ASSERT_TRUE(FileLoading::LoadProgramSingleFile(
                                    carvelle_test::CurrentSession().banks(),
+                                   carvelle_test::CurrentSession().edit_buffer(),
                                    carvelle_test::CurrentSession().questions(),
                                    carvelle_test::CurrentSession().output(), file, 0, 0, nullptr)
                                    .ok());

@@ -45,13 +45,15 @@ TEST(WindowConnections, ADumpCheckFillsTheOpenComparisonReferenceFirst) {
   DumpCompareWindow& compare = DumpCompareWindow::Get(carvelle_test::CurrentWindows());
   ProgramRecord program;
   const QByteArray reference = QByteArray::fromHex("F0013003F7");
-  program.TestData(carvelle_test::PatternProgram(12), reference);
+  program.TestData(carvelle_test::CurrentSession().edit_buffer().display(),
+                   carvelle_test::PatternProgram(12), reference);
   EXPECT_EQ(compare.ListB(0)->count(), reference.size());
   EXPECT_EQ(compare.ListB(1)->count(), ProgramMessages::FormatPxProgramEdit(program).size());
 
   // Without the main window the check reaches no list.
   window.reset();
-  program.TestData(carvelle_test::PatternProgram(13), QByteArray::fromHex("F0F7"));
+  program.TestData(carvelle_test::CurrentSession().edit_buffer().display(),
+                   carvelle_test::PatternProgram(13), QByteArray::fromHex("F0F7"));
   EXPECT_EQ(compare.ListB(0)->count(), reference.size());
 }
 

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/LibraryImport.h"
 #include "services/ProgramLibrary.h"
@@ -187,7 +186,7 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
     rig_.asker.Forget();
     if (c.answer) rig_.asker.answers = {*c.answer};
     {
-      const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
+      const carvelle::ChangeOriginScope shown(&carvelle_test::CurrentSession().edit_buffer(),
                                               carvelle::ChangeOrigin::kShown);
       Bank().SetListIndex(c.chosen.front());
       for (const int slot : c.chosen) Bank().selectionModel()->select(Bank().model()->index(slot, 0), QItemSelectionModel::Select);
@@ -241,7 +240,7 @@ TEST_F(ManagerLists, EditFromTheLibrarySendsTheRecordAndLeavesTheWindow) {
   EXPECT_TRUE(window_->isVisible()) << "nothing selected";
   EXPECT_TRUE(Sent().isEmpty());
   {
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
+    const carvelle::ChangeOriginScope shown(&carvelle_test::CurrentSession().edit_buffer(),
                                             carvelle::ChangeOrigin::kShown);
     Library().SetListIndex(2);
   }
@@ -249,7 +248,7 @@ TEST_F(ManagerLists, EditFromTheLibrarySendsTheRecordAndLeavesTheWindow) {
   EXPECT_FALSE(window_->isVisible());
   EXPECT_TRUE(Sent().contains(
       carvelle_test::EditDumpOf(carvelle_test::CurrentSession().library().Item(2, 5))));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(),
             carvelle_test::CurrentSession().library().Item(2, 5));
 }
 

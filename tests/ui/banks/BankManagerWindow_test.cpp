@@ -15,7 +15,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/BankListSignals.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
@@ -85,6 +85,7 @@ class BankManager : public ::testing::Test {
     catcher_.Set([](const carvelle::CommandMessage& message) {
       carvelle::RunProgramCommands(
           carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+          carvelle_test::CurrentSession().edit_buffer(),
           carvelle_test::CurrentSession().edit_buffer_requests(),
           carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
           carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -754,6 +755,7 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
     if (message == carvelle::CommandMessage{carvelle::Command::kShowMainWindow}) ++main_shown;
     carvelle::RunProgramCommands(
         carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+        carvelle_test::CurrentSession().edit_buffer(),
         carvelle_test::CurrentSession().edit_buffer_requests(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -773,7 +775,7 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   QTest::mouseClick(library_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 1);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Ed 2 50");
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().TrimName(), "Ed 2 50");
 
   // The bank Edit sends the current program, selected or not.
   window_->ShowMe();
@@ -784,7 +786,7 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   QTest::mouseClick(bank_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 2);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Ed 1 6");
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().TrimName(), "Ed 1 6");
 }
 
 TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "services/FileLoading.h"
 #include "services/OutgoingBank.h"
@@ -214,10 +214,10 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   ASSERT_TRUE(Exchange().pair().exchanging);
   EXPECT_EQ(Dumps(SysexSent(rig)).size(), 2u);
   rig.midi().service().DeliverPending();
-  const QByteArray edit_before = EditorMemory::State().edit_buffer.Data();
+  const QByteArray edit_before = carvelle_test::CurrentSession().edit_buffer().program().Data();
   instrument.SendRaw(SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(3, 3)));
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit_before);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), edit_before);
   Exchange().GuardTimerAction();  // 500 ms later
   const SimulatedInstrument::Program later = SimulatedInstrument::PatternProgram(6, 6);
   instrument.SendRaw(SimulatedInstrument::ProgramDump(6, 6, later));
@@ -294,7 +294,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
     });
     RenameDialog::Get(carvelle_test::CurrentSession().questions(),
                       carvelle_test::CurrentSession().library().category_names)
-        ->SetRename(EditorMemory::State().edit_buffer, 0, 0, "LR");
+        ->SetRename(carvelle_test::CurrentSession().edit_buffer().program(), 0, 0, "LR");
   }
 
   carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
@@ -394,7 +394,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().bank_loader(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
-      carvelle_test::CurrentSession().questions());
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().edit_buffer());
   EXPECT_TRUE(loader.isVisible());
   EXPECT_EQ(loader.TitleLabel()->text(), "four banks.phtx_2");
   for (int bank = 0; bank < StagedBanksWindow::kBanks; ++bank) {

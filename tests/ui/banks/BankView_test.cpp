@@ -19,7 +19,7 @@
 #include <QUrl>
 #include <functional>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/UndoHistory.h"
 #include "services/CategoryPopUp.h"
@@ -85,6 +85,7 @@ class BankView : public ::testing::Test {
     catcher_.Set([](const carvelle::CommandMessage& message) {
       carvelle::RunProgramCommands(
           carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+          carvelle_test::CurrentSession().edit_buffer(),
           carvelle_test::CurrentSession().edit_buffer_requests(),
           carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
           carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -97,6 +98,7 @@ class BankView : public ::testing::Test {
     bar_ = new BankListsPanel(
         carvelle_test::SessionIo().resource_files, carvelle_test::CurrentSession().stored_files(),
         carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+        carvelle_test::CurrentSession().edit_buffer(),
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
@@ -288,6 +290,7 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   const QByteArray before = carvelle_test::CurrentSession().banks()[4][0].Data();
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer(),
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -297,6 +300,7 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   EXPECT_TRUE(rig_.SentSysex().empty());
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer(),
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -310,6 +314,7 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   asker_.standing = carvelle::Answer::kYes;
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer(),
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -336,7 +341,7 @@ QByteArray Bytes(const ProgramRecord& p, int from, int count) {
 }
 
 TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   ProgramRecord& slot = carvelle_test::CurrentSession().banks()[0][5];
   const auto type_and_ok = [](const QString& text, int category) {
     return [text, category](RenameDialog* r) {
@@ -355,6 +360,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   WhileRenaming(type_and_ok("Twenty Five Characters!!", 6), [&] {
     carvelle::RunProgramCommand(
         carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+        carvelle_test::CurrentSession().edit_buffer(),
         carvelle_test::CurrentSession().edit_buffer_requests(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -411,6 +417,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
       [&] {
         carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
                                     carvelle_test::SessionIo().resource_files,
+                                    carvelle_test::CurrentSession().edit_buffer(),
                                     carvelle_test::CurrentSession().edit_buffer_requests(),
                                     carvelle_test::CurrentSession().library(),
                                     carvelle_test::CurrentSession().write_queue(),
@@ -447,6 +454,7 @@ TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
   RenameDialog::Get(carvelle_test::CurrentSession().questions(),
                     carvelle_test::CurrentSession().library().category_names)
       ->SetRenameStored(carvelle_test::CurrentSession().banks(),
+                        carvelle_test::CurrentSession().edit_buffer().undo_history(),
                         carvelle_test::CurrentSession().bank_signals(),
                         carvelle_test::CurrentSession().output(),
                         carvelle_test::CurrentSession().banks()[10][3], 10, 3);

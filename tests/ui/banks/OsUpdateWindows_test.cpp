@@ -68,7 +68,7 @@ class OsUpdate : public ::testing::Test {
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
-        carvelle_test::CurrentSession().questions());
+        carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().edit_buffer());
   }
   ~OsUpdate() override {
     Sender().EndTimer().stop();

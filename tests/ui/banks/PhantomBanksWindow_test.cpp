@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "io/ResourceFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramLibrary.h"
 #include "support/ScriptedMenus.h"
@@ -150,7 +150,8 @@ TEST_F(PhantomBanksWindowTest, SendMarkSendsTheProgramAndShowsItInTheStatusLine)
   const auto& received = rig_.instrument.SysexReceived();
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back().size(), 4688);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), TransferRig::EditorProgram(0, 5));
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(),
+            TransferRig::EditorProgram(0, 5));
   EXPECT_TRUE(panel()->StatusLabel()->text().startsWith("Sent: Ed 0 5"))
       << panel()->StatusLabel()->text().toStdString();
   EXPECT_TRUE(panel()->StatusTimer().isActive());
@@ -347,7 +348,7 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
   // EDIT sends the selected program to the instrument and the editor.
   rig_.instrument.ClearReceived();
   QTest::mouseClick(panel()->EditButton(), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(),
             carvelle_test::CurrentSession().phantoms().ProgramData(0, 8));
   ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
   EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);

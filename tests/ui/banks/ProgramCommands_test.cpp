@@ -10,7 +10,7 @@
 #include "format/SevenBitPacking.h"
 #include "io/ResourceFiles.h"
 #include "model/Command.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/SnapshotStore.h"
 #include "services/ComputerKeyboardPlayer.h"
@@ -44,7 +44,7 @@ carvelle::EditBufferRequests& Requests() {
   return carvelle_test::CurrentSession().edit_buffer_requests();
 }
 
-ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
+ProgramRecord& Edit() { return carvelle_test::CurrentSession().edit_buffer().program(); }
 
 struct ChoosingPresenter : carvelle::MenuPresenter {
   int choice = -1;
@@ -105,6 +105,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   carvelle_test::CommandCatcher catcher([](const carvelle::CommandMessage& message) {
     carvelle::RunProgramCommands(
         carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+        carvelle_test::CurrentSession().edit_buffer(),
         carvelle_test::CurrentSession().edit_buffer_requests(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -185,6 +186,7 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   carvelle_test::SessionMidi().selection.current_program = 5;
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer(),
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -192,6 +194,7 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(55));
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer(),
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -250,12 +253,14 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
                            files.Path("second.phtx_p")};
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer(),
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
       {ProgramCommand::kSaveSlot, 1, 3});
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer(),
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -271,6 +276,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   files.dialogs.answers = {file, file};
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer(),
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -281,6 +287,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   EXPECT_EQ(SevenBitPacking::UnPackData(written[0]), PatternProgram(44));
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer(),
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
@@ -293,6 +300,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   files.dialogs.answers = {file};
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer(),
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <vector>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "services/BankManagerTransfers.h"
 #include "services/BankTransmit.h"
@@ -83,7 +83,7 @@ class BankLoaderWindow : public ::testing::Test {
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
-        carvelle_test::CurrentSession().questions());
+        carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().edit_buffer());
     carvelle_test::CurrentSession().questions().SetMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
                    StagedBanksWindow::kMinHeight + window_.MenuBar()->sizeHint().height());
@@ -124,7 +124,7 @@ class BankLoaderWindow : public ::testing::Test {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().bank_loader(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
-      carvelle_test::CurrentSession().questions());
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().edit_buffer());
 };
 
 TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
@@ -200,7 +200,7 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   (void)staged.SetData(TransferRig::Bytes(LoaderProgram(4)));
   EXPECT_EQ(menu_.captions, (QStringList{"Copy  U1  P5  " + staged.TrimName(), "-",
                                          "Audit - send to edit buffer"}));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), staged.Data());
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), staged.Data());
   std::vector<QByteArray> edit_dumps;
   for (const QByteArray& m : rig_.instrument.SysexReceived()) {
     if (m.size() == 4688) edit_dumps.push_back(m);

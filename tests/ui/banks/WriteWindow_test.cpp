@@ -9,7 +9,7 @@
 
 #include "model/CategoryNames.h"
 #include "model/Command.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "services/PhantomRows.h"
 #include "support/CommandCatcher.h"
@@ -51,7 +51,8 @@ void Shot(QWidget& window, const QString& name) {
 class WriteDialog : public ::testing::Test {
  protected:
   WriteDialog() {
-    (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));
+    (void)carvelle_test::CurrentSession().edit_buffer().program().SetData(
+        TransferRig::EditorProgram(11, 11));
     carvelle_test::SessionMidi().selection.current_bank = 1;
     carvelle_test::SessionMidi().selection.current_program = 3;
     carvelle_test::CurrentSession().questions().SetMenuPresenter(&menu_);
@@ -65,18 +66,18 @@ class WriteDialog : public ::testing::Test {
   CategoryPick menu_;
   WriteWindow& dialog_ = WriteWindow::Get(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
 };
 
 TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
   WriteWindow::Open(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   InstrumentWritePanel& panel = *dialog_.InstrumentPanel();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
@@ -107,7 +108,7 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace F1  P6  Ed 4 5?"});
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(rig_.TakeWrites(), (std::vector<std::pair<int, int>>{{4, 5}}));
-  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   EXPECT_EQ(edit.TrimName(), "zsx Pad");
   EXPECT_EQ(edit.Cat(), 7);
   EXPECT_EQ(rig_.Instrument(4, 5), edit.Data());
@@ -122,9 +123,9 @@ TEST_F(WriteDialog, CategoryLabelsFollowALaterRenameInTheLibrary) {
   ASSERT_TRUE(carvelle_test::CurrentSession().library().SetCategoryName(7, "Glassy"));
   WriteWindow::Open(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   menu_.choice = 7;
   QTest::mouseClick(dialog_.InstrumentPanel()->CategoryLabel(), Qt::LeftButton);
@@ -135,9 +136,9 @@ TEST_F(WriteDialog, CategoryLabelsFollowALaterRenameInTheLibrary) {
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   WriteWindow::Open(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   rig_.asker.answers = {carvelle::Answer::kNo};
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
@@ -145,16 +146,17 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
   EXPECT_EQ(rig_.Stored(1, 3), TransferRig::EditorProgram(1, 3));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), TransferRig::EditorProgram(11, 11));
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(),
+            TransferRig::EditorProgram(11, 11));
   dialog_.hide();
 
   carvelle_test::SessionMidi().selection.current_bank =
       9;  // an Add-on bank is current: nothing preselected
   WriteWindow::Open(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   EXPECT_EQ(SelectedRow(dialog_.InstrumentPanel()->BankList()), -1);
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
@@ -166,9 +168,9 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
   WriteWindow::Open(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
     dialog_.resize(WriteWindow::kWidth, height);
@@ -188,9 +190,9 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   });
   WriteWindow::Open(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   QLineEdit* name = dialog_.InstrumentPanel()->SearchField();
   name->setFocus();
@@ -214,9 +216,9 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
   WriteWindow::Open(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
   QTest::mouseClick(dialog_.PhantomButton(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
@@ -238,9 +240,9 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 010  Ed 0 9?"});
   EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[1].data.mid(9 * 4096, 4096),
-            EditorMemory::State().edit_buffer.Data());
+            carvelle_test::CurrentSession().edit_buffer().program().Data());
   EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[0].data, bank);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Night Pad");
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().TrimName(), "Night Pad");
   EXPECT_FALSE(carvelle_test::CurrentSession().phantoms().phantom_shown);
   EXPECT_TRUE(rig_.TakeWrites().empty());
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
@@ -248,9 +250,9 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
 
   WriteWindow::Open(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);  // reopens on the phantom panel
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   carvelle_test::CurrentSession().phantoms().write_shows_phantoms = false;

@@ -13,7 +13,7 @@
 
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "support/MidiTestRig.h"
 #include "support/SessionForTest.h"
@@ -189,14 +189,15 @@ TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
 TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
   carvelle_test::MidiTestRig rig;
   ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   edit.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   edit.data_bytes[439] = 60;                // track 0, step 0
   edit.data_bytes[439 + 128 + 1] = 188;     // track 1, step 1
   edit.data_bytes[503] = 128;               // track 0, step 0: velocity 0, bit 7
   edit.data_bytes[503 + 256] = 128;         // track 2, step 0
   SequencerDebugWindow& editor = SequencerDebugWindow::Get(
-      carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters());
+      carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters(),
+      carvelle_test::CurrentSession().edit_buffer());
   editor.show();
   editor.Popolate();
   QTableWidget* list = editor.SequenceList();

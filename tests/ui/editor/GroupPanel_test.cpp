@@ -16,7 +16,7 @@
 
 #include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
@@ -50,7 +50,8 @@ class PanelEditor {
         auto panel = std::make_unique<GroupPanel>(
             carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentSession().parameters(),
             carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().sequencer(),
-            carvelle_test::CurrentSession().samples(), parent, kind);
+            carvelle_test::CurrentSession().samples(),
+            carvelle_test::CurrentSession().edit_buffer(), parent, kind);
         panel->group_type = kind;
         panel->SetSize();
         panel->InitializeGroups(layer);
@@ -281,7 +282,7 @@ TEST_F(GroupPanels, FindControlUsesStrictEdgesListOrderAndSkipsHiddenControls) {
 }
 
 TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
-  auto& data = EditorMemory::State().edit_buffer.data_bytes;
+  auto& data = carvelle_test::CurrentSession().edit_buffer().program().data_bytes;
   GroupPanel& lfo = editor.Panel(0, 10);
 
   // A contextual click on a knob opens the group menu, not the knob.
@@ -326,9 +327,9 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
 }
 
 TEST_F(GroupPanels, TheWheelActsWhereTheEventSaysThePointerIs) {
-  auto& data = EditorMemory::State().edit_buffer.data_bytes;
+  auto& data = carvelle_test::CurrentSession().edit_buffer().program().data_bytes;
   GroupPanel& lfo = editor.Panel(0, 10);
-  EditorMemory::State().edit_buffer.SetParamChangeA(253, 100);
+  carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeA(253, 100);
   const uint8_t frequency = data[252];
   const uint8_t amount = data[253];
   lfo.MouseMove(120, 50);         // last seen over FREQUENCY ...
@@ -343,9 +344,9 @@ TEST_F(GroupPanels, AValueStoredIntoAHiddenPanelIsInItsPicture) {
   ASSERT_FALSE(lfo.panel_shown);
   const ParameterWidget& knob = *carvelle_test::CurrentControls().drawn().controls[253];
   const QRect rect(knob.left_px, knob.top_px, knob.width_px, knob.height_px);
-  EditorMemory::State().edit_buffer.SetParamChangeA(253, 0);
+  carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeA(253, 0);
   const QImage before = lfo.panel_picture.copy(rect);
-  EditorMemory::State().edit_buffer.SetParamChangeA(253, 254);
+  carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeA(253, 254);
   EXPECT_NE(lfo.panel_picture.copy(rect), before);
 }
 
@@ -367,7 +368,7 @@ TEST_F(GroupPanels, LayerSyncMarkAnswersInsideItsBoxOnly) {
 // show: what the main window does on a start or a page switch.
 void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   panels.Follow();
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   edit.DisplaySound();
   panels.Panel(0, 24).SetLcd(
       edit.TrimName(), edit.Category(carvelle_test::CurrentSession().library().category_names),
@@ -375,8 +376,7 @@ void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   panels.Panel(1, 24).SetLcd(edit.LayerNameB(), QString(), QString());
   panels.Panel(0, 24).ZoneSSetValue(0, edit.data_bytes[409]);
   panels.Panel(0, 24).SampleControlSetValue(1);
-  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                true);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer(), true);
   for (int layer = 0; layer < 2; ++layer) {
     panels.Panel(layer, 1).ShowSampleChoice();
     panels.Panel(layer, 2).ShowSampleChoice();
@@ -397,7 +397,7 @@ QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 // panel's refresh can store a value into it): that paint draws what the
 // picture holds, and makes no picture.
 TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   for (int n = 0; n < 4096; ++n) {
     const ParameterWidget* c =
         carvelle_test::CurrentControls().drawn().controls[static_cast<size_t>(n)].get();
@@ -406,8 +406,7 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
           static_cast<uint8_t>(std::clamp(c->max_value, 0, 255));
   }
   edit.SetNameA(QStringLiteral("Late Pictures"));
-  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                false);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer(), false);
   QWidget host;  // never shown: the panels make no windows of their own
   editor.Unfollow();
   PanelEditor later(false, &host);
@@ -417,8 +416,7 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   }
   ShowProgramOnHiddenPanels(later);
   later.Unfollow();  // the lamp below is for the next set only
-  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                false);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer(), false);
   QWidget host_at_build;
   PanelEditor at_build(true, &host_at_build);
   ShowProgramOnHiddenPanels(at_build);
@@ -447,7 +445,7 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
 // or at once when a value reaches it first, before or after that paint;
 // the screen shows the value either way.
 TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
-  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   const ParameterWidget& knob = *carvelle_test::CurrentControls().drawn().controls[253];
   const QRect rect(knob.left_px, knob.top_px, knob.width_px, knob.height_px);
   const struct {

@@ -4,7 +4,7 @@
 
 #include "midi/MidiConnection.h"
 #include "model/Command.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
@@ -29,7 +29,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 constexpr int kB = 2048;
 
 uint8_t& Byte(int n) {
-  return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
+  return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(n)];
 }
 void Pair(int n, int v) {
   Byte(n) = uint8_t(v / 256);
@@ -71,7 +71,7 @@ TEST(EnvelopePanels, PointsFollowTheLayersOwnBytes) {
   }
   // A stored layer-A value moves only layer A's graph and knob.
   const int before = rig.panel(1, 5).envelope_graph->point_x[4];
-  EditorMemory::State().edit_buffer.SetParamChangeA(220, 100);
+  carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeA(220, 100);
   EXPECT_EQ(rig.panel(0, 5).envelope_graph->value_x[4], 100);
   EXPECT_EQ(Control(220).current_value, 100);
   EXPECT_EQ(rig.panel(1, 5).envelope_graph->point_x[4], before);
@@ -242,13 +242,13 @@ TEST(SequencerPanel, ClocksFromTheInstrumentMoveTheDot) {
   rig.RefreshAll();
   carvelle_test::SimulatedInstrument instrument(&rig.edit.midi().service(),
                                                  carvelle_test::MidiTestRig::kInstrumentPort);
-  ProgramParameters::SetSequencerOnOff(0, 1, false);
+  ProgramParameters::SetSequencerOnOff(carvelle_test::CurrentSession().edit_buffer(), 0, 1, false);
   for (int i = 0; i < 24 * 3 + 1; ++i) instrument.SendRaw(QByteArray(1, char(0xF8)));
   rig.edit.midi().service().DeliverPending();
   GroupPanel& panel = rig.panel(0, 17);
   EXPECT_EQ(panel.cursor_x, 30 + 6 * 3);
   EXPECT_EQ(Pixel(panel, 30 + 6 * 3, 60), 0xE2B11Du);
-  ProgramParameters::SetSequencerOnOff(0, 0, false);
+  ProgramParameters::SetSequencerOnOff(carvelle_test::CurrentSession().edit_buffer(), 0, 0, false);
   EXPECT_EQ(Pixel(panel, 30 + 6 * 3, 60), 0x2A2A2Au);
 }
 
@@ -322,7 +322,7 @@ TEST(InstrumentPanels, LoopOffErasesLoopModeAndCenterAndKeepsTheBytes) {
     EXPECT_EQ(Pixel(panel, c.left_px + 60, c.top_px + 30), ImgGroupPx().pixel(10, 30) & 0xFFFFFF);
   }
   EXPECT_EQ(Byte(6), 3);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.LmGet(15), 400);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().LmGet(15), 400);
   for (int mode = 0; mode <= 5; ++mode) {
     Byte(5) = 1;
     Byte(6) = uint8_t(mode);
@@ -356,12 +356,13 @@ TEST(InstrumentPanels, StartAndEndLimitEachOtherAndTheCenter) {
     EXPECT_EQ(Control(b + 9).current_value, c.end_shown);
     EXPECT_EQ(Control(b + 15).min_value, c.center_min);
     EXPECT_EQ(Control(b + 15).max_value, c.center_max);
-    EXPECT_EQ(EditorMemory::State().edit_buffer.LmGet(b + 7), c.start);  // nothing stored
+    EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().LmGet(b + 7),
+              c.start);                                              // nothing stored
     EXPECT_TRUE(rig.edit.SentNrpns().empty());                       // nothing sent
   }
   // A stored END moves the others' limits at once.
   Pair(b + 7, 100);
-  EditorMemory::State().edit_buffer.SetParamChangeB(b + 9, 300);
+  carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeB(b + 9, 300);
   EXPECT_EQ(Control(b + 7).max_value, 300);
   EXPECT_EQ(Control(b + 15).max_value, 300);
 }
@@ -451,12 +452,12 @@ TEST(DisplayPanels, LayerSwitchSendsAndAReceivedLayerMovesItSilently) {
   const QPoint on_switch(a.sample_control->left_px + 5, a.sample_control->top_px + 5);
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(a.sample_control->current_value, 1);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.edited_layer, 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().edited_layer, 1);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 1}}));
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 0}}));
   // What a received NRPN 4190 does.
-  ProgramParameters::SetCurrentLayer(1, false);
+  ProgramParameters::SetCurrentLayer(carvelle_test::CurrentSession().edit_buffer(), 1, false);
   EXPECT_EQ(a.sample_control->current_value, 1);
   EXPECT_TRUE(rig.edit.SentNrpns().empty());
 }

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "io/ResourceFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "services/ProgramLibrary.h"
 #include "support/SessionForTest.h"
@@ -41,7 +41,7 @@ class AddToLibraryWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     carvelle_test::CurrentSession().library().ClearAll();
-    ProgramRecord& edit = EditorMemory::State().edit_buffer;
+    ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
     edit.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
     edit.SetNameA(QStringLiteral("  Warm Pad  "));
     edit.SetCat(3);
@@ -77,7 +77,7 @@ TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
   AddToLibraryWindow& window = AddToLibraryWindow::Get(
       carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().library(),
       carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands());
-  window.AddToLib(EditorMemory::State().edit_buffer);
+  window.AddToLib(carvelle_test::CurrentSession().edit_buffer().program());
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(AddToLibraryWindow::kWidth, AddToLibraryWindow::kHeight));
   EXPECT_EQ(window.NameField()->text(), "Warm Pad");  // without the blanks around it
@@ -100,15 +100,16 @@ TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
   EXPECT_EQ(Entry(5, 0).Name(), "ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(Entry(5, 0).Cat(), 5);
   EXPECT_EQ(carvelle_test::CurrentSession().library().current_category, 5);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Cat(), 3);  // the edit buffer keeps its own
-  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Warm Pad");
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Cat(),
+            3);  // the edit buffer keeps its own
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().TrimName(), "Warm Pad");
 }
 
 TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
   AddToLibraryWindow& window = AddToLibraryWindow::Get(
       carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().library(),
       carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands());
-  window.AddToLib(EditorMemory::State().edit_buffer);
+  window.AddToLib(carvelle_test::CurrentSession().edit_buffer().program());
   Type(QStringLiteral("Other"));
   QTest::keyClick(window.NameField(), Qt::Key_Escape);  // no button answers Escape
   EXPECT_TRUE(window.isVisible());
@@ -117,9 +118,9 @@ TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
   EXPECT_EQ(Count(3), 0);
 
   // Two openings before OK: one window, prepared from the second; one entry.
-  window.AddToLib(EditorMemory::State().edit_buffer);
-  EditorMemory::State().edit_buffer.SetNameA(QStringLiteral("Second"));
-  window.AddToLib(EditorMemory::State().edit_buffer);
+  window.AddToLib(carvelle_test::CurrentSession().edit_buffer().program());
+  carvelle_test::CurrentSession().edit_buffer().program().SetNameA(QStringLiteral("Second"));
+  window.AddToLib(carvelle_test::CurrentSession().edit_buffer().program());
   EXPECT_EQ(window.NameField()->text(), "Second");
   Type(QString());
   QTest::mouseClick(window.OkButton(), Qt::LeftButton);
@@ -128,11 +129,11 @@ TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
 }
 
 TEST_F(AddToLibraryWindowTest, UnnamedCategoryStartsAtTheFirst) {
-  EditorMemory::State().edit_buffer.SetCat(77);
+  carvelle_test::CurrentSession().edit_buffer().program().SetCat(77);
   AddToLibraryWindow& window = AddToLibraryWindow::Get(
       carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().library(),
       carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands());
-  window.AddToLib(EditorMemory::State().edit_buffer);
+  window.AddToLib(carvelle_test::CurrentSession().edit_buffer().program());
   EXPECT_EQ(window.Category(), 0);
   QTest::mouseClick(window.OkButton(), Qt::LeftButton);
   EXPECT_EQ(Count(0), 1);

@@ -42,7 +42,8 @@ class FilterPanel : public ::testing::Test {
     return panel.Rows()->data(panel.Rows()->index(row, 1), Qt::CheckStateRole).toInt() ==
            Qt::Checked;
   }
-  GeneratorFilterPanel panel{carvelle_test::CurrentSession().parameters()};
+  GeneratorFilterPanel panel{carvelle_test::CurrentSession().parameters(),
+                             carvelle_test::CurrentSession().edit_buffer()};
 };
 
 TEST_F(FilterPanel, ListShowsEveryRowNumberedWithItsMark) {

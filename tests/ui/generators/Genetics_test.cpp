@@ -13,7 +13,7 @@
 #include <memory>
 #include <utility>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "services/GeneratorEngine.h"
 #include "support/ScriptedAsker.h"
@@ -185,15 +185,16 @@ TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {
   Click(kids.viewport(), RowAt(kids, 4));
   EXPECT_EQ(G().kdrow, 4);
   EXPECT_EQ(TakeDumps(), 1);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), Kids().children[4].Data());
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(),
+            Kids().children[4].Data());
 
   Click(G().AutoAuditionCheck(), QPoint(5, 10));
   EXPECT_FALSE(G().auto_send);
-  const QByteArray edit = EditorMemory::State().edit_buffer.Data();
+  const QByteArray edit = carvelle_test::CurrentSession().edit_buffer().program().Data();
   Click(kids.viewport(), RowAt(kids, 9));
   EXPECT_EQ(G().kdrow, 9);
   EXPECT_EQ(TakeDumps(), 0);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), edit);
 }
 
 TEST_F(GeneticsView, ArrowAndClearNumberTheTopOffspringFromOne) {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "services/DataFiles.h"
 #include "services/GeneratorEngine.h"
@@ -74,7 +74,8 @@ class MorpherView : public ::testing::Test {
                                             carvelle_test::CurrentWindows());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));
+    (void)carvelle_test::CurrentSession().edit_buffer().program().SetData(
+        TransferRig::EditorProgram(11, 11));
     Deliver();
     rig.instrument.ClearReceived();
   }
@@ -125,12 +126,12 @@ class MorpherView : public ::testing::Test {
 };
 
 TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
-  const QByteArray edit_before = EditorMemory::State().edit_buffer.Data();
+  const QByteArray edit_before = carvelle_test::CurrentSession().edit_buffer().program().Data();
   ShowMorpher();
   ASSERT_TRUE(M().isVisible());
   EXPECT_EQ(window->Views().DisplayView(), kMorpherView);
   EXPECT_TRUE(TakeDumps().empty());
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit_before);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), edit_before);
   EXPECT_EQ(M().slider_tag, -1);
   EXPECT_EQ(M().ScrollBar()->current_value, 41);
   EXPECT_EQ(M().ScrollBar()->Caption(), QStringLiteral("41 %"));
@@ -168,7 +169,8 @@ TEST_F(MorpherView, SliderDragSendsOneDumpPerNewValue) {
     EXPECT_EQ(static_cast<uint8_t>(dump.back()), 0xF7);
   }
   EXPECT_EQ(M().slider_tag, values.back());
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), Step(static_cast<int>(values.back())));
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(),
+            Step(static_cast<int>(values.back())));
   // The step the slider stands on again is not sent again.
   M().ScrollBar()->SetPosition(values.back());
   EXPECT_TRUE(TakeDumps().empty());
@@ -182,7 +184,7 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   ASSERT_EQ(TakeDumps().size(), 1u);
   EXPECT_EQ(M().FilterPanel()->Engine().morph_a.Data(),
             carvelle_test::CurrentSession().banks()[4][2].Data());
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), Step(0));
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), Step(0));
   PickRow(M().PickerB(), 3);
   EXPECT_EQ(M().ScrollBar()->current_value, 100);
   EXPECT_EQ(TakeDumps().size(), 1u);
@@ -197,7 +199,8 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   PickRow(M().PickerA(), 5);
   EXPECT_EQ(M().ScrollBar()->current_value, position);
   EXPECT_EQ(TakeDumps().size(), 1u);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), Step(static_cast<int>(position)));
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(),
+            Step(static_cast<int>(position)));
 }
 
 TEST_F(MorpherView, FilterChangeResendsTheStepAndLeavesExemptRowsOut) {

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "format/ProgramFormat.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "services/DataFiles.h"
 #include "services/GeneratorEngine.h"
@@ -91,8 +91,7 @@ class PanelPad : public ::testing::Test {
   }
   ~PanelPad() override {
     window.reset();
-    ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                  false);
+    ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer(), false);
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
   }
   // A new main window, as a new run of the program sees it.
@@ -104,7 +103,8 @@ class PanelPad : public ::testing::Test {
                                             carvelle_test::CurrentWindows());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));
+    (void)carvelle_test::CurrentSession().edit_buffer().program().SetData(
+        TransferRig::EditorProgram(11, 11));
     Heard();
   }
   void Show(const Panel& p) { window->Menu()->Item(QString::fromLatin1(p.menu_item))->trigger(); }
@@ -162,7 +162,9 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     EXPECT_EQ(Heard(), (Nrpns{{xa, middle}, {kLayerSize + xb, middle}}));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(85, 0));
     EXPECT_TRUE(Heard().empty());
-    EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(xa)], middle);
+    EXPECT_EQ(
+        carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(xa)],
+        middle);
     EXPECT_EQ(std::make_pair(pad->pad_x, pad->pad_y), std::make_pair(85, 0));
 
     // The panel wide enough to show the whole pad (the genetics pad reaches
@@ -257,11 +259,9 @@ TEST_F(PanelPad, FileWithoutAPadRecordLeavesThePadOnItsPreset) {
 TEST_F(PanelPad, SyncBoxesFollowTheSwitchAndSetIt) {
   // Both pads exist before the switch changes: they follow it.
   for (const Panel& p : kPanels) ASSERT_FALSE(Pad(p)->LayerSyncCheck()->current_value) << p.name;
-  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                true);
+  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer(), true);
   for (const Panel& p : kPanels) EXPECT_TRUE(Pad(p)->LayerSyncCheck()->current_value) << p.name;
-  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                false);
+  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer(), false);
   for (const Panel& p : kPanels) EXPECT_FALSE(Pad(p)->LayerSyncCheck()->current_value) << p.name;
 
   // A click on the morpher pad's box switches the sync for every pad.

@@ -15,7 +15,7 @@
 #include "format/ProgramFormat.h"
 #include "io/FolderFiles.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "services/GeneratorEngine.h"
 #include "services/PadMotion.h"
@@ -116,7 +116,8 @@ class SoundToolWindows : public ::testing::Test {
     return shown.filter(QStringLiteral("X-Y pad"));
   }
   static int Edit(int n) {
-    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
+    return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(
+        n)];
   }
 
   carvelle_test::EditBufferRig rig;
@@ -216,7 +217,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].size(), 4688);
   EXPECT_EQ(instrument.EditBuffer(),
-            EditorMemory::State().edit_buffer.data_bytes);  // what was built
+            carvelle_test::CurrentSession().edit_buffer().program().data_bytes);  // what was built
 
   // Ten wheel steps over one selector: ten copies, the delay starts over,
   // one dump.
@@ -349,12 +350,10 @@ TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
   QTest::mouseClick(pad.LayerSyncCheck(), Qt::LeftButton, {}, QPoint(5, 6));
   EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
   MousePad::Existing(carvelle_test::CurrentWindows())->hide();
-  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                true);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer(), true);
   EXPECT_FALSE(pad.LayerSyncCheck()->current_value);
   EXPECT_FALSE(carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
-  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                false);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer(), false);
 }
 
 TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
@@ -460,9 +459,9 @@ TEST_F(SoundToolWindows, BothWindowsHandTheirKeysToTheShortcuts) {
        std::initializer_list<QWidget*>{PatchMaker::Existing(carvelle_test::CurrentWindows()),
                                        MousePad::Existing(carvelle_test::CurrentWindows())}) {
     SCOPED_TRACE(w->windowTitle().toStdString());
-    const bool before = EditorMemory::State().edit_buffer.ArpAOn();
+    const bool before = carvelle_test::CurrentSession().edit_buffer().program().ArpAOn();
     QTest::keyClick(w, Qt::Key_7, Qt::NoModifier);  // the arpeggiator of layer A
-    EXPECT_NE(EditorMemory::State().edit_buffer.ArpAOn(), before);
+    EXPECT_NE(carvelle_test::CurrentSession().edit_buffer().program().ArpAOn(), before);
   }
 }
 

@@ -19,7 +19,6 @@
 #include "io/ResourceFiles.h"
 #include "midi/KeyboardSettings.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "services/GlobalSettings.h"
 #include "services/KnobFilm.h"
 #include "services/MidiSetupTimers.h"
@@ -268,7 +267,7 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   EXPECT_EQ(rig.midi().TakeSent().front(), Hex("B4 63 20"));
 
   // While received values are applied nothing is sent.
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
+  const carvelle::ChangeOriginScope shown(&carvelle_test::CurrentSession().edit_buffer(),
                                           carvelle::ChangeOrigin::kShown);
   ClickPanel(355, 116);
   EXPECT_EQ(Control(16).current_value, 1 - multi);

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "io/ResourceFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
@@ -48,7 +48,7 @@ class SampleBrowser : public ::testing::Test {
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Layer B, instrument 2: USER 2, "6. Drums", its sample 1.
-    ProgramRecord& edit = EditorMemory::State().edit_buffer;
+    ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
     edit.data_bytes[2147] = 2;
     edit.data_bytes[2148] = 1;
     edit.data_bytes[2149] = 5;
@@ -110,12 +110,13 @@ TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   const int steps = carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
   ClickRow(browser, 2);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2148, 2}}));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[2148], 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().data_bytes[2148], 2);
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), steps + 1);
 
   QTest::mouseClick(browser.category_buttons[3], Qt::LeftButton, {}, QPoint(45, 9));
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2149, 3}}));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[2148], 2);  // the sample number stays
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().data_bytes[2148],
+            2);  // the sample number stays
   EXPECT_EQ(browser.sample_grid->row_count, 2);
   EXPECT_EQ(browser.category_text->text(), "Category: 4. Choir (2)");
 
@@ -127,7 +128,7 @@ TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), steps + 3);
 
   carvelle_test::CurrentSession().edit_buffer().undo_history().FunctionUndo();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[2147], 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().data_bytes[2147], 2);
 }
 
 TEST_F(SampleBrowser, ReceivedListIsAnnouncedUntilTheTimerTicks) {

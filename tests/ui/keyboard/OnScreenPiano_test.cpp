@@ -153,7 +153,8 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
 
   QTest::mouseClick(piano->grand_piano, Qt::LeftButton, {}, KeyPoint(24));
   EXPECT_EQ(rig.SentControls(), Controls({"9F 3C 64", "8F 3C 00"}));
-  ParameterEdit::SendParamChange(1, 409, 12, 409, 50, true);
+  ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, 409, 12, 409, 50,
+                                 true);
   QByteArray sent;
   for (const QByteArray& packet : rig.midi().TakeSent()) sent += packet;
   EXPECT_EQ(sent, Hex("BF 63 03 BF 62 19 BF 06 00 BF 26 32"));

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "pictures/Pictures.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
@@ -146,8 +146,8 @@ class SplitWindowTest : public ::testing::Test {
   ~SplitWindowTest() override { SplitPointWindow::CloseIfOpen(carvelle_test::CurrentWindows()); }
 
   SplitPointWindow* Open() {
-    SplitPointWindow::OpenAt(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(), 350,
-                             200);
+    SplitPointWindow::OpenAt(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+                             carvelle_test::CurrentSession().edit_buffer(), 350, 200);
     SplitPointWindow* window = SplitPointWindow::Existing(carvelle_test::CurrentWindows());
     EXPECT_TRUE(SplitPointWindow::IsOpen(carvelle_test::CurrentWindows()));
     rig.midi().TakeSent();
@@ -198,7 +198,8 @@ TEST_F(SplitWindowTest, PickSequencesSetTheSplitPointAndCloseOnARepeat) {
     for (const Pick& pick : c.picks) {
       QTest::mouseClick(window->piano_keys, Qt::LeftButton, {}, QPoint(pick.x, 40));
       EXPECT_EQ(Sent(), SilenceThenSplit(pick.value));
-      EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[409], pick.value);
+      EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().data_bytes[409],
+                pick.value);
       EXPECT_EQ(SplitPointWindow::IsOpen(carvelle_test::CurrentWindows()), pick.open_after);
     }
     SplitPointWindow::CloseIfOpen(carvelle_test::CurrentWindows());

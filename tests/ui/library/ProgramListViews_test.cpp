@@ -26,6 +26,7 @@ class ListViews : public ::testing::Test {
     bar_ = new BankListsPanel(
         carvelle_test::SessionIo().resource_files, carvelle_test::CurrentSession().stored_files(),
         carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+        carvelle_test::CurrentSession().edit_buffer(),
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
@@ -70,10 +71,10 @@ TEST_F(ListViews, SelectingAProgramMarksItInItsBankListAlone) {
   bar_->Categories()->ProgramList()->ListIndex(4);
   Bank(1)->ListIndex(5);
   Bank(7)->ListIndex(0);
-  ProgramListViews::SelectBankProgram(carvelle_test::CurrentSession().banks(),
-                                      carvelle_test::CurrentSession().output(),
-                                      carvelle_test::SessionMidi().selection,
-                                      carvelle_test::CurrentSession().bank_signals(), 3, 9, false);
+  ProgramListViews::SelectBankProgram(
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().output(), carvelle_test::SessionMidi().selection,
+      carvelle_test::CurrentSession().bank_signals(), 3, 9, false);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(Bank(i)->selected_row, i == 3 ? 9 : -1) << i;
   EXPECT_EQ(bar_->Categories()->ProgramList()->selected_row, 4)
       << "the category list is left alone";

@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/LibraryImport.h"
 #include "services/ProgramExchange.h"
@@ -99,14 +98,15 @@ class Manager : public QWidget {
         carvelle_test::CurrentSession().bank_signals(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::SessionMidi().selection,
         carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().output(),
-        this);
+        carvelle_test::CurrentSession().edit_buffer(), this);
     bank->setGeometry(10, kListTop, 230, 500);
     library = new LibraryProgramList(
         carvelle_test::CurrentSession().library(),
         carvelle_test::CurrentSession().library_signals(),
         carvelle_test::CurrentSession().file_chooser(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().write_queue(),
-        carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().questions(), this);
+        carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().questions(),
+        carvelle_test::CurrentSession().edit_buffer(), this);
     library->setGeometry(480, kListTop, 310, 400);
     for (int i = 0; i < 30; ++i) {
       auto* box = new CategoryBox(this, i);
@@ -192,7 +192,7 @@ class ProgramLists : public ::testing::Test {
   // instrument for it (its answer would replace the stored program).
   void QuietBankSlot(int slot) {
     {
-      const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
+      const carvelle::ChangeOriginScope shown(&carvelle_test::CurrentSession().edit_buffer(),
                                               carvelle::ChangeOrigin::kShown);
       Bank().SetListIndex(slot);
     }
@@ -271,7 +271,7 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(2, 250, 10));
   EXPECT_EQ(Library().GetSelected(), std::vector<int>{2});
   EXPECT_TRUE(Sent().contains(carvelle_test::EditDumpOf(third)));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), third);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), third);
 
   manager_->library->SetAuto(true);
   QTest::keyClick(&Library(), Qt::Key_Up);
@@ -281,7 +281,7 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 250, 10));
   EXPECT_TRUE(Sent().isEmpty());
   // Not while a list is being shown.
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
+  const carvelle::ChangeOriginScope shown(&carvelle_test::CurrentSession().edit_buffer(),
                                           carvelle::ChangeOrigin::kShown);
   QTest::keyClick(&Library(), Qt::Key_Down);
   EXPECT_EQ(Library().GetSelected(), std::vector<int>{2});
@@ -567,14 +567,15 @@ TEST_F(ProgramLists, BankClicksSwitchTheInstrumentOrAuditionTheStoredProgram) {
   QTest::mouseClick(Bank().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 2 * 48 + 10));
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 2);
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 03 C0 02 F0 01 30 05 03 02 F7"));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), rig_.Stored(3, 2));
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), rig_.Stored(3, 2));
 
   manager_->bank->SetAuto(true);
-  const QByteArray edit = EditorMemory::State().edit_buffer.Data();
+  const QByteArray edit = carvelle_test::CurrentSession().edit_buffer().program().Data();
   QTest::keyClick(&Bank(), Qt::Key_Down);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 3);
   EXPECT_EQ(Sent(), carvelle_test::EditDumpOf(rig_.Stored(3, 3)));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit) << "the editor's edit buffer stays";
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), edit)
+      << "the editor's edit buffer stays";
 
   // A bank select from outside names no bank of the editor: the list shows
   // bank 0 and never reads beyond the banks.

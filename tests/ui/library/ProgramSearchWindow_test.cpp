@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "midi/KeyboardSettings.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 #include "support/SessionForTest.h"
@@ -55,7 +55,7 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   ProgramSearchWindow* search = ProgramSearchWindow::Show(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
       carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output());
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
   ProgramSearchCombo* box = search->search_box;
   EXPECT_EQ(box->count(), 1024);
@@ -69,7 +69,7 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   QTest::keyClicks(box->lineEdit(), "wARM pAD");
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 0);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 4);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(),
             carvelle_test::CurrentSession().banks()[0][4].Data());
   EXPECT_EQ(rig_.TakeSent(),
             (std::vector<QByteArray>{Hex("B2 20 00"), Hex("C2 04"), Hex("F0 01 30 05 00 04 F7")}));
@@ -93,13 +93,13 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   ProgramSearchWindow* search = ProgramSearchWindow::Show(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
       carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output());
-  EXPECT_EQ(ProgramSearchWindow::Show(carvelle_test::CurrentWindows(),
-                                      carvelle_test::SessionMidi().selection,
-                                      carvelle_test::CurrentSession().banks(),
-                                      carvelle_test::CurrentSession().bank_signals(),
-                                      carvelle_test::CurrentSession().output()),
-            search);  // one window at a time
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer());
+  EXPECT_EQ(
+      ProgramSearchWindow::Show(
+          carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
+          carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+          carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer()),
+      search);  // one window at a time
   rig_.TakeSent();
   QTest::keyClicks(search->search_box->lineEdit(), "Warm");
   EXPECT_TRUE(rig_.TakeSent().empty());
@@ -112,7 +112,7 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   search = ProgramSearchWindow::Show(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
       carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output());
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer());
   QTest::keyClicks(search->search_box->lineEdit(), "warm");
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 0);
@@ -121,7 +121,8 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
 TEST(ProgramSearchCombo, OtherModesLeaveTheBoxHiddenEmptyAndInert) {
   ProgramSearchCombo box(
       carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().banks(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output());
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().edit_buffer());
   box.show();
   box.PrepareSearch(-1, "3");
   EXPECT_FALSE(box.isVisible());

@@ -15,7 +15,7 @@
 
 #include "midi/MidiConnection.h"
 #include "model/Command.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
@@ -46,7 +46,8 @@
 namespace {
 
 uint8_t& Byte(int offset) {
-  return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(offset)];
+  return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(
+      offset)];
 }
 
 // Layer `layer`: 16 steps; track 0 note `top` at step 2, track 2 note 60 at
@@ -129,7 +130,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   DeleteClosedWindows();
 
   // The edit buffer shown anew while closed creates nothing.
-  EditorMemory::State().edit_buffer.DisplaySound();
+  carvelle_test::CurrentSession().edit_buffer().program().DisplaySound();
   EXPECT_EQ(shell.Sequencer().Open(), nullptr);
 
   PolySequencerWindow* b = Open("ParametersSequencerB");
@@ -158,7 +159,8 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
 TEST_F(RunningSequencer, ThePanelsOpenTheWindowOfTheirOwnProgram) {
   SequencerWindows earlier(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().sequencer(),
-      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands());
+      carvelle_test::CurrentSession().edit_buffer(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().commands());
   earlier.Show(0);
   earlier.Open()->setGeometry(100, 120, 800, 600);
   earlier.Close();
@@ -183,7 +185,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   const QRgb empty = SurfacePixel(a, x, y);
   Byte(PolySequencer::OffsetNote(0, 0) + 9) = 70;
   Byte(PolySequencer::OffsetVel(0, 0) + 9) = 0x80 | 100;
-  EditorMemory::State().edit_buffer.DisplaySound();
+  carvelle_test::CurrentSession().edit_buffer().program().DisplaySound();
   EXPECT_NE(SurfacePixel(a, x, y), empty);
   EXPECT_EQ(SurfacePixel(a, x, y), qRgb(228, 14, 55) & 0xFFFFFF);
 
@@ -299,12 +301,12 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
     ASSERT_EQ(items.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
   };
-  const QByteArray before = EditorMemory::State().edit_buffer.Data();
+  const QByteArray before = carvelle_test::CurrentSession().edit_buffer().program().Data();
   click_row(dialog->List2(), "Transpose Up");
   EXPECT_TRUE(dialog->StatusLabel()->isVisible());
   EXPECT_EQ(dialog->StatusLabel()->caption_text, "No track selected. Select tracks 1 - 6.");
   EXPECT_TRUE(dialog->StatusTimer().isActive());
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), before);
   dialog->HideStatus();
   EXPECT_FALSE(dialog->StatusLabel()->isVisible());
 
@@ -335,7 +337,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
 using Nrpns = std::vector<std::pair<int, int>>;
 
 std::vector<uint8_t> Image() {
-  const auto& d = EditorMemory::State().edit_buffer.data_bytes;
+  const auto& d = carvelle_test::CurrentSession().edit_buffer().program().data_bytes;
   return {d.begin(), d.end()};
 }
 
@@ -529,7 +531,8 @@ TEST_F(SequencerEditing, EdgeDragsTieOnlyTheGrabbedNoteAndRecordAStepWhenATieCha
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gesture);
     load();
-    SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), 0);
+    SequencerEditorState::SetCurTrack(carvelle_test::CurrentSession().edit_buffer().display(),
+                                      shell.Sequencer().Selection(), 0);
     (void)rig.SentNrpns();
     const auto before = Image();
     const int undos = Undos();
@@ -561,7 +564,8 @@ TEST_F(SequencerEditing, ForeignStepBytesAreDrawnAndEditedOnlyWithinTheLayer) {
     editor->CenterThis(0);
     const auto before = Image();
     for (int t = 0; t < 6; ++t) {
-      SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), t);
+      SequencerEditorState::SetCurTrack(carvelle_test::CurrentSession().edit_buffer().display(),
+                                        shell.Sequencer().Selection(), t);
       for (const QPoint at : {QPoint(5, 5), QPoint(15, 425), QPoint(95, 200), QPoint(400, 300)}) {
         QTest::mouseClick(surface, Qt::RightButton, {}, at);
         QTest::mousePress(surface, Qt::LeftButton, {}, at);
@@ -609,7 +613,7 @@ TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
   // Track 0 holds step 2: the note goes to the first free track, 1, after
   // the question when the layer plays in unison.
   Byte(358) = 1;  // unison on layer A
-  ASSERT_TRUE(EditorMemory::State().edit_buffer.IsUnison(0));
+  ASSERT_TRUE(carvelle_test::CurrentSession().edit_buffer().program().IsUnison(0));
   user.tag = -1;
   surface->NoteCreate(0, 2, 48);
   EXPECT_EQ(user.Captions(), QStringList{"Unison Mode ON - Create anyway?"});
@@ -623,10 +627,10 @@ TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
 TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtendsIt) {
   // No step of track 0 in the sequence, as in the basic program.
   for (int s = 0; s < 64; ++s) Byte(PolySequencer::OffsetVel(0, 0) + s) &= 0x7F;
-  EditorMemory::State().edit_buffer.DisplaySound();
+  carvelle_test::CurrentSession().edit_buffer().program().DisplaySound();
   ASSERT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->SequencerLen(0, 0), -1);
   EXPECT_EQ(editor->ScrLen()->Caption(), "0");  // as the voice page's "0 STEPS"
-  const QByteArray before = EditorMemory::State().edit_buffer.Data();
+  const QByteArray before = carvelle_test::CurrentSession().edit_buffer().program().Data();
   (void)rig.SentNrpns();
   const int undos = Undos();
 
@@ -641,12 +645,13 @@ TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtend
   EXPECT_EQ(UndoText(), "Undo Create a Note");
 
   carvelle_test::CurrentSession().edit_buffer().undo_history().FunctionUndo();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), before);
   EXPECT_EQ(editor->ScrLen()->Caption(), "0");
 }
 
 TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
-  SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), 2);
+  SequencerEditorState::SetCurTrack(carvelle_test::CurrentSession().edit_buffer().display(),
+                                    shell.Sequencer().Selection(), 2);
   const int undos = Undos();
   QTest::mouseClick(editor->SqSVel(), Qt::LeftButton, {}, QPoint(10 * 30 + 15, 63));
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 192}}));
@@ -780,7 +785,8 @@ TEST(SequencerMiniatures, BothLayersPaintedForReview) {
   if (carvelle_test::ShotsFolder().isEmpty()) GTEST_SKIP() << "pictures only for review";
   carvelle_test::EditBufferRig rig;
   EditorMemory::SequencerModel sequencer;
-  EditorMemory::MakeSequencerDrawing(sequencer, carvelle_test::CurrentSession().output());
+  EditorMemory::MakeSequencerDrawing(sequencer, carvelle_test::CurrentSession().output(),
+                                     carvelle_test::CurrentSession().edit_buffer());
   LoadSequence(0, 72);
   LoadSequence(1, 43);
   QImage picture(860, 330, QImage::Format_ARGB32_Premultiplied);

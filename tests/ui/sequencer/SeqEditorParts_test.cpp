@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/NoteNames.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
@@ -134,8 +134,9 @@ TEST_F(ScrollBar, WheelStepsOnceAndContextualClicksOnlyReport) {
 class SequencerParts : public ::testing::Test {
  protected:
   void SetUp() override {
-    EditorMemory::MakeSequencerDrawing(sequencer, carvelle_test::CurrentSession().output());
-    EditorMemory::MakeEvlSeq(sequencer);
+    EditorMemory::MakeSequencerDrawing(sequencer, carvelle_test::CurrentSession().output(),
+                                       carvelle_test::CurrentSession().edit_buffer());
+    EditorMemory::MakeEvlSeq(sequencer, carvelle_test::CurrentSession().edit_buffer());
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
         Byte(PolySequencer::OffsetNote(0, t) + s) = 60;
@@ -145,7 +146,8 @@ class SequencerParts : public ::testing::Test {
     (void)rig.SentNrpns();
   }
   static uint8_t& Byte(int offset) {
-    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(offset)];
+    return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(
+        offset)];
   }
   // A note of `track` from `root`, tied over `tied` more steps.
   static void Note(int track, int root, int note, int velocity, int tied) {
@@ -162,7 +164,8 @@ class SequencerParts : public ::testing::Test {
 };
 
 TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPixel) {
-  NoteSurface surface(sequencer, selection, carvelle_test::CurrentSession().questions());
+  NoteSurface surface(sequencer, carvelle_test::CurrentSession().edit_buffer(), selection,
+                      carvelle_test::CurrentSession().questions());
   surface.ResizeSurf(684, 325);
   EXPECT_EQ(surface.MaxHor(), 42);
   EXPECT_EQ(surface.MaxVer(), 96);
@@ -201,7 +204,8 @@ TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPix
 }
 
 TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
-  NoteSurface surface(sequencer, selection, carvelle_test::CurrentSession().questions());
+  NoteSurface surface(sequencer, carvelle_test::CurrentSession().edit_buffer(), selection,
+                      carvelle_test::CurrentSession().questions());
   selection.current_track = 2;
   struct Case {
     int velocity;
@@ -218,7 +222,7 @@ TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
 }
 
 TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
-  VelocityLane lane(sequencer, selection);
+  VelocityLane lane(sequencer, carvelle_test::CurrentSession().edit_buffer(), selection);
   const std::pair<int, int> values[] = {{0, 127}, {27, 100}, {127, 0}, {128, 0}, {-5, 127}};
   for (const auto& [y, v] : values) EXPECT_EQ(lane.ValueAt(y), v) << y;
   Note(0, 1, 60, 100, 0);  // a single step
@@ -255,7 +259,7 @@ TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
 }
 
 TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) {
-  TieCaptions ties(sequencer, selection);
+  TieCaptions ties(sequencer, carvelle_test::CurrentSession().edit_buffer(), selection);
   ties.resize(736, 20);
   QSignalSpy position(&ties, &TieCaptions::PositionChanged);
   QSignalSpy maxima(&ties, &TieCaptions::SetMaxArea);

@@ -14,7 +14,7 @@
 
 #include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
@@ -47,22 +47,27 @@ class KnobGroupTest : public ::testing::Test {
   // A canvas of `size` with the read-back handler, recording every event.
   std::unique_ptr<KnobGroupCanvas> Group(QSize size = QSize(280, 214)) {
     auto group = std::make_unique<KnobGroupCanvas>(carvelle_test::CurrentControls().drawn(),
-                                                   carvelle_test::SessionIo().preferences);
+                                                   carvelle_test::SessionIo().preferences,
+                                                   carvelle_test::CurrentSession().edit_buffer());
     group->resize(size);
     KnobGroupCanvas* g = group.get();
     QObject::connect(g, &KnobGroupCanvas::ParamChanged, [this, g](int parameter, int value) {
       events.push_back({parameter, value});
-      g->SetShownValue(
-          parameter, EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(parameter)]);
+      g->SetShownValue(parameter, carvelle_test::CurrentSession()
+                                      .edit_buffer()
+                                      .program()
+                                      .data_bytes[static_cast<size_t>(parameter)]);
     });
     return group;
   }
 
   static void SetByte(int n, int v) {
-    EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
+    carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(n)] =
+        static_cast<uint8_t>(v);
   }
   static int Byte(int n) {
-    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
+    return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(
+        n)];
   }
 
   carvelle_test::EditBufferRig rig;

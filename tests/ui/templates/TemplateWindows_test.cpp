@@ -15,7 +15,7 @@
 
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "services/FileChooser.h"
 #include "services/QuitSequence.h"
@@ -96,7 +96,8 @@ class TemplateWindows : public ::testing::Test {
     items[0]->trigger();
   }
   static int Byte(int n) {
-    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
+    return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(
+        n)];
   }
 
   carvelle_test::EditBufferRig rig;
@@ -177,7 +178,8 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
   LayerLibraryWindow& lib = LayerLibraryWindow::Get(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().banks());
+      carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().edit_buffer().program());
   EXPECT_EQ(lib.windowTitle(), window->Menu()->Items("TemplatesLayerTemplates")[0]->text());
   const struct {
     int height, list, send_b, send_a;
@@ -199,7 +201,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   TemplateGrid& grid = *w.Grid();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
-  const QByteArray start = EditorMemory::State().edit_buffer.Data();
+  const QByteArray start = carvelle_test::CurrentSession().edit_buffer().program().Data();
   QTest::mouseClick(w.AddButton(), Qt::LeftButton, {}, QPoint(10, 9));
   ASSERT_EQ(grid.store().Count(), 2);
   EXPECT_TRUE(grid.isVisible());
@@ -235,8 +237,8 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   EXPECT_EQ(grid.store().Count(), 2);
   EXPECT_EQ(grid.selected_row, 0);
 
-  EditorMemory::State().edit_buffer.data_bytes[2434] = 120;
-  EditorMemory::State().edit_buffer.DisplaySound();
+  carvelle_test::CurrentSession().edit_buffer().program().data_bytes[2434] = 120;
+  carvelle_test::CurrentSession().edit_buffer().program().DisplaySound();
   KnobGroupCanvas& knobs = *w.KnobGroup();
   ASSERT_EQ(knobs.Knob(2434)->current_value, 120);
   const ParameterWidget& bpm = *knobs.Knob(2434);
@@ -376,7 +378,7 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   const auto outside = InstrumentTemplatesWindow::DisplayLines(samples, 99, 40, 9999);
   EXPECT_TRUE(outside[1].isEmpty());
 
-  auto& d = EditorMemory::State().edit_buffer.data_bytes;
+  auto& d = carvelle_test::CurrentSession().edit_buffer().program().data_bytes;
   d[34] = 0;
   d[36] = 2;
   d[2082] = 3;
@@ -426,8 +428,8 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   EXPECT_TRUE(rig.SentSysex().empty());
 
   const QByteArray banks = carvelle_test::StoredBanksHash();
-  const uint8_t mode = EditorMemory::State().edit_buffer.data_bytes[407];
-  const uint8_t split = EditorMemory::State().edit_buffer.data_bytes[409];
+  const uint8_t mode = carvelle_test::CurrentSession().edit_buffer().program().data_bytes[407];
+  const uint8_t split = carvelle_test::CurrentSession().edit_buffer().program().data_bytes[409];
   const int undo_before = carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 35));  // lower line of row 2
   EXPECT_EQ(lib.from_current_layer, 1);

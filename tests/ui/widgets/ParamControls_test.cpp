@@ -11,7 +11,7 @@
 #include "ParamControlCanvas.h"
 #include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
@@ -30,7 +30,9 @@ using Nrpns = std::vector<std::pair<int, int>>;
 ParameterWidget& Par(int n) {
   return *carvelle_test::CurrentControls().drawn().controls[static_cast<size_t>(n)];
 }
-int Stored(int n) { return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)]; }
+int Stored(int n) {
+  return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(n)];
+}
 
 // Puts control n at (x, y) on the test canvas, showing the edit buffer's
 // value as a panel does when it is built.
@@ -70,7 +72,7 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   canvas.Add(&Place(389, 300, 20));  // arpeggiator mode strip
 
   // The filter envelope's graph, set up as its panel does.
-  EnvelopeGraph env;
+  EnvelopeGraph env{carvelle_test::CurrentSession().edit_buffer()};
   env.Initialize(10, 10, 200, 58, 3, true, true);
   env.SetBounds(430, 14, 218, 80);
   env.InitializePar(205, 206, 207, 208);
@@ -78,7 +80,7 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   canvas.Add(&env);
   panels_.SetEnvelope(0, 4, &env);
 
-  auto& edit = EditorMemory::State().edit_buffer;
+  auto& edit = carvelle_test::CurrentSession().edit_buffer().program();
   edit.SetParamChangeA(140, 64);
   edit.SetParamChangeA(408, 0);
   edit.SetParamChangeA(389, 0);
@@ -135,7 +137,8 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
 }
 
 TEST_F(ParamControls, EnvelopeGrabsInDifferentEnvelopesAreSeparateUndoSteps) {
-  EnvelopeGraph filter, amp;
+  EnvelopeGraph filter{carvelle_test::CurrentSession().edit_buffer()},
+      amp{carvelle_test::CurrentSession().edit_buffer()};
   for (auto [env, first] : {std::pair{&filter, 205}, {&amp, 217}}) {
     env->Initialize(10, 10, 200, 58, 3, true, true);
     env->SetBounds(430, 14, 218, 80);
@@ -189,6 +192,7 @@ TEST_F(ParamControls, SheetOfEveryKind) {
   for (const Kind& k : kinds) {
     for (int i = 0; i < 3; ++i) {
       ParameterWidget c;
+      c.edit_buffer = &carvelle_test::CurrentSession().edit_buffer();
       c.InitializeMe(170, 14, k.caption, 10, 10, k.width, k.height, 0, k.max, k.kind, 0, 170);
       c.SetValueSilently(k.max * i / 2);
       QImage cell(k.width, k.height, QImage::Format_ARGB32_Premultiplied);

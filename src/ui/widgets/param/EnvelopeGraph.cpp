@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
 #include "pictures/Pictures.h"
 
@@ -68,13 +68,13 @@ void EnvelopeGraph::SetValueY(int index, int value) {
 void EnvelopeGraph::ValueChangedX(int index, int value) {
   switch (index) {
     case 1:
-      ParameterEdit::SendParamChange(1, parameter1, -1, nrpn1, value, true);
+      ParameterEdit::SendParamChange(edit_, 1, parameter1, -1, nrpn1, value, true);
       break;
     case 2:
-      ParameterEdit::SendParamChange(1, parameter2, -1, nrpn2, value, true);
+      ParameterEdit::SendParamChange(edit_, 1, parameter2, -1, nrpn2, value, true);
       break;
     case 4:
-      ParameterEdit::SendParamChange(1, parameter4, -1, nrpn4, value, true);
+      ParameterEdit::SendParamChange(edit_, 1, parameter4, -1, nrpn4, value, true);
       break;
     default:
       break;
@@ -82,7 +82,7 @@ void EnvelopeGraph::ValueChangedX(int index, int value) {
 }
 
 void EnvelopeGraph::ValueChangedY(int index, int value) {
-  if (index == 2) ParameterEdit::SendParamChange(1, parameter3, -1, nrpn3, value, true);
+  if (index == 2) ParameterEdit::SendParamChange(edit_, 1, parameter3, -1, nrpn3, value, true);
 }
 
 void EnvelopeGraph::SetBounds(int left, int top, int width, int height) {
@@ -157,8 +157,7 @@ bool EnvelopeGraph::MouseDown(int x, int y) {
     const int py = point_y[i] + graph_top;
     if (px - kGrabReach < x && x < px + kGrabReach && py - kGrabReach < y &&
         y < py + kGrabReach && grabbable[i]) {
-      EditorMemory::State().edit_buffer.Changes()->undo_history().AddOnce(
-          UndoKey(i), carvelle::EditCommand::kEnvelope);
+      edit_.undo_history().AddOnce(UndoKey(i), carvelle::EditCommand::kEnvelope);
       down_index = i;
       holding = true;
       current_y = y;

@@ -2,6 +2,10 @@
 
 #include <QImage>
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class QPainter;
 
 // The small graph of a four-stage envelope (attack, decay, sustain, release)
@@ -24,7 +28,9 @@ class EnvelopeGraph {
  public:
   static constexpr int kPoints = 13;
 
-  EnvelopeGraph() = default;
+  // Its drags edit the program of `edit`, the edit buffer, which must
+  // outlive the graph.
+  explicit EnvelopeGraph(carvelle::EditBuffer& edit) : edit_(edit) {}
   EnvelopeGraph(const EnvelopeGraph&) = delete;
   EnvelopeGraph& operator=(const EnvelopeGraph&) = delete;
 
@@ -100,4 +106,6 @@ class EnvelopeGraph {
  private:
   void ComputeX();
   void ComputeY();
+
+  carvelle::EditBuffer& edit_;
 };

@@ -1,7 +1,6 @@
 #include "ui/widgets/param/GlobalSettingsEdit.h"
 
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/Question.h"
 #include "services/GlobalSettings.h"
@@ -22,7 +21,8 @@ int RangeMax(const SettingControl* control) {
 }  // namespace
 
 void SendGlobalChange(SettingControl* control, carvelle::GlobalSettingsSignals& announcer,
-                      carvelle::MidiOutput& output, int index, int nrpn, int value, bool send) {
+                      const carvelle::EditBuffer& edit, carvelle::MidiOutput& output, int index,
+                      int nrpn, int value, bool send) {
   const int min = RangeMin(control);
   const int max = RangeMax(control);
   // The instrument gets only values the setting can take.
@@ -30,8 +30,7 @@ void SendGlobalChange(SettingControl* control, carvelle::GlobalSettingsSignals& 
   if (value < min) value = min;
   if (control != nullptr) control->SetValue(value);
   emit announcer.ValueChanged(index, value);
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || !send)
-    return;
+  if (edit.FollowingOutsideChange() || !send) return;
   output.SendNrpn(nrpn, value);
   // The message that moves the instrument to its new channel goes out on
   // the old one; only then does the editor follow.
@@ -39,11 +38,12 @@ void SendGlobalChange(SettingControl* control, carvelle::GlobalSettingsSignals& 
 }
 
 void ChooseGlobalChange(SettingControl* control, const carvelle::Questions& questions,
-                        carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                        int index, int kind, int nrpn) {
+                        carvelle::GlobalSettingsSignals& announcer,
+                        const carvelle::EditBuffer& edit, carvelle::MidiOutput& output, int index,
+                        int kind, int nrpn) {
   const int value = MainMenuParameter(questions, kind, 0, 0, RangeMin(control), RangeMax(control));
   if (value < 0) return;  // dismissed: nothing changes
-  SendGlobalChange(control, announcer, output, index, nrpn, value, true);
+  SendGlobalChange(control, announcer, edit, output, index, nrpn, value, true);
 }
 
 }  // namespace GlobalSettings

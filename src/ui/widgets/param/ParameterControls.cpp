@@ -10,7 +10,6 @@
 
 #include "format/MemoryPages.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 
@@ -98,7 +97,18 @@ void ParameterControls::Follow(EditBuffer& announcer) {
                    &ParameterControls::ShowValue, Qt::UniqueConnection);
   QObject::connect(&changes, &ParameterSignals::ProgramReplaced, this,
                    &ParameterControls::TakeProgram, Qt::UniqueConnection);
+  UseEditBuffer(&announcer);
+  QObject::connect(&announcer, &QObject::destroyed, this, [this, gone = &announcer] {
+    if (edit_ == gone) UseEditBuffer(nullptr);
+  });
   block_->Begin(announcer.parameters());
+}
+
+void ParameterControls::UseEditBuffer(EditBuffer* edit) {
+  edit_ = edit;
+  for (auto& control : drawn_.controls) {
+    if (control) control->edit_buffer = edit;
+  }
 }
 
 void ParameterControls::TableBuilt(const ProgramParameters::ParameterTable& table) {
@@ -108,6 +118,7 @@ void ParameterControls::TableBuilt(const ProgramParameters::ParameterTable& tabl
   const auto& definitions = table.param_defs;
   for (int n = 0; n < kParameterCount; ++n) {
     ProgramParameters::ParameterControl control = block_->Make(n);
+    control->edit_buffer = edit_;
     control->Define(definitions[static_cast<size_t>(n)]);
     control->siblings = &drawn_;
     drawn_.controls[static_cast<size_t>(n)] = std::move(control);
@@ -129,7 +140,8 @@ void ParameterControls::ShowValue(int n, int v, ChangeOrigin) {
 // Every control holds the edit buffer's byte unchanged, drawing nothing:
 // the panels on screen draw theirs.
 void ParameterControls::TakeProgram() {
-  const auto& data = EditorMemory::State().edit_buffer.data_bytes;
+  if (edit_ == nullptr) return;
+  const auto& data = edit_->program().data_bytes;
   for (int n = 0; n < kParameterCount; ++n) {
     if (ParameterWidget* c = At(n)) c->current_value = data[static_cast<size_t>(n)];
   }

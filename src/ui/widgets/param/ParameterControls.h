@@ -62,7 +62,9 @@ class ParameterControls final : public QObject {
   // any window connects to ProgramReplaced (the controls take the
   // program's values first). The first call also begins making the memory
   // that `announcer`'s table and the controls will fill present, on a
-  // worker, so that the build finds it ready.
+  // worker, so that the build finds it ready. The controls edit and show
+  // the program of the announcer followed last (the controls built for an
+  // earlier one take it too), and nothing once that announcer is gone.
   void Follow(EditBuffer& announcer);
 
   // Empty until a followed table is built.
@@ -76,11 +78,13 @@ class ParameterControls final : public QObject {
   void TableReset();
   void ShowValue(int n, int v, ChangeOrigin origin);
   void TakeProgram();
+  void UseEditBuffer(EditBuffer* edit);
   ParameterWidget* At(int n) const;
 
   std::unique_ptr<Block> block_;
   GlobalSettings::SettingControls settings_;
   ProgramParameters::DrawnControls drawn_;  // after the block: ends before it
+  EditBuffer* edit_ = nullptr;              // the announcer followed last
 };
 
 }  // namespace carvelle

@@ -7,6 +7,10 @@
 #include "io/EditorPreferences.h"
 #include "ui/widgets/param/VirtualControl.h"
 
+namespace carvelle {
+class EditBuffer;
+}
+
 class QPainter;
 namespace ProgramParameters {
 struct DrawnControls;
@@ -45,6 +49,12 @@ class ParameterWidget : public carvelle::VirtualControl {
   // parameter controls, a knob group); nullptr for a control on its own,
   // which re-labels nothing. The set must outlive the control.
   ProgramParameters::DrawnControls* siblings = nullptr;
+
+  // The edit buffer whose program the control edits and whose parameter
+  // table names its values: set by what builds the control (the parameter
+  // controls at a table build, the knob group canvas). None: the control
+  // shows no value text and sends nothing.
+  carvelle::EditBuffer* edit_buffer = nullptr;
 
   // Takes a parameter's definition from the table: InitializeMe or Reserved
   // as the table row was made (the drawing state follows), then the whole

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "io/EditorPreferences.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
 #include "model/ValueMenus.h"
 #include "ui/widgets/param/ParameterWidget.h"
@@ -34,9 +34,11 @@ int PixelsPerStep(int max) {
 
 void ParameterWidget::SendChange() {
   if (!TakeCandidate()) return;
-  carvelle::EditBuffer& changes = *EditorMemory::State().edit_buffer.Changes();
+  if (edit_buffer == nullptr) return;
+  carvelle::EditBuffer& changes = *edit_buffer;
   changes.undo_history().AddParam(changes.parameters(), param_index);
-  ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, candidate_value, true);
+  ParameterEdit::SendParamChange(changes, 1, param_index, text_kind, nrpn_number, candidate_value,
+                                 true);
   // The edit path has already re-labelled through SetValueSilently; this second
   // pass comes to the same result.
   DynamicCaptions(candidate_value);
@@ -139,17 +141,17 @@ void ParameterWidget::MouseDrag(int x, int y, const EditorPreferences::Preferenc
 }
 
 void ParameterWidget::MouseUp(int /*x*/, int y) {
-  if (OpensFieldMenu(y, kFieldReleaseRows)) {
+  if (OpensFieldMenu(y, kFieldReleaseRows) && edit_buffer != nullptr) {
     call_type = 99;
     // The menu offers only values inside the range. A dismissed menu
     // changes nothing, so it records no undo step either.
-    carvelle::EditBuffer& changes = *EditorMemory::State().edit_buffer.Changes();
+    carvelle::EditBuffer& changes = *edit_buffer;
     const int chosen =
         ProgramParameters::MenuParameter(changes.questions(), changes.parameters(), text_kind, 0,
                                          current_value, min_value, max_value);
     if (chosen >= 0) {
       changes.undo_history().AddParam(changes.parameters(), param_index);
-      ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, chosen, true);
+      ParameterEdit::SendParamChange(changes, 1, param_index, text_kind, nrpn_number, chosen, true);
     }
   }
   EndGesture();

@@ -1,6 +1,6 @@
 // The value side of a parameter control: showing a value and the
 // operations that push the current value through the edit path again.
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/ValueTexts.h"
@@ -9,11 +9,18 @@
 
 namespace {
 
-// The parameter table the edit path reads: the one of the announcer the
-// edit buffer links to; none without one.
-ProgramParameters::ParameterTable* EditedTable() {
-  carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
-  return changes != nullptr ? &changes->parameters() : nullptr;
+// The parameter table the edit path of `control` reads: the one of its edit
+// buffer; none without one.
+ProgramParameters::ParameterTable* EditedTable(const ParameterWidget& control) {
+  return control.edit_buffer != nullptr ? &control.edit_buffer->parameters() : nullptr;
+}
+
+// Hands `value` of `control` to the edit path of its edit buffer (none:
+// nothing happens).
+void SendThrough(const ParameterWidget& control, int value, bool send) {
+  if (control.edit_buffer == nullptr) return;
+  ParameterEdit::SendParamChange(*control.edit_buffer, 1, control.param_index, control.text_kind,
+                                 control.nrpn_number, value, send);
 }
 
 // The table's definition of the parameter `control` shows, when it is one
@@ -26,7 +33,7 @@ carvelle::ParamDef* TableEntry(const ParameterWidget& control) {
       control.siblings->controls[static_cast<size_t>(n)].get() != &control) {
     return nullptr;
   }
-  ProgramParameters::ParameterTable* table = EditedTable();
+  ProgramParameters::ParameterTable* table = EditedTable(control);
   return table != nullptr ? &table->param_defs[static_cast<size_t>(n)] : nullptr;
 }
 
@@ -38,27 +45,25 @@ void ParameterWidget::SetValueSilently(int value) {
   current_value = v;
   // The text of the value shown, not of the one asked for: a knob held at
   // its end must not read a number beyond it.
-  const ProgramParameters::ParameterTable* table = EditedTable();
+  const ProgramParameters::ParameterTable* table = EditedTable(*this);
   value_text = table != nullptr ? ProgramParameters::ValueText(*table, text_kind, v) : QString();
   if (control_type == kKindKnob) knob_index = GetValueK(v);
   if (control_type == kKindSlider) MoveSlider(v);
   if (control_type != kKindDataOnly) Paint();
 }
 
-void ParameterWidget::SetValueAndSend(int value) {
-  ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, value, true);
-}
+void ParameterWidget::SetValueAndSend(int value) { SendThrough(*this, value, true); }
 
 void ParameterWidget::SetCaption(const QString& caption) {
   caption_text = caption;
   if (carvelle::ParamDef* def = TableEntry(*this)) def->caption_text = caption;
-  ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, current_value, false);
+  SendThrough(*this, current_value, false);
 }
 
 void ParameterWidget::SetVisible(bool flag) {
   visible = flag;
   if (carvelle::ParamDef* def = TableEntry(*this)) def->visible = flag;
-  ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, current_value, false);
+  SendThrough(*this, current_value, false);
 }
 
 void ParameterWidget::SetMinMAx(int min, int max) {

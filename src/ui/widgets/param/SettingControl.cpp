@@ -52,10 +52,10 @@ void SettingControl::SetValue(int value) {
 }
 
 void SettingControl::SendChange(carvelle::GlobalSettingsSignals& announcer,
-                                carvelle::MidiOutput& output) {
+                                const carvelle::EditBuffer& edit, carvelle::MidiOutput& output) {
   if (!TakeCandidate()) return;
   // The panel stores the value back through setValue before it is sent.
-  GlobalSettings::SendGlobalChange(this, announcer, output, param_index, nrpn_number,
+  GlobalSettings::SendGlobalChange(this, announcer, edit, output, param_index, nrpn_number,
                                    candidate_value, true);
 }
 
@@ -121,10 +121,10 @@ void SettingControl::PaintCaption() {
 }
 
 void SettingControl::SetCaption(const QString& caption, carvelle::GlobalSettingsSignals& announcer,
-                                carvelle::MidiOutput& output) {
+                                const carvelle::EditBuffer& edit, carvelle::MidiOutput& output) {
   caption_text = caption;
-  GlobalSettings::SendGlobalChange(this, announcer, output, param_index, nrpn_number, current_value,
-                                   false);
+  GlobalSettings::SendGlobalChange(this, announcer, edit, output, param_index, nrpn_number,
+                                   current_value, false);
 }
 
 void SettingControl::GetImage(QPainter& g) const {
@@ -144,25 +144,25 @@ void SettingControl::DrawCaptionAt(QPainter& g, int x, int y, bool centred) cons
 // Input.
 
 void SettingControl::Toggle(carvelle::GlobalSettingsSignals& announcer,
-                            carvelle::MidiOutput& output) {
+                            const carvelle::EditBuffer& edit, carvelle::MidiOutput& output) {
   candidate_value = current_value == 0 ? 1 : 0;
-  SendChange(announcer, output);
+  SendChange(announcer, edit, output);
 }
 
 bool SettingControl::MouseDown(int x, int y, carvelle::GlobalSettingsSignals& announcer,
-                               carvelle::MidiOutput& output) {
+                               const carvelle::EditBuffer& edit, carvelle::MidiOutput& output) {
   bool tracked = false;
   if (PressCommonKinds(x, y, kFieldRows, &tracked)) return tracked;
   switch (control_type) {
     case kKindLedToggle:
-      if (x < kSwitchHitWidth) Toggle(announcer, output);
+      if (x < kSwitchHitWidth) Toggle(announcer, edit, output);
       return false;
     case kKindToggle:
-      Toggle(announcer, output);
+      Toggle(announcer, edit, output);
       return false;
     case kKindSwitch: {
       const double left = (width_px - 20) / 2.0;
-      if (x > left && x < left + 20) Toggle(announcer, output);
+      if (x > left && x < left + 20) Toggle(announcer, edit, output);
       return false;
     }
     default:
@@ -172,25 +172,27 @@ bool SettingControl::MouseDown(int x, int y, carvelle::GlobalSettingsSignals& an
 
 void SettingControl::MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences,
                                carvelle::GlobalSettingsSignals& announcer,
-                               carvelle::MidiOutput& output) {
+                               const carvelle::EditBuffer& edit, carvelle::MidiOutput& output) {
   const int mode = static_cast<int>(preferences.preference_values[1]);
-  if (DragCandidate(mode, x, y, PixelsPerStep(), kCrossingAnyRow)) SendChange(announcer, output);
+  if (DragCandidate(mode, x, y, PixelsPerStep(), kCrossingAnyRow))
+    SendChange(announcer, edit, output);
 }
 
 void SettingControl::MouseUp(int x, int y, carvelle::GlobalSettingsSignals& announcer,
-                             carvelle::MidiOutput& output, const carvelle::Questions& questions) {
+                             const carvelle::EditBuffer& edit, carvelle::MidiOutput& output,
+                             const carvelle::Questions& questions) {
   (void)x;
   if (OpensFieldMenu(y, kFieldRows)) {
     call_type = kMenuMode;
-    GlobalSettings::ChooseGlobalChange(this, questions, announcer, output, param_index, text_kind,
-                                       nrpn_number);
+    GlobalSettings::ChooseGlobalChange(this, questions, announcer, edit, output, param_index,
+                                       text_kind, nrpn_number);
   }
   EndGesture();
 }
 
 bool SettingControl::MouseWheel(int delta, const EditorPreferences::Preferences& preferences,
                                 carvelle::GlobalSettingsSignals& announcer,
-                                carvelle::MidiOutput& output) {
-  if (WheelCandidate(delta, preferences.preference_values[0])) SendChange(announcer, output);
+                                const carvelle::EditBuffer& edit, carvelle::MidiOutput& output) {
+  if (WheelCandidate(delta, preferences.preference_values[0])) SendChange(announcer, edit, output);
   return false;
 }

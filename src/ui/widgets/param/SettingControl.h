@@ -7,6 +7,7 @@
 
 class QPainter;
 namespace carvelle {
+class EditBuffer;
 class GlobalSettingsSignals;
 class MidiOutput;
 class Questions;
@@ -38,7 +39,8 @@ class SettingControl : public carvelle::VirtualControl {
   // the shown value it goes through GlobalSettings::SendGlobalChange, which
   // has the panel show it (announced on `announcer`) and sends it; an equal
   // value sends nothing.
-  void SendChange(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output);
+  void SendChange(carvelle::GlobalSettingsSignals& announcer, const carvelle::EditBuffer& edit,
+                  carvelle::MidiOutput& output);
 
   // Rendering into ImageX, only while the control is visible and has a
   // picture: the body by kind (value field, LED switch, knob), then the
@@ -60,7 +62,7 @@ class SettingControl : public carvelle::VirtualControl {
   // A new caption, applied again through the panel without sending (the
   // panel hears of it on `announcer`).
   void SetCaption(const QString& caption, carvelle::GlobalSettingsSignals& announcer,
-                  carvelle::MidiOutput& output);
+                  const carvelle::EditBuffer& edit, carvelle::MidiOutput& output);
 
   // Copies ImageX into `g` at (Left, Top) when visible.
   void GetImage(QPainter& g) const;
@@ -75,16 +77,19 @@ class SettingControl : public carvelle::VirtualControl {
   // The edits they make are announced on `announcer` and sent through
   // `output` (SendChange).
   bool MouseDown(int x, int y, carvelle::GlobalSettingsSignals& announcer,
-                 carvelle::MidiOutput& output);
+                 const carvelle::EditBuffer& edit, carvelle::MidiOutput& output);
   void MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences,
-                 carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output);
+                 carvelle::GlobalSettingsSignals& announcer, const carvelle::EditBuffer& edit,
+                 carvelle::MidiOutput& output);
   // A release on the value field opens the value menu through `questions`.
   void MouseUp(int x, int y, carvelle::GlobalSettingsSignals& announcer,
-               carvelle::MidiOutput& output, const carvelle::Questions& questions);
+               const carvelle::EditBuffer& edit, carvelle::MidiOutput& output,
+               const carvelle::Questions& questions);
   // One wheel step by the wheel option of the host's `preferences`; always
   // answers false.
   bool MouseWheel(int delta, const EditorPreferences::Preferences& preferences,
-                  carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output);
+                  carvelle::GlobalSettingsSignals& announcer, const carvelle::EditBuffer& edit,
+                  carvelle::MidiOutput& output);
   void MouseEnter() { call_type = 2; }
   void MouseExit() { call_type = 3; }
 
@@ -97,5 +102,6 @@ class SettingControl : public carvelle::VirtualControl {
   // The panel background under the control (tiled from ParGBack, as the
   // panel tiles it) into the picture at (0, 0).
   void CopyBackground(QPainter& p) const;
-  void Toggle(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output);
+  void Toggle(carvelle::GlobalSettingsSignals& announcer, const carvelle::EditBuffer& edit,
+              carvelle::MidiOutput& output);
 };

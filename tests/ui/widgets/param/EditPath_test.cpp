@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
@@ -26,7 +25,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 namespace {
 
-ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
+ProgramRecord& Edit() { return carvelle_test::CurrentSession().edit_buffer().program(); }
 
 }  // namespace
 
@@ -173,7 +172,8 @@ TEST(SendParamChange, StoresInOneOrBothLayersAndSendsOneNrpn) {
     EditBufferRig rig;
     carvelle_test::CurrentSession().edit_buffer().sync_switches().layers_linked = c.sync;
     const QByteArray before = Edit().Data();
-    ParameterEdit::SendParamChange(1, c.n, 0, c.n, c.v, true);
+    ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, c.n, 0, c.n,
+                                   c.v, true);
     QByteArray expected = before;
     for (int byte : c.stored) expected[byte] = static_cast<char>(c.v);
     EXPECT_EQ(Edit().Data(), expected);
@@ -185,7 +185,8 @@ TEST(SendParamChange, LayerAIsStoredFirstUnderSync) {
   EditBufferRig rig;
   const RecordingPanels panels(&rig.log);
   carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked = true;
-  ParameterEdit::SendParamChange(1, 2048 + 172, 0, 2048 + 172, 50, true);
+  ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, 2048 + 172, 0,
+                                 2048 + 172, 50, true);
   EXPECT_EQ(rig.PanelCalls(), (QStringList{"A4 Draw_Parameter 172", "B4 Draw_Parameter 2220"}));
 }
 
@@ -193,7 +194,8 @@ TEST(SendParamChange, SixteenBitPairsTravelWholeAndStayInTheirLayer) {
   EditBufferRig rig;
   carvelle_test::CurrentSession().edit_buffer().sync_switches().layers_linked = true;
   const QByteArray before = Edit().Data();
-  ParameterEdit::SendParamChange(1, 7, 0, 7, 999, true);
+  ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, 7, 0, 7, 999,
+                                 true);
   QByteArray expected = before;
   expected[7] = 3;
   expected[8] = static_cast<char>(231);
@@ -201,7 +203,8 @@ TEST(SendParamChange, SixteenBitPairsTravelWholeAndStayInTheirLayer) {
   // One NRPN numbered after the high byte with the whole value.
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{7, 999}}));
   // The low byte alone changes and sends nothing.
-  ParameterEdit::SendParamChange(1, 8, 0, 8, 5, true);
+  ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, 8, 0, 8, 5,
+                                 true);
   EXPECT_EQ(Edit().Data(), expected);
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
@@ -213,25 +216,29 @@ TEST(SendParamChange, OutsideOriginSendFlagAndDismissedMenuSendNothing) {
        {carvelle::ChangeOrigin::kInstrument, carvelle::ChangeOrigin::kShown}) {
     EditBufferRig rig;
     {
-      const carvelle::ChangeOriginScope outside(EditorMemory::State().edit_buffer.Changes(),
+      const carvelle::ChangeOriginScope outside(&carvelle_test::CurrentSession().edit_buffer(),
                                                 origin);
-      ParameterEdit::SendParamChange(1, 172, 0, 172, 33, true);
+      ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, 172, 0, 172,
+                                     33, true);
       EXPECT_EQ(Edit().data_bytes[172], 33);
       EXPECT_TRUE(rig.SentNrpns().empty());
     }
-    ParameterEdit::SendParamChange(1, 172, 0, 172, 35, true);
+    ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, 172, 0, 172,
+                                   35, true);
     EXPECT_EQ(rig.SentNrpns(), (Nrpns{{172, 35}}));
   }
   {
     EditBufferRig rig;
-    ParameterEdit::SendParamChange(1, 172, 0, 172, 34, false);
+    ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, 172, 0, 172,
+                                   34, false);
     EXPECT_EQ(Edit().data_bytes[172], 34);
     EXPECT_TRUE(rig.SentNrpns().empty());
   }
   {
     EditBufferRig rig;  // no menu can open: the choice is "dismissed"
     const QByteArray before = Edit().Data();
-    ParameterEdit::SendParamChange(99, 372, 0, 372, 5, true);
+    ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 99, 372, 0, 372,
+                                   5, true);
     EXPECT_EQ(Edit().Data(), before);
     EXPECT_TRUE(rig.SentNrpns().empty());
   }
@@ -240,7 +247,8 @@ TEST(SendParamChange, OutsideOriginSendFlagAndDismissedMenuSendNothing) {
 TEST(SendParamChange, ArpeggiatorOnStopsTheSequencerBeforeStoring) {
   EditBufferRig rig;
   Edit().sequencer_state = 1;
-  ParameterEdit::SendParamChange(1, 2436, 0, 2436, 1, true);
+  ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, 2436, 0, 2436, 1,
+                                 true);
   EXPECT_EQ(Edit().sequencer_state, 0);
   EXPECT_EQ(Edit().data_bytes[2436], 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2436, 1}}));
@@ -251,7 +259,7 @@ TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
   const RecordingPanels panels(&rig.log);
   Edit().data_bytes[388] = 1;
   Edit().data_bytes[2436] = 1;
-  ProgramParameters::SetSequencerOnOff(0, 1, true);
+  ProgramParameters::SetSequencerOnOff(carvelle_test::CurrentSession().edit_buffer(), 0, 1, true);
   EXPECT_EQ(Edit().data_bytes[388], 0);
   EXPECT_EQ(Edit().data_bytes[2436], 0);
   EXPECT_EQ(Edit().sequencer_state, 1);
@@ -261,7 +269,7 @@ TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
   EXPECT_EQ(Matching(rig.log, QStringLiteral("B17 SeqPolyBut_Set 1")).size(), 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4188, 1}}));
 
-  ProgramParameters::SetSequencerOnOff(1, 0, false);
+  ProgramParameters::SetSequencerOnOff(carvelle_test::CurrentSession().edit_buffer(), 1, 0, false);
   EXPECT_EQ(Edit().sequencer_state, 0);
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
@@ -282,11 +290,9 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         SCOPED_TRACE(testing::Message() << "layer " << c.layer << " sync " << c.sync << " byte " << c.before);
         EditBufferRig rig;
         if (c.sync == kEditor)
-          ProgramParameters::SetParSync(
-              carvelle_test::CurrentSession().edit_buffer().sync_switches(), true);
+          ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer(), true);
         if (c.sync == kPad)
-          ProgramParameters::SetPadSync(
-              carvelle_test::CurrentSession().edit_buffer().sync_switches(), true);
+          ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer(), true);
         const int n = c.layer == 0 ? 388 : 2436;
         const int twin = c.layer == 0 ? 2436 : 388;
         Edit().data_bytes[n] = static_cast<uint8_t>(c.before);
@@ -294,7 +300,7 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         Edit().sequencer_state = 1;
         const int after = c.before > 0 ? 0 : 1;
 
-        ProgramParameters::ToggleArp(c.layer);
+        ProgramParameters::ToggleArp(carvelle_test::CurrentSession().edit_buffer(), c.layer);
 
         EXPECT_EQ(Edit().data_bytes[n], after);
         EXPECT_EQ(Edit().data_bytes[twin], 3);
@@ -310,12 +316,12 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
 TEST(Switches, CurrentLayerKnowsTwoLayers) {
   EditBufferRig rig;
   const RecordingPanels panels(&rig.log);
-  ProgramParameters::SetCurrentLayer(1, true);
+  ProgramParameters::SetCurrentLayer(carvelle_test::CurrentSession().edit_buffer(), 1, true);
   EXPECT_EQ(Edit().edited_layer, 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4190, 1}}));
-  ProgramParameters::SetCurrentLayer(5, false);
+  ProgramParameters::SetCurrentLayer(carvelle_test::CurrentSession().edit_buffer(), 5, false);
   EXPECT_EQ(Edit().edited_layer, 1);
-  ProgramParameters::SetCurrentLayer(0, false);
+  ProgramParameters::SetCurrentLayer(carvelle_test::CurrentSession().edit_buffer(), 0, false);
   EXPECT_EQ(Edit().edited_layer, 0);
   EXPECT_TRUE(rig.SentNrpns().empty());
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 sControl_SetValue")),
@@ -332,18 +338,15 @@ TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
   QObject::connect(&carvelle_test::CurrentSession().edit_buffer().display(),
                    &carvelle::ProgramDisplay::PadSyncChanged, &listening,
                    [&shown](bool on) { shown.append(on); });
-  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                true);
+  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer(), true);
   EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
   EXPECT_EQ(shown, (QList<bool>{true}));
-  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                true);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer(), true);
   EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().sync_switches().layers_linked);
   EXPECT_FALSE(carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
   EXPECT_EQ(shown.size(), 2);
   EXPECT_FALSE(shown.back());
-  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
-                                false);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer(), false);
   EXPECT_FALSE(carvelle_test::CurrentSession().edit_buffer().sync_switches().layers_linked ||
                carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 Sync_setValue")).size(), 3);
@@ -362,7 +365,7 @@ TEST(DisplaySound, FillsEveryControlUnlimitedThenAnnouncesTheProgramOnce) {
     EXPECT_EQ(carvelle_test::CurrentControls().drawn().controls[n]->current_value,
               Edit().data_bytes[n]);
   EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "program shown"}));
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(&carvelle_test::CurrentSession().edit_buffer()));
 }
 
 // Each value reaches its control once: an edit is announced once per
@@ -407,7 +410,8 @@ TEST(ParameterSignals, EachValueReachesItsControlOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     rig.log.clear();
-    ParameterEdit::SendParamChange(1, c.n, 0, c.n, c.v, true);
+    ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, c.n, 0, c.n,
+                                   c.v, true);
     EXPECT_EQ(rig.log, c.log);
     EXPECT_EQ(rig.SentNrpns(), (Nrpns{{c.n, c.v}}));
   }
@@ -416,7 +420,8 @@ TEST(ParameterSignals, EachValueReachesItsControlOnce) {
     rig.log.clear();
     const carvelle::ChangeOriginScope received(Edit().Changes(),
                                                carvelle::ChangeOrigin::kInstrument);
-    ParameterEdit::SendParamChange(1, 172, 0, 172, 91, true);
+    ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, 172, 0, 172,
+                                   91, true);
     EXPECT_EQ(rig.log, (QStringList{"changed 172 91 1", "A4 Draw_Parameter 172"}));
     EXPECT_TRUE(rig.SentNrpns().empty());
   }
@@ -431,16 +436,18 @@ TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
   EditBufferRig rig;
   rig.editor.on_display = [] {
     // A control changed during the refresh takes the ordinary edit path.
-    ParameterEdit::SendParamChange(1, 172, 0, 172, 12, true);
+    ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, 172, 0, 172,
+                                   12, true);
   };
   Edit().DisplaySound();
   EXPECT_TRUE(rig.SentNrpns().empty());
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(&carvelle_test::CurrentSession().edit_buffer()));
 
   rig.editor.on_display = [] { throw std::runtime_error("view failed"); };
   EXPECT_THROW(Edit().DisplaySound(), std::runtime_error);
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(&carvelle_test::CurrentSession().edit_buffer()));
   // Later edits still reach the instrument.
-  ParameterEdit::SendParamChange(1, 172, 0, 172, 13, true);
+  ParameterEdit::SendParamChange(carvelle_test::CurrentSession().edit_buffer(), 1, 172, 0, 172, 13,
+                                 true);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{172, 13}}));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SessionForTest.h"
+
 namespace {
 
 // The graph as every envelope panel sets it up: box (430, 14) 218 x 80,
@@ -14,7 +16,7 @@ class EnvelopeGraphTest : public ::testing::Test {
     env_.InitializePar(205, 206, 207, 208);
     env_.InitializeNR(205, 206, 207, 208);
   }
-  EnvelopeGraph env_;
+  EnvelopeGraph env_{carvelle_test::CurrentSession().edit_buffer()};
 };
 
 TEST_F(EnvelopeGraphTest, MapsValuesToPixels) {

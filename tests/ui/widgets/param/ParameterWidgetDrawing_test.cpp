@@ -62,6 +62,8 @@ std::unique_ptr<ParameterWidget> Control(int index, int kind, int left, int top,
                                          int height, int min, int max,
                                          const QString& caption = "CAPTION") {
   auto c = std::make_unique<ParameterWidget>();
+  // It edits the test session's edit buffer, as the parameter controls do.
+  c->edit_buffer = &carvelle_test::CurrentSession().edit_buffer();
   c->InitializeMe(index, 14, caption, left, top, width, height, min, max, kind, 0, index);
   return c;
 }

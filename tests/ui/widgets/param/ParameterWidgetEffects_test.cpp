@@ -1,7 +1,7 @@
 // The effect knobs follow their effect's type and clock-sync switch.
 #include <gtest/gtest.h>
 
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
@@ -17,9 +17,9 @@ ParameterWidget& Par(int n) {
 
 void Set(int n, int v) {
   if (n < 2048) {
-    EditorMemory::State().edit_buffer.SetParamChangeA(n, v);
+    carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeA(n, v);
   } else {
-    EditorMemory::State().edit_buffer.SetParamChangeB(n, v);
+    carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeB(n, v);
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(ParameterWidgetEffects, UserEditOfTheTypeRelabelsThroughTheEditPath) {
   ParameterWidget& type = Par(183);
   type.candidate_value = 2;  // BBD DELAY
   type.SendChange();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[183], 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().data_bytes[183], 2);
   EXPECT_EQ(Captions(185), (QStringList{"Time", "Feedback", "LPF"}));
   EXPECT_TRUE(Par(189).visible);
   EXPECT_EQ(rig_.SentNrpns(), (std::vector<std::pair<int, int>>{{183, 2}}));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "io/EditorPreferences.h"
-#include "model/EditorMemory.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "support/EditBufferRig.h"
@@ -23,7 +23,9 @@ using Nrpns = std::vector<std::pair<int, int>>;
 ParameterWidget& Par(int n) {
   return *carvelle_test::CurrentControls().drawn().controls[static_cast<size_t>(n)];
 }
-int Stored(int n) { return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)]; }
+int Stored(int n) {
+  return carvelle_test::CurrentSession().edit_buffer().program().data_bytes[static_cast<size_t>(n)];
+}
 const UndoHistory& Undo() { return carvelle_test::CurrentSession().edit_buffer().undo_history(); }
 
 // Answers every value menu with a fixed choice (-1: dismissed) and counts
@@ -61,9 +63,9 @@ class ParameterWidgetInput : public ::testing::Test {
   // Puts a value into the edit buffer the way a received program does.
   void Show(int n, int v) {
     if (n < 2048) {
-      EditorMemory::State().edit_buffer.SetParamChangeA(n, v);
+      carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeA(n, v);
     } else {
-      EditorMemory::State().edit_buffer.SetParamChangeB(n, v);
+      carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeB(n, v);
     }
     rig_.SentNrpns();
   }

@@ -9,7 +9,6 @@
 
 #include "io/EditorPreferences.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "services/GlobalSettings.h"
 #include "services/GlobalSettingsSignals.h"
@@ -75,11 +74,14 @@ TEST_F(GlobalControl, ReceivedValueIsHeldToTheRangeButDescribedAsReceived) {
 
 TEST_F(GlobalControl, SwitchTogglesOnItsLeftColumnsOnly) {
   SettingControl& multi = Shown(16, 0);  // "Multi Mode", NRPN 4119
-  EXPECT_FALSE(multi.MouseDown(24, 10, Globals(), midi_));
+  EXPECT_FALSE(
+      multi.MouseDown(24, 10, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_));
   EXPECT_EQ(multi.current_value, 1);
-  EXPECT_FALSE(multi.MouseDown(25, 10, Globals(), midi_));
+  EXPECT_FALSE(
+      multi.MouseDown(25, 10, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_));
   EXPECT_EQ(multi.current_value, 1);
-  EXPECT_FALSE(multi.MouseDown(0, 10, Globals(), midi_));
+  EXPECT_FALSE(
+      multi.MouseDown(0, 10, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_));
   EXPECT_EQ(multi.current_value, 0);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4119, 1, 0}, {4119, 0, 0}}));
 }
@@ -88,9 +90,11 @@ TEST_F(GlobalControl, ValueFieldMenuOpensOnAReleaseInItsTopRows) {
   carvelle_test::ScriptedMenus menus;
   menus.prefix = "Slave Thru";
   SettingControl& clock = Shown(3, 0);  // "MIDI Clock Mode", NRPN 4143
-  EXPECT_FALSE(clock.MouseDown(50, 18, Globals(), midi_));
-  EXPECT_TRUE(clock.MouseDown(50, 17, Globals(), midi_));
-  clock.MouseUp(50, -5, Globals(), midi_,
+  EXPECT_FALSE(
+      clock.MouseDown(50, 18, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_));
+  EXPECT_TRUE(
+      clock.MouseDown(50, 17, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_));
+  clock.MouseUp(50, -5, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_,
                 carvelle_test::CurrentSession().questions());  // above the field still counts
   EXPECT_EQ(menus.shown, 1);
   EXPECT_EQ(clock.current_value, 3);
@@ -101,10 +105,14 @@ TEST_F(GlobalControl, ValueFieldMenuOpensOnAReleaseInItsTopRows) {
   // opens none.
   menus.prefix.clear();
   menus.tag = -1;
-  EXPECT_TRUE(clock.MouseDown(50, 2, Globals(), midi_));
-  clock.MouseUp(50, 2, Globals(), midi_, carvelle_test::CurrentSession().questions());
-  EXPECT_TRUE(clock.MouseDown(50, 2, Globals(), midi_));
-  clock.MouseUp(50, 18, Globals(), midi_, carvelle_test::CurrentSession().questions());
+  EXPECT_TRUE(
+      clock.MouseDown(50, 2, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_));
+  clock.MouseUp(50, 2, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_,
+                carvelle_test::CurrentSession().questions());
+  EXPECT_TRUE(
+      clock.MouseDown(50, 2, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_));
+  clock.MouseUp(50, 18, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_,
+                carvelle_test::CurrentSession().questions());
   EXPECT_EQ(menus.shown, 2);
   EXPECT_EQ(clock.current_value, 3);
   EXPECT_EQ(midi_.sent.size(), 1u);
@@ -124,9 +132,12 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
     SCOPED_TRACE(c.name);
     carvelle_test::SessionIo().preferences.preference_values[1] = c.mode;
     SettingControl& knob = Shown(c.index, c.start);
-    ASSERT_TRUE(knob.MouseDown(20, 20, Globals(), midi_));
-    knob.MouseDrag(c.x, c.y, carvelle_test::SessionIo().preferences, Globals(), midi_);
-    knob.MouseUp(c.x, c.y, Globals(), midi_, carvelle_test::CurrentSession().questions());
+    ASSERT_TRUE(
+        knob.MouseDown(20, 20, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_));
+    knob.MouseDrag(c.x, c.y, carvelle_test::SessionIo().preferences, Globals(),
+                   carvelle_test::CurrentSession().edit_buffer(), midi_);
+    knob.MouseUp(c.x, c.y, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_,
+                 carvelle_test::CurrentSession().questions());
     EXPECT_EQ(knob.current_value, c.expected);
     EXPECT_FALSE(knob.drag_on);
   }
@@ -140,34 +151,46 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
 TEST_F(GlobalControl, CircularDragDoesNotJumpAcrossTheGap) {
   carvelle_test::SessionIo().preferences.preference_values[1] = 0;
   SettingControl& coarse = Shown(0, 0);
-  ASSERT_TRUE(coarse.MouseDown(32, 60, Globals(), midi_));
+  ASSERT_TRUE(
+      coarse.MouseDown(32, 60, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_));
   coarse.MouseDrag(33, 64, carvelle_test::SessionIo().preferences, Globals(),
+                   carvelle_test::CurrentSession().edit_buffer(),
                    midi_);  // just right of straight down: 24, but the knob is at 0
   EXPECT_EQ(coarse.current_value, 0);
   coarse.MouseDrag(32, 0, carvelle_test::SessionIo().preferences, Globals(),
-                   midi_);  // straight up: 12
-  coarse.MouseDrag(60, 40, carvelle_test::SessionIo().preferences, Globals(), midi_);
-  coarse.MouseDrag(33, 64, carvelle_test::SessionIo().preferences, Globals(), midi_);
+                   carvelle_test::CurrentSession().edit_buffer(), midi_);  // straight up: 12
+  coarse.MouseDrag(60, 40, carvelle_test::SessionIo().preferences, Globals(),
+                   carvelle_test::CurrentSession().edit_buffer(), midi_);
+  coarse.MouseDrag(33, 64, carvelle_test::SessionIo().preferences, Globals(),
+                   carvelle_test::CurrentSession().edit_buffer(), midi_);
   EXPECT_EQ(coarse.current_value, 24);
   coarse.MouseDrag(0, 32, carvelle_test::SessionIo().preferences, Globals(),
+                   carvelle_test::CurrentSession().edit_buffer(),
                    midi_);  // left of the centre asks 4: the knob stays at its end
   EXPECT_EQ(coarse.current_value, 24);
-  coarse.MouseDrag(64, 32, carvelle_test::SessionIo().preferences, Globals(), midi_);  // 19
-  coarse.MouseDrag(0, 32, carvelle_test::SessionIo().preferences, Globals(), midi_);
+  coarse.MouseDrag(64, 32, carvelle_test::SessionIo().preferences, Globals(),
+                   carvelle_test::CurrentSession().edit_buffer(), midi_);  // 19
+  coarse.MouseDrag(0, 32, carvelle_test::SessionIo().preferences, Globals(),
+                   carvelle_test::CurrentSession().edit_buffer(), midi_);
   EXPECT_EQ(coarse.current_value, 4);
 }
 
 TEST_F(GlobalControl, WheelStepsByThePreferenceAndSendsNothingAtTheEnd) {
   SettingControl& fine = Shown(1, 50);  // NRPN 4141
-  EXPECT_FALSE(fine.MouseWheel(120, carvelle_test::SessionIo().preferences, Globals(), midi_));
+  EXPECT_FALSE(fine.MouseWheel(120, carvelle_test::SessionIo().preferences, Globals(),
+                               carvelle_test::CurrentSession().edit_buffer(), midi_));
   EXPECT_EQ(fine.current_value, 51);
-  fine.MouseWheel(-120, carvelle_test::SessionIo().preferences, Globals(), midi_);
+  fine.MouseWheel(-120, carvelle_test::SessionIo().preferences, Globals(),
+                  carvelle_test::CurrentSession().edit_buffer(), midi_);
   EXPECT_EQ(fine.current_value, 50);
   carvelle_test::SessionIo().preferences.preference_values[0] = -1;
-  fine.MouseWheel(120, carvelle_test::SessionIo().preferences, Globals(), midi_);
+  fine.MouseWheel(120, carvelle_test::SessionIo().preferences, Globals(),
+                  carvelle_test::CurrentSession().edit_buffer(), midi_);
   EXPECT_EQ(fine.current_value, 49);
-  fine.MouseWheel(0, carvelle_test::SessionIo().preferences, Globals(), midi_);
-  Shown(1, 100).MouseWheel(-120, carvelle_test::SessionIo().preferences, Globals(), midi_);
+  fine.MouseWheel(0, carvelle_test::SessionIo().preferences, Globals(),
+                  carvelle_test::CurrentSession().edit_buffer(), midi_);
+  Shown(1, 100).MouseWheel(-120, carvelle_test::SessionIo().preferences, Globals(),
+                           carvelle_test::CurrentSession().edit_buffer(), midi_);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4141, 51, 0}, {4141, 50, 0}, {4141, 49, 0}}));
 }
 
@@ -175,19 +198,23 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   carvelle_test::ScriptedMenus menus;
   menus.prefix = "Channel 5";
   SettingControl& channel = Shown(2, 0);
-  ASSERT_TRUE(channel.MouseDown(10, 5, Globals(), midi_));
-  channel.MouseUp(10, 5, Globals(), midi_, carvelle_test::CurrentSession().questions());
+  ASSERT_TRUE(
+      channel.MouseDown(10, 5, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_));
+  channel.MouseUp(10, 5, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_,
+                  carvelle_test::CurrentSession().questions());
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4142, 5, 0}}));
   EXPECT_EQ(midi_.channel, 4);
   EXPECT_EQ(carvelle_test::CurrentSession().received_global_settings().values[2],
             0);  // edits do not pose as received values
 
   // While received values are applied, an edit shows and is not sent.
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
+  const carvelle::ChangeOriginScope shown(&carvelle_test::CurrentSession().edit_buffer(),
                                           carvelle::ChangeOrigin::kShown);
   menus.prefix = "Channel 9";
-  ASSERT_TRUE(channel.MouseDown(10, 5, Globals(), midi_));
-  channel.MouseUp(10, 5, Globals(), midi_, carvelle_test::CurrentSession().questions());
+  ASSERT_TRUE(
+      channel.MouseDown(10, 5, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_));
+  channel.MouseUp(10, 5, Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_,
+                  carvelle_test::CurrentSession().questions());
   EXPECT_EQ(channel.current_value, 9);
   EXPECT_EQ(midi_.sent.size(), 1u);
   EXPECT_EQ(midi_.channel, 4);
@@ -195,9 +222,12 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
 
 TEST_F(GlobalControl, OutOfRangeValuesNeverReachTheInstrument) {
   QSignalSpy changed(&Globals(), &carvelle::GlobalSettingsSignals::ValueChanged);
-  GlobalSettings::SendGlobalChange(&Control(25), Globals(), midi_, 25, 4116, 101,
-                                   true);  // Alt. Tunings 0..64
-  GlobalSettings::SendGlobalChange(&Control(16), Globals(), midi_, 16, 4119, -3, true);
+  GlobalSettings::SendGlobalChange(
+      &Control(25), Globals(), carvelle_test::CurrentSession().edit_buffer(), midi_, 25, 4116, 101,
+      true);  // Alt. Tunings 0..64
+  GlobalSettings::SendGlobalChange(&Control(16), Globals(),
+                                   carvelle_test::CurrentSession().edit_buffer(), midi_, 16, 4119,
+                                   -3, true);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4116, 64, 0}, {4119, 0, 0}}));
   // The controls hold the values sent, and each change is announced once.
   EXPECT_EQ(carvelle_test::CurrentControls().settings().controls[25]->current_value, 64);
