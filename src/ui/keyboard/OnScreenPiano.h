@@ -26,8 +26,8 @@ struct Steps;
 // and of notes arriving on midi_channel light up.
 //
 // One instance, created on first use and hidden, not destroyed, when the
-// user closes it; it is closed only at quit and when the session ends or
-// is renewed. Code outside the window reaches it through Existing(), so
+// user closes it; it is closed only at quit and when the windows kept with
+// it go (KeptWindows). Code outside the window reaches it through Existing(), so
 // that lighting a key never creates the window.
 class OnScreenPiano : public QWidget {
   Q_OBJECT

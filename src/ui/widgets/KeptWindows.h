@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/WindowShowing.h"
 
 namespace carvelle {
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/WindowShowing.h"
 
 namespace carvelle {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/WindowShowing.h"
 
 #include <QDialog>
 #include <QWidget>

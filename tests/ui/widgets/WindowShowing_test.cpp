@@ -1,4 +1,4 @@
-#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/WindowShowing.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,9 @@ TEST(CloseOrHide, HidesUnlessQuitting) {
   bool quitting = false;
   struct Window : QWidget {
     bool* quitting = nullptr;
-    void closeEvent(QCloseEvent* event) override { carvelle::CloseOrHide(*this, *event, *quitting); }
+    void closeEvent(QCloseEvent* event) override {
+      carvelle::CloseOrHide(*this, *event, *quitting);
+    }
   } window;
   window.quitting = &quitting;
   window.show();
