@@ -48,6 +48,15 @@ void Shot(QWidget& window, const QString& name) {
   window.grab().save(carvelle_test::ShotsFolder() + "/" + name + ".png");
 }
 
+// Opens the write dialog over the running test's session, as the main
+// window's Write command does.
+void OpenWriteWindow() {
+  carvelle::Session& session = carvelle_test::CurrentSession();
+  WriteWindow::Open(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(), session.banks(),
+                    session.edit_buffer(), session.bank_signals(), session.output(),
+                    session.phantoms(), session.questions(), session.library().category_names);
+}
+
 class WriteDialog : public ::testing::Test {
  protected:
   WriteDialog() {
@@ -73,12 +82,7 @@ class WriteDialog : public ::testing::Test {
 };
 
 TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
-  WriteWindow::Open(
-      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().library().category_names);
+  OpenWriteWindow();
   InstrumentWritePanel& panel = *dialog_.InstrumentPanel();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
   EXPECT_EQ(panel.SearchField()->text(), "Ed 11 11");
@@ -121,12 +125,7 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
 // that shows under its new name on both panels.
 TEST_F(WriteDialog, CategoryLabelsFollowALaterRenameInTheLibrary) {
   ASSERT_TRUE(carvelle_test::CurrentSession().library().SetCategoryName(7, "Glassy"));
-  WriteWindow::Open(
-      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().library().category_names);
+  OpenWriteWindow();
   menu_.choice = 7;
   QTest::mouseClick(dialog_.InstrumentPanel()->CategoryLabel(), Qt::LeftButton);
   EXPECT_EQ(dialog_.InstrumentPanel()->CategoryLabel()->text(), "Glassy");
@@ -134,12 +133,7 @@ TEST_F(WriteDialog, CategoryLabelsFollowALaterRenameInTheLibrary) {
 }
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
-  WriteWindow::Open(
-      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().library().category_names);
+  OpenWriteWindow();
   rig_.asker.answers = {carvelle::Answer::kNo};
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace U2  P4  Ed 1 3?"});
@@ -152,12 +146,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 
   carvelle_test::SessionMidi().selection.current_bank =
       9;  // an Add-on bank is current: nothing preselected
-  WriteWindow::Open(
-      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().library().category_names);
+  OpenWriteWindow();
   EXPECT_EQ(SelectedRow(dialog_.InstrumentPanel()->BankList()), -1);
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible());
@@ -166,12 +155,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 }
 
 TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
-  WriteWindow::Open(
-      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().library().category_names);
+  OpenWriteWindow();
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
     dialog_.resize(WriteWindow::kWidth, height);
     dialog_.ResizeMe();
@@ -188,12 +172,7 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   carvelle_test::CommandCatcher catcher([&](const carvelle::CommandMessage& message) {
     commands.push_back(std::get<Command>(message));
   });
-  WriteWindow::Open(
-      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().library().category_names);
+  OpenWriteWindow();
   QLineEdit* name = dialog_.InstrumentPanel()->SearchField();
   name->setFocus();
   QTest::keyClicks(name, "7");
@@ -214,12 +193,7 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
   carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
-  WriteWindow::Open(
-      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().library().category_names);
+  OpenWriteWindow();
   QTest::mouseClick(dialog_.PhantomButton(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   PhantomWritePanel& panel = *dialog_.PhantomPanel();
@@ -248,12 +222,7 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
-  WriteWindow::Open(
-      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().library().category_names);  // reopens on the phantom panel
+  OpenWriteWindow();  // reopens on the phantom panel
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   carvelle_test::CurrentSession().phantoms().write_shows_phantoms = false;
 }
