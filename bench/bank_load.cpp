@@ -10,6 +10,7 @@
 #include "format/SevenBitPacking.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
+#include "pictures/PictureBook.h"
 #include "services/FileLoading.h"
 #include "services/Session.h"
 #include "services/TransferStaging.h"
@@ -22,9 +23,11 @@
 namespace {
 
 // The windows kept beside the data application's session, for the whole
-// run; never destroyed, as the session is not.
+// run, with the pictures they paint from; never destroyed, as the session
+// is not.
 carvelle::KeptWindows& Windows() {
-  static carvelle::KeptWindows* const windows = new carvelle::KeptWindows;
+  static carvelle::KeptWindows* const windows =
+      new carvelle::KeptWindows(*new carvelle::PictureBook);
   return *windows;
 }
 

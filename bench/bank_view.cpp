@@ -20,6 +20,7 @@
 #include "model/MidiOutput.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
+#include "pictures/PictureBook.h"
 #include "services/BankLoaderSignals.h"
 #include "services/CurrentSamples.h"
 #include "services/FileLoading.h"
@@ -61,7 +62,8 @@ struct View {
   // The transport formats and sends the three messages (no port is open).
   carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
   carvelle::EditBuffer edit_buffer{output, questions};
-  carvelle::ParameterControls controls;  // following edit_buffer, as the program's do
+  carvelle::PictureBook pictures;
+  carvelle::ParameterControls controls{pictures};  // following edit_buffer, as the program's do
   std::unique_ptr<StoredBankLists> holder;
 };
 

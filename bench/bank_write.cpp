@@ -12,6 +12,7 @@
 
 #include "midi/MidiConnection.h"
 #include "model/ProgramBanks.h"
+#include "pictures/PictureBook.h"
 #include "services/BankTransmit.h"
 #include "services/DumpPacing.h"
 #include "services/OutgoingBank.h"
@@ -47,7 +48,8 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
         reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size())));
   }
   carvelle::TransmitSession& transmit = session.session().transmit();
-  carvelle::KeptWindows windows;  // gone before the session
+  carvelle::PictureBook pictures;
+  carvelle::KeptWindows windows(pictures);  // gone before the session
   TransmitWindow& window = TransmitWindow::Get(windows, transmit);
   window.SetWaitForClose(false);
   carvelle::ConnectTransmitWindow(transmit, window);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "pictures/PictureBook.h"
 #include "support/StoreMidi.h"
 #include "ui/diagnostics/DebugLogWindow.h"
 #include "ui/widgets/KeptWindows.h"
@@ -15,7 +16,8 @@ namespace {
 const QByteArray kNrpnByte("\xB0\x63\x01", 3);
 
 void LogLines(benchmark::State& state, int already) {
-  carvelle::KeptWindows windows;
+  carvelle::PictureBook pictures;
+  carvelle::KeptWindows windows(pictures);
   DebugLogWindow& log = DebugLogWindow::Get(windows, carvelle_bench::StoreMidi());
   for (auto _ : state) {
     state.PauseTiming();

@@ -6,6 +6,7 @@
 
 #include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
+#include "pictures/PictureBook.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
 #include "support/StoreMidi.h"
@@ -44,8 +45,9 @@ void BmMorphSliderStep(benchmark::State& state) {
   exchange.UseBanks(carvelle_bench::StoreBanks());
   carvelle::Questions questions;           // nor is anything asked
   carvelle::Commands commands;             // nor sent
-  carvelle::ParameterControls controls;    // its pad is not dragged
-  carvelle::KeptWindows windows;           // nor is a window opened
+  carvelle::PictureBook pictures;
+  carvelle::ParameterControls controls(pictures);  // its pad is not dragged
+  carvelle::KeptWindows windows(pictures);         // nor is a window opened
   MorpherPanel morpher(controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
                        carvelle_bench::StoreEditBuffer(), carvelle_bench::StoreMidi(),
                        carvelle_bench::StoreEditBufferRequests(), library, exchange, questions,
@@ -66,9 +68,10 @@ void BmTopOffspringAppends(benchmark::State& state) {
   exchange.UseBanks(carvelle_bench::StoreBanks());
   carvelle::Questions questions;           // nor is anything asked
   carvelle::Commands commands;             // nor sent
-  carvelle::KeptWindows windows;           // nor is a window opened
+  carvelle::PictureBook pictures;
+  carvelle::KeptWindows windows(pictures);  // nor is a window opened
   const auto offspring = std::make_unique<EditorMemory::Offspring>();
-  carvelle::ParameterControls controls;  // its pad is not dragged
+  carvelle::ParameterControls controls(pictures);  // its pad is not dragged
   OffspringLists panel(controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
                        carvelle_bench::StoreEditBuffer(), carvelle_bench::StoreMidi(),
                        carvelle_bench::StoreEditBufferRequests(), library, exchange, *offspring,

@@ -13,6 +13,7 @@
 #include "model/MidiOutput.h"
 #include "model/Question.h"
 #include "model/SampleCatalog.h"
+#include "pictures/PictureBook.h"
 #include "services/GlobalSettings.h"
 #include "services/GlobalSettingsSignals.h"
 #include "services/KnobFilm.h"
@@ -36,8 +37,9 @@ void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   App();
   carvelle::IoState io;
   (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
-  carvelle::ParameterControls controls;
-  GlobalSettingsTable::ConstructMain(controls.settings());
+  carvelle::PictureBook pictures;
+  carvelle::ParameterControls controls(pictures);
+  GlobalSettingsTable::ConstructMain(controls.settings(), pictures);
   carvelle::GlobalSettingsSignals globals;  // heard by nobody
   GlobalSettings::ReceivedValues received;
   carvelle::MidiOutput silent;  // the panel's edits send nothing

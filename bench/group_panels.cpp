@@ -16,6 +16,7 @@
 #include "model/ParameterSignals.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
+#include "pictures/PictureBook.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
 #include "support/StoreMidi.h"
@@ -60,7 +61,8 @@ class Panels {
   }
 
   // The panels' parameter controls, made before them and never ended.
-  carvelle::ParameterControls controls;
+  carvelle::PictureBook pictures;
+  carvelle::ParameterControls controls{pictures};
 
   void VoiceDisplay() {
     for (auto& layer : panels) {

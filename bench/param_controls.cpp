@@ -6,6 +6,7 @@
 #include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "model/ProgramParameters.h"
+#include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
 #include "support/StoreMidi.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -17,6 +18,7 @@ static void BmKnobShowsValue(benchmark::State& state) {
   carvelle::IoState io;
   (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
   ParameterWidget knob;
+  knob.pictures = &carvelle::Pictures::Book();  // where the film was built
   knob.InitializeMe(140, 14, "OSC 1 RATE", 130, 24, 85, 65, 0, 127, ParameterWidget::kKindKnob, 0,
                     140);
   QImage panel(700, 200, QImage::Format_ARGB32_Premultiplied);
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   // The parameter controls, following the store's table for the run.
-  carvelle::ParameterControls controls;
+  carvelle::PictureBook pictures;
+  carvelle::ParameterControls controls(pictures);
   controls.Follow(carvelle_bench::StoreEditBuffer());
   benchmark::RegisterBenchmark("BmAllLayerAControlsShowAProgram", BmAllLayerAControlsShowAProgram,
                                std::ref(controls))

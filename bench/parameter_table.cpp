@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/ProgramParameters.h"
+#include "pictures/PictureBook.h"
 #include "support/StoreMidi.h"
 #include "ui/widgets/param/ParameterControls.h"
 
@@ -8,7 +9,8 @@
 // opens; this measures that build with the controls made from it (aim:
 // well under 2 ms).
 static void BmLoadParameterTable(benchmark::State& state) {
-  carvelle::ParameterControls controls;
+  carvelle::PictureBook pictures;
+  carvelle::ParameterControls controls(pictures);
   controls.Follow(carvelle_bench::StoreEditBuffer());
   for (auto _ : state) {
     ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());

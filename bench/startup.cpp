@@ -44,6 +44,7 @@
 #include "io/FolderFiles.h"
 #include "io/SafeWrite.h"
 #include "midi/MidiConnection.h"
+#include "pictures/PictureBook.h"
 #include "platform/LoopbackMidiService.h"
 #include "resources/DefaultResources.h"
 #include "services/MidiPorts.h"
@@ -152,9 +153,11 @@ void StartWithLoopback(carvelle::Session& session, ApplicationShell& shell,
 void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   Application();
   PutLibrary(library_programs);
-  carvelle::ParameterControls controls;  // outlives the session, as in main()
+  carvelle::PictureBook pictures;
+  carvelle::ParameterControls controls(pictures);  // outlives the session, as in main()
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
-  carvelle::KeptWindows windows;  // as main() keeps them, for every start
+  session.UsePictures(pictures);
+  carvelle::KeptWindows windows(pictures);  // as main() keeps them, for every start
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
   double total = 0;
@@ -207,9 +210,11 @@ BENCHMARK(BmStartUpWithALibraryOf10000)->Unit(benchmark::kMillisecond);
 // inflate.
 void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   Application();
-  carvelle::ParameterControls controls;  // outlives the session, as in main()
+  carvelle::PictureBook pictures;
+  carvelle::ParameterControls controls(pictures);  // outlives the session, as in main()
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
-  carvelle::KeptWindows windows;  // as main() keeps them, for every start
+  session.UsePictures(pictures);
+  carvelle::KeptWindows windows(pictures);  // as main() keeps them, for every start
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
   constexpr int kPages[] = {0, 3, 7};

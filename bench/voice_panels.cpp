@@ -13,6 +13,7 @@
 #include "model/MidiOutput.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
+#include "pictures/PictureBook.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
 #include "services/SequencerClock.h"
@@ -129,7 +130,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   // The panels' parameter controls, following the store's table for the run.
-  carvelle::ParameterControls controls;
+  carvelle::PictureBook pictures;
+  carvelle::ParameterControls controls(pictures);
   controls.Follow(carvelle_bench::StoreEditBuffer());
   benchmark::RegisterBenchmark("BmEnvelopeDragStep", BmEnvelopeDragStep, std::ref(controls))
       ->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "model/ProgramParameters.h"
+#include "pictures/PictureBook.h"
 #include "support/MidiTestRig.h"
 #include "support/SessionForTest.h"
 #include "ui/generators/PadControl.h"
@@ -17,7 +18,8 @@ static void BmPadDragFourAxes(benchmark::State& state) {
   // Its edit buffer's changes go out through its transport, as in the program.
   carvelle_test::SessionForTest session;
   carvelle_test::MidiTestRig rig;
-  carvelle::ParameterControls controls;
+  carvelle::PictureBook pictures;
+  carvelle::ParameterControls controls(pictures);
   controls.Follow(session.session().edit_buffer());
   ProgramParameters::BuildParameterTable(session.session().edit_buffer());
   PadControl pad(controls.drawn(), session.session().parameters(), session.session().edit_buffer(),

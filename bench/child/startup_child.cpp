@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "midi/MidiConnection.h"
+#include "pictures/PictureBook.h"
 #include "platform/LoopbackMidiService.h"
 #include "resources/DefaultResources.h"
 #include "services/MidiPorts.h"
@@ -64,12 +65,14 @@ long PeakResidentKib() {
 int LaunchEditor(int argc, char* argv[], bool quit) {
   CarvelleApplication app(argc, argv);
   // As the program's main() does.
-  carvelle::ParameterControls controls;
+  carvelle::PictureBook pictures;
+  carvelle::ParameterControls controls(pictures);
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
+  session.UsePictures(pictures);
   carvelle::LoopbackMidiService service;
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});
-  carvelle::KeptWindows windows;
+  carvelle::KeptWindows windows(pictures);
   ApplicationShell shell(session, controls, windows);
   const auto start_midi = [&session, &service, port] {
     session.midi().ports.in_port_name = port;

@@ -1,23 +1,23 @@
 #include "pictures/Pictures.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cassert>
 #include <condition_variable>
 #include <future>
-#include <mutex>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-#include <QPainter>
-
 #include "format/SessionState.h"
 #include "pictures/PictureArt.h"
+#include "pictures/PictureBook.h"
 
 namespace carvelle::Pictures {
 
@@ -201,99 +201,7 @@ struct EarlyDrawing {
   std::future<void> worker;
 };
 
-// Everything the pictures keep while the session runs, in one object: the
-// session's, reached only on the GUI thread; the worker is handed the
-// object it draws for.
-struct Registry {
-  Registry() = default;
-  Registry(const Registry&) = delete;
-  Registry& operator=(const Registry&) = delete;
-  // A drawing under way ends before anything it writes to goes.
-  ~Registry() {
-    if (early.worker.valid()) early.worker.wait();
-  }
-  // One slot per table entry, inside this object, so references handed out
-  // stay good for the session, renewals included (a renewed slot is empty
-  // until drawn again); an empty slot has not been drawn yet.
-  std::array<QImage, kPictureCount> cache;
-  EarlyDrawing early;
-  // How many pictures have been drawn, on either thread.
-  std::atomic<int> drawn_count{0};
-  const QImage null;
-  QImage knob_film;
-  const QStringList names = [] {
-    QStringList list;
-    for (const Entry& e : kTable) list << QString::fromUtf16(e.name.data(), static_cast<qsizetype>(e.name.size()));
-    return list;
-  }();
-};
-
-Registry& TheRegistry() { return SessionState::Of<Registry>(); }
-
-// What PictureArt draws for table entry `index`. Safe on any thread.
-QImage DrawEntry(Registry& registry, size_t index) {
-  const Entry& entry = kTable[index];
-  registry.drawn_count.fetch_add(1, std::memory_order_relaxed);
-  return PictureArt::Draw(QStringView(entry.name), QSize(entry.width, entry.height));
-}
-
-// The worker: draws the queued entries in `order`, skipping any the GUI
-// thread claimed in the meantime.
-void DrawAhead(Registry& registry, const std::vector<size_t>& order) {
-  using Step = EarlyDrawing::Step;
-  EarlyDrawing& early = registry.early;
-  for (const size_t index : order) {
-    {
-      std::lock_guard<std::mutex> lock(early.mutex);
-      if (early.steps[index] != Step::kQueued) continue;
-      early.steps[index] = Step::kDrawing;
-    }
-    QImage picture = DrawEntry(registry, index);
-    {
-      std::lock_guard<std::mutex> lock(early.mutex);
-      early.pictures[index] = std::move(picture);
-      early.steps[index] = Step::kDrawn;
-    }
-    early.drawn.notify_all();
-  }
-}
-
-// The picture the worker drew for entry `index`, waiting while it draws it;
-// nothing when the entry was not begun early or the worker has not reached
-// it yet (the entry is then taken off the worker's list).
-std::optional<QImage> TakeEarly(EarlyDrawing& early, size_t index) {
-  using Step = EarlyDrawing::Step;
-  std::unique_lock<std::mutex> lock(early.mutex);
-  early.drawn.wait(lock, [&] { return early.steps[index] != Step::kDrawing; });
-  const Step step = std::exchange(early.steps[index], Step::kNone);
-  if (step != Step::kDrawn) return std::nullopt;
-  return std::exchange(early.pictures[index], QImage());
-}
-
-// The picture in slot `index` of the table, drawn on first use.
-const QImage& At(Registry& registry, size_t index) {
-  QImage& slot = registry.cache[index];
-  if (slot.isNull()) {
-    std::optional<QImage> early = TakeEarly(registry.early, index);
-    QImage picture = early ? *std::move(early) : DrawEntry(registry, index);
-    // The tick scale carries its mask picture from the start.
-    if (index == SlotOf(u"Kticks")) picture = PictureArt::WithMask(picture, At(registry, SlotOf(u"Kticks_m")));
-    slot = std::move(picture);
-  }
-  return slot;
-}
-
-const QImage& At(size_t index) { return At(TheRegistry(), index); }
-
 }  // namespace
-
-const QImage& Get(QStringView name) {
-  const size_t index = IndexOf(name);
-  Registry& registry = TheRegistry();
-  return index == kNotFound ? registry.null : At(registry, index);
-}
-
-const QStringList& Names() { return TheRegistry().names; }
 
 QSize DesignSize(QStringView name) {
   const Entry* entry = Find(name);
@@ -307,18 +215,122 @@ QString FileName(QStringView name) {
   return name.toString() + QLatin1String(entry->kind == Kind::kPng ? ".png" : ".bmp");
 }
 
-const QImage& KnobFilm() { return TheRegistry().knob_film; }
-
-void SetKnobFilm(QImage film) { TheRegistry().knob_film = std::move(film); }
-
 int KnobFrameX(int frame) {
   assert(frame >= 0 && frame < kKnobFrames);
   return resource_layout::FilmFrameX(frame);
 }
 
-void BeginDrawing(const QStringList& names) {
+}  // namespace carvelle::Pictures
+
+namespace carvelle {
+
+using Pictures::EarlyDrawing;
+using Pictures::IndexOf;
+using Pictures::kNotFound;
+using Pictures::kPictureCount;
+using Pictures::kTable;
+using Pictures::SlotOf;
+
+// Everything a book keeps: the pictures drawn, those being drawn ahead, the
+// knob film. Reached only on the thread that made the book; the worker is
+// handed the object it draws for.
+struct PictureBook::Registry {
+  Registry() = default;
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
+  // A drawing under way ends before anything it writes to goes.
+  ~Registry() {
+    if (early.worker.valid()) early.worker.wait();
+  }
+
+  // What PictureArt draws for table entry `index`. Safe on any thread.
+  QImage DrawEntry(size_t index) {
+    const Pictures::Entry& entry = kTable[index];
+    drawn_count.fetch_add(1, std::memory_order_relaxed);
+    return PictureArt::Draw(QStringView(entry.name), QSize(entry.width, entry.height));
+  }
+
+  // The worker: draws the queued entries in `order`, skipping any the
+  // book's thread claimed in the meantime.
+  void DrawAhead(const std::vector<size_t>& order) {
+    using Step = EarlyDrawing::Step;
+    for (const size_t index : order) {
+      {
+        std::lock_guard<std::mutex> lock(early.mutex);
+        if (early.steps[index] != Step::kQueued) continue;
+        early.steps[index] = Step::kDrawing;
+      }
+      QImage picture = DrawEntry(index);
+      {
+        std::lock_guard<std::mutex> lock(early.mutex);
+        early.pictures[index] = std::move(picture);
+        early.steps[index] = Step::kDrawn;
+      }
+      early.drawn.notify_all();
+    }
+  }
+
+  // The picture the worker drew for entry `index`, waiting while it draws
+  // it; nothing when the entry was not begun early or the worker has not
+  // reached it yet (the entry is then taken off the worker's list).
+  std::optional<QImage> TakeEarly(size_t index) {
+    using Step = EarlyDrawing::Step;
+    std::unique_lock<std::mutex> lock(early.mutex);
+    early.drawn.wait(lock, [&] { return early.steps[index] != Step::kDrawing; });
+    const Step step = std::exchange(early.steps[index], Step::kNone);
+    if (step != Step::kDrawn) return std::nullopt;
+    return std::exchange(early.pictures[index], QImage());
+  }
+
+  // One slot per table entry, inside this object, so references handed out
+  // stay good while the book lives (a slot Reset() empties stays empty until
+  // drawn again); an empty slot has not been drawn yet.
+  std::array<QImage, kPictureCount> cache;
+  EarlyDrawing early;
+  // How many pictures have been drawn, on either thread.
+  std::atomic<int> drawn_count{0};
+  const QImage null;
+  QImage knob_film;
+  const QStringList names = [] {
+    QStringList list;
+    for (const Pictures::Entry& e : kTable) {
+      list << QString::fromUtf16(e.name.data(), static_cast<qsizetype>(e.name.size()));
+    }
+    return list;
+  }();
+};
+
+PictureBook::PictureBook() : registry_(std::make_unique<Registry>()) {}
+
+PictureBook::~PictureBook() = default;
+
+const QImage& PictureBook::At(size_t index) {
+  QImage& slot = registry_->cache[index];
+  if (slot.isNull()) {
+    std::optional<QImage> early = registry_->TakeEarly(index);
+    QImage picture = early ? *std::move(early) : registry_->DrawEntry(index);
+    // The tick scale carries its mask picture from the start.
+    if (index == SlotOf(u"Kticks"))
+      picture = PictureArt::WithMask(picture, At(SlotOf(u"Kticks_m")));
+    slot = std::move(picture);
+  }
+  return slot;
+}
+
+const QImage& PictureBook::Get(QStringView name) {
+  const size_t index = IndexOf(name);
+  return index == kNotFound ? registry_->null : At(index);
+}
+
+const QStringList& PictureBook::Names() const { return registry_->names; }
+
+const QImage& PictureBook::KnobFilm() const { return registry_->knob_film; }
+
+void PictureBook::SetKnobFilm(QImage film) { registry_->knob_film = std::move(film); }
+
+void PictureBook::BeginDrawing(const QStringList& names) {
   using Step = EarlyDrawing::Step;
-  Registry& registry = TheRegistry();
+  Registry& registry = *registry_;
   EarlyDrawing& early = registry.early;
   if (early.worker.valid() && early.worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   std::vector<size_t> order;
@@ -333,7 +345,8 @@ void BeginDrawing(const QStringList& names) {
   }
   if (order.empty()) return;
   try {
-    early.worker = std::async(std::launch::async, [&registry, order] { DrawAhead(registry, order); });
+    early.worker =
+        std::async(std::launch::async, [&registry, order] { registry.DrawAhead(order); });
   } catch (const std::system_error&) {
     // No thread to be had: each picture is drawn where it is first asked for.
     std::lock_guard<std::mutex> lock(early.mutex);
@@ -341,150 +354,155 @@ void BeginDrawing(const QStringList& names) {
   }
 }
 
-int DrawnCountForTesting() { return TheRegistry().drawn_count.load(std::memory_order_relaxed); }
+int PictureBook::DrawnCountForTesting() const {
+  return registry_->drawn_count.load(std::memory_order_relaxed);
+}
 
-void FinishDrawing() {
-  EarlyDrawing& early = TheRegistry().early;
+void PictureBook::FinishDrawing() {
+  EarlyDrawing& early = registry_->early;
   if (!early.worker.valid()) return;
   early.worker.wait();
   early.worker = std::future<void>();
 }
 
-void Reset() {
+void PictureBook::Reset() {
   FinishDrawing();
-  Registry& registry = TheRegistry();
-  EarlyDrawing& early = registry.early;
+  EarlyDrawing& early = registry_->early;
   std::fill(early.steps.begin(), early.steps.end(), EarlyDrawing::Step::kNone);
   std::fill(early.pictures.begin(), early.pictures.end(), QImage());
-  for (QImage& slot : registry.cache) slot = QImage();
+  for (QImage& slot : registry_->cache) slot = QImage();
 }
 
-}  // namespace carvelle::Pictures
+const QImage& PictureBook::MoLCD() { return At(SlotOf(u"MoLCD")); }
+const QImage& PictureBook::MoLCDSm() { return At(SlotOf(u"MoLCD_sm")); }
+const QImage& PictureBook::Plistrow() { return At(SlotOf(u"Plistrow")); }
+const QImage& PictureBook::LcdLogo() { return At(SlotOf(u"LcdLogo")); }
+const QImage& PictureBook::SendPhUp() { return At(SlotOf(u"SendPh_up")); }
+const QImage& PictureBook::ParGBack() { return At(SlotOf(u"ParGBack")); }
+const QImage& PictureBook::ImgGroupPx() { return At(SlotOf(u"Img_Group_PX")); }
+const QImage& PictureBook::PxLabelCnt() { return At(SlotOf(u"Px_Label_Cnt")); }
+const QImage& PictureBook::LabelBoxL() { return At(SlotOf(u"LabelBoxL")); }
+const QImage& PictureBook::LabelBoxR() { return At(SlotOf(u"LabelBoxR")); }
+const QImage& PictureBook::Kticks() { return At(SlotOf(u"Kticks")); }
+const QImage& PictureBook::KticksM() { return At(SlotOf(u"Kticks_m")); }
+const QImage& PictureBook::IledR01() { return At(SlotOf(u"IledR01")); }
+const QImage& PictureBook::IledR11() { return At(SlotOf(u"IledR11")); }
+const QImage& PictureBook::IledR21() { return At(SlotOf(u"IledR21")); }
+const QImage& PictureBook::LedLphp0() { return At(SlotOf(u"LED_lphp0")); }
+const QImage& PictureBook::LedLphp1() { return At(SlotOf(u"LED_lphp1")); }
+const QImage& PictureBook::LedRect0() { return At(SlotOf(u"LED_Rect0")); }
+const QImage& PictureBook::LedRect1() { return At(SlotOf(u"LED_Rect1")); }
+const QImage& PictureBook::LedPxSqr0() { return At(SlotOf(u"LED_px_sqr_0")); }
+const QImage& PictureBook::LedPxSqr1() { return At(SlotOf(u"LED_px_sqr_1")); }
+const QImage& PictureBook::LedPxRect0() { return At(SlotOf(u"LED_px_rect_0")); }
+const QImage& PictureBook::LedPxRect1() { return At(SlotOf(u"LED_px_rect_1")); }
+const QImage& PictureBook::LedPxRect2() { return At(SlotOf(u"LED_px_rect_2")); }
+const QImage& PictureBook::LedCh0() { return At(SlotOf(u"LED_Ch0")); }
+const QImage& PictureBook::LedCh1() { return At(SlotOf(u"LED_Ch1")); }
+const QImage& PictureBook::FiltLED0() { return At(SlotOf(u"FiltLED_0")); }
+const QImage& PictureBook::FiltLED1() { return At(SlotOf(u"FiltLED_1")); }
+const QImage& PictureBook::StripLedArpM() { return At(SlotOf(u"StripLed_ArpM")); }
+const QImage& PictureBook::StripLedArpO() { return At(SlotOf(u"StripLed_ArpO")); }
+const QImage& PictureBook::StripLedGlideM() { return At(SlotOf(u"StripLed_GlideM")); }
+const QImage& PictureBook::StripLedLFOSh() { return At(SlotOf(u"StripLed_LFOSh")); }
+const QImage& PictureBook::StripLedOShape() { return At(SlotOf(u"StripLed_oShape")); }
+const QImage& PictureBook::StripLedTmSig() { return At(SlotOf(u"StripLed_TmSig")); }
+const QImage& PictureBook::EnvBkNew() { return At(SlotOf(u"EnvBkNew")); }
+const QImage& PictureBook::EnvNew() { return At(SlotOf(u"EnvNew")); }
+const QImage& PictureBook::PxfAmp() { return At(SlotOf(u"pxf_amp")); }
+const QImage& PictureBook::PxfArp() { return At(SlotOf(u"pxf_arp")); }
+const QImage& PictureBook::PxfClk() { return At(SlotOf(u"pxf_clk")); }
+const QImage& PictureBook::PxfCntr() { return At(SlotOf(u"pxf_cntr")); }
+const QImage& PictureBook::PxfEnv3() { return At(SlotOf(u"pxf_env3")); }
+const QImage& PictureBook::PxfEnv4() { return At(SlotOf(u"pxf_env4")); }
+const QImage& PictureBook::PxfFx1() { return At(SlotOf(u"pxf_fx1")); }
+const QImage& PictureBook::PxfFx2() { return At(SlotOf(u"pxf_fx2")); }
+const QImage& PictureBook::PxfGlide() { return At(SlotOf(u"pxf_glide")); }
+const QImage& PictureBook::PxfIns1() { return At(SlotOf(u"pxf_ins1")); }
+const QImage& PictureBook::PxfIns2() { return At(SlotOf(u"pxf_ins2")); }
+const QImage& PictureBook::PxfLfo1() { return At(SlotOf(u"pxf_lfo1")); }
+const QImage& PictureBook::PxfLfo2() { return At(SlotOf(u"pxf_lfo2")); }
+const QImage& PictureBook::PxfLfo3() { return At(SlotOf(u"pxf_lfo3")); }
+const QImage& PictureBook::PxfLfo4() { return At(SlotOf(u"pxf_lfo4")); }
+const QImage& PictureBook::PxfLpf() { return At(SlotOf(u"pxf_lpf")); }
+const QImage& PictureBook::PxfMisc() { return At(SlotOf(u"pxf_misc")); }
+const QImage& PictureBook::PxfMix() { return At(SlotOf(u"pxf_mix")); }
+const QImage& PictureBook::PxfOsc() { return At(SlotOf(u"pxf_osc")); }
+const QImage& PictureBook::PxfSeq() { return At(SlotOf(u"pxf_seq")); }
+const QImage& PictureBook::PxfUni() { return At(SlotOf(u"pxf_uni")); }
+const QImage& PictureBook::ButtSlvL() { return At(SlotOf(u"ButtSlvL")); }
+const QImage& PictureBook::ButtSlvR() { return At(SlotOf(u"ButtSlvR")); }
+const QImage& PictureBook::ButtSlvL18() { return At(SlotOf(u"ButtSlvL18")); }
+const QImage& PictureBook::ButtSlvR18() { return At(SlotOf(u"ButtSlvR18")); }
+const QImage& PictureBook::ButtDjL() { return At(SlotOf(u"ButtDjL")); }
+const QImage& PictureBook::ButtDjR() { return At(SlotOf(u"ButtDjR")); }
+const QImage& PictureBook::MsButtSlvL() { return At(SlotOf(u"msButtSlvL")); }
+const QImage& PictureBook::MsButtSlvR() { return At(SlotOf(u"msButtSlvR")); }
+const QImage& PictureBook::MsButtSlvL18() { return At(SlotOf(u"msButtSlvL18")); }
+const QImage& PictureBook::MsButtSlvR18() { return At(SlotOf(u"msButtSlvR18")); }
+const QImage& PictureBook::Arrowleft() { return At(SlotOf(u"Arrowleft")); }
+const QImage& PictureBook::Arrowright() { return At(SlotOf(u"Arrowright")); }
+const QImage& PictureBook::SliderVBlue() { return At(SlotOf(u"SliderVBlue")); }
+const QImage& PictureBook::ThumbBlue() { return At(SlotOf(u"ThumbBlue")); }
+const QImage& PictureBook::TopVer() { return At(SlotOf(u"Top_Ver")); }
+const QImage& PictureBook::BottomVer() { return At(SlotOf(u"Bottom_Ver")); }
+const QImage& PictureBook::LeftHor() { return At(SlotOf(u"Left_Hor")); }
+const QImage& PictureBook::RightHor() { return At(SlotOf(u"right_Hor")); }
+const QImage& PictureBook::ThumbVer() { return At(SlotOf(u"Thumb_Ver")); }
+const QImage& PictureBook::ThumbHor() { return At(SlotOf(u"Thumb_Hor")); }
+const QImage& PictureBook::ScrollSlvVt() { return At(SlotOf(u"Scroll_Slv_VT")); }
+const QImage& PictureBook::ScrollSlvVb() { return At(SlotOf(u"Scroll_Slv_VB")); }
+const QImage& PictureBook::ScrollSlvHl() { return At(SlotOf(u"Scroll_Slv_HL")); }
+const QImage& PictureBook::ScrollSlvHr() { return At(SlotOf(u"Scroll_Slv_HR")); }
+const QImage& PictureBook::ScrollSlvV() { return At(SlotOf(u"Scroll_Slv_V")); }
+const QImage& PictureBook::ScrollSlvH() { return At(SlotOf(u"Scroll_Slv_H")); }
+const QImage& PictureBook::SeqKeyImg() { return At(SlotOf(u"SeqKeyImg")); }
+const QImage& PictureBook::KeyAu() { return At(SlotOf(u"key_Au")); }
+const QImage& PictureBook::KeyAd() { return At(SlotOf(u"key_Ad")); }
+const QImage& PictureBook::KeyBu() { return At(SlotOf(u"key_Bu")); }
+const QImage& PictureBook::KeyBd() { return At(SlotOf(u"key_Bd")); }
+const QImage& PictureBook::KeyCu() { return At(SlotOf(u"key_Cu")); }
+const QImage& PictureBook::KeyCd() { return At(SlotOf(u"key_Cd")); }
+const QImage& PictureBook::KeyDu() { return At(SlotOf(u"key_Du")); }
+const QImage& PictureBook::KeyDd() { return At(SlotOf(u"key_Dd")); }
+const QImage& PictureBook::KeyEu() { return At(SlotOf(u"key_Eu")); }
+const QImage& PictureBook::KeyEd() { return At(SlotOf(u"key_Ed")); }
+const QImage& PictureBook::KeyFu() { return At(SlotOf(u"key_Fu")); }
+const QImage& PictureBook::KeyFd() { return At(SlotOf(u"key_Fd")); }
+const QImage& PictureBook::KeyGu() { return At(SlotOf(u"key_Gu")); }
+const QImage& PictureBook::KeyGd() { return At(SlotOf(u"key_Gd")); }
+const QImage& PictureBook::KeySu() { return At(SlotOf(u"key_Su")); }
+const QImage& PictureBook::KeySd() { return At(SlotOf(u"key_Sd")); }
+const QImage& PictureBook::keyGB() { return At(SlotOf(u"keyGB")); }
+const QImage& PictureBook::keyGC() { return At(SlotOf(u"keyGC")); }
+const QImage& PictureBook::keyGD() { return At(SlotOf(u"keyGD")); }
+const QImage& PictureBook::keyGS() { return At(SlotOf(u"keyGS")); }
+const QImage& PictureBook::OctaveLG127() { return At(SlotOf(u"OctaveLG127")); }
+const QImage& PictureBook::UOct127() { return At(SlotOf(u"uOct127")); }
+const QImage& PictureBook::UOct127Drk() { return At(SlotOf(u"uOct127drk")); }
+const QImage& PictureBook::SideWoodL() { return At(SlotOf(u"SideWood_L")); }
+const QImage& PictureBook::SideWoodR() { return At(SlotOf(u"SideWood_R")); }
+const QImage& PictureBook::MorphPic() { return At(SlotOf(u"morphpic")); }
+const QImage& PictureBook::AppSplash() { return At(SlotOf(u"appSplash")); }
+const QImage& PictureBook::AppSplashMask() { return At(SlotOf(u"appSplash_mask")); }
 
-using carvelle::Pictures::At;
-using carvelle::Pictures::SlotOf;
+}  // namespace carvelle
 
-const QImage& MoLCD() { return At(SlotOf(u"MoLCD")); }
-const QImage& MoLCDSm() { return At(SlotOf(u"MoLCD_sm")); }
-const QImage& Plistrow() { return At(SlotOf(u"Plistrow")); }
-const QImage& LcdLogo() { return At(SlotOf(u"LcdLogo")); }
-const QImage& SendPhUp() { return At(SlotOf(u"SendPh_up")); }
-const QImage& ParGBack() { return At(SlotOf(u"ParGBack")); }
 // ParGBack is PictureArt's panel tile: PictureArt::kPanel throughout.
 QColor ParGBackColour() { return QColor::fromRgba(carvelle::PictureArt::kPanel); }
 
 void DrawParGBack(QPainter& p, QPoint at, const QRect& source) {
-  constexpr const auto& entry = carvelle::Pictures::kTable[SlotOf(u"ParGBack")];
+  constexpr const auto& entry = carvelle::Pictures::kTable[carvelle::Pictures::SlotOf(u"ParGBack")];
   constexpr QRect picture(QPoint(0, 0), QSize(entry.width, entry.height));
   const QRect inside = source & picture;
   if (inside.isEmpty()) return;
   p.fillRect(inside.translated(at - source.topLeft()), ParGBackColour());
 }
-const QImage& ImgGroupPx() { return At(SlotOf(u"Img_Group_PX")); }
-const QImage& PxLabelCnt() { return At(SlotOf(u"Px_Label_Cnt")); }
-const QImage& LabelBoxL() { return At(SlotOf(u"LabelBoxL")); }
-const QImage& LabelBoxR() { return At(SlotOf(u"LabelBoxR")); }
-const QImage& Kticks() { return At(SlotOf(u"Kticks")); }
-const QImage& KticksM() { return At(SlotOf(u"Kticks_m")); }
-const QImage& IledR01() { return At(SlotOf(u"IledR01")); }
-const QImage& IledR11() { return At(SlotOf(u"IledR11")); }
-const QImage& IledR21() { return At(SlotOf(u"IledR21")); }
-const QImage& LedLphp0() { return At(SlotOf(u"LED_lphp0")); }
-const QImage& LedLphp1() { return At(SlotOf(u"LED_lphp1")); }
-const QImage& LedRect0() { return At(SlotOf(u"LED_Rect0")); }
-const QImage& LedRect1() { return At(SlotOf(u"LED_Rect1")); }
-const QImage& LedPxSqr0() { return At(SlotOf(u"LED_px_sqr_0")); }
-const QImage& LedPxSqr1() { return At(SlotOf(u"LED_px_sqr_1")); }
-const QImage& LedPxRect0() { return At(SlotOf(u"LED_px_rect_0")); }
-const QImage& LedPxRect1() { return At(SlotOf(u"LED_px_rect_1")); }
-const QImage& LedPxRect2() { return At(SlotOf(u"LED_px_rect_2")); }
-const QImage& LedCh0() { return At(SlotOf(u"LED_Ch0")); }
-const QImage& LedCh1() { return At(SlotOf(u"LED_Ch1")); }
-const QImage& FiltLED0() { return At(SlotOf(u"FiltLED_0")); }
-const QImage& FiltLED1() { return At(SlotOf(u"FiltLED_1")); }
-const QImage& StripLedArpM() { return At(SlotOf(u"StripLed_ArpM")); }
-const QImage& StripLedArpO() { return At(SlotOf(u"StripLed_ArpO")); }
-const QImage& StripLedGlideM() { return At(SlotOf(u"StripLed_GlideM")); }
-const QImage& StripLedLFOSh() { return At(SlotOf(u"StripLed_LFOSh")); }
-const QImage& StripLedOShape() { return At(SlotOf(u"StripLed_oShape")); }
-const QImage& StripLedTmSig() { return At(SlotOf(u"StripLed_TmSig")); }
-const QImage& EnvBkNew() { return At(SlotOf(u"EnvBkNew")); }
-const QImage& EnvNew() { return At(SlotOf(u"EnvNew")); }
-const QImage& PxfAmp() { return At(SlotOf(u"pxf_amp")); }
-const QImage& PxfArp() { return At(SlotOf(u"pxf_arp")); }
-const QImage& PxfClk() { return At(SlotOf(u"pxf_clk")); }
-const QImage& PxfCntr() { return At(SlotOf(u"pxf_cntr")); }
-const QImage& PxfEnv3() { return At(SlotOf(u"pxf_env3")); }
-const QImage& PxfEnv4() { return At(SlotOf(u"pxf_env4")); }
-const QImage& PxfFx1() { return At(SlotOf(u"pxf_fx1")); }
-const QImage& PxfFx2() { return At(SlotOf(u"pxf_fx2")); }
-const QImage& PxfGlide() { return At(SlotOf(u"pxf_glide")); }
-const QImage& PxfIns1() { return At(SlotOf(u"pxf_ins1")); }
-const QImage& PxfIns2() { return At(SlotOf(u"pxf_ins2")); }
-const QImage& PxfLfo1() { return At(SlotOf(u"pxf_lfo1")); }
-const QImage& PxfLfo2() { return At(SlotOf(u"pxf_lfo2")); }
-const QImage& PxfLfo3() { return At(SlotOf(u"pxf_lfo3")); }
-const QImage& PxfLfo4() { return At(SlotOf(u"pxf_lfo4")); }
-const QImage& PxfLpf() { return At(SlotOf(u"pxf_lpf")); }
-const QImage& PxfMisc() { return At(SlotOf(u"pxf_misc")); }
-const QImage& PxfMix() { return At(SlotOf(u"pxf_mix")); }
-const QImage& PxfOsc() { return At(SlotOf(u"pxf_osc")); }
-const QImage& PxfSeq() { return At(SlotOf(u"pxf_seq")); }
-const QImage& PxfUni() { return At(SlotOf(u"pxf_uni")); }
-const QImage& ButtSlvL() { return At(SlotOf(u"ButtSlvL")); }
-const QImage& ButtSlvR() { return At(SlotOf(u"ButtSlvR")); }
-const QImage& ButtSlvL18() { return At(SlotOf(u"ButtSlvL18")); }
-const QImage& ButtSlvR18() { return At(SlotOf(u"ButtSlvR18")); }
-const QImage& ButtDjL() { return At(SlotOf(u"ButtDjL")); }
-const QImage& ButtDjR() { return At(SlotOf(u"ButtDjR")); }
-const QImage& MsButtSlvL() { return At(SlotOf(u"msButtSlvL")); }
-const QImage& MsButtSlvR() { return At(SlotOf(u"msButtSlvR")); }
-const QImage& MsButtSlvL18() { return At(SlotOf(u"msButtSlvL18")); }
-const QImage& MsButtSlvR18() { return At(SlotOf(u"msButtSlvR18")); }
-const QImage& Arrowleft() { return At(SlotOf(u"Arrowleft")); }
-const QImage& Arrowright() { return At(SlotOf(u"Arrowright")); }
-const QImage& SliderVBlue() { return At(SlotOf(u"SliderVBlue")); }
-const QImage& ThumbBlue() { return At(SlotOf(u"ThumbBlue")); }
-const QImage& TopVer() { return At(SlotOf(u"Top_Ver")); }
-const QImage& BottomVer() { return At(SlotOf(u"Bottom_Ver")); }
-const QImage& LeftHor() { return At(SlotOf(u"Left_Hor")); }
-const QImage& RightHor() { return At(SlotOf(u"right_Hor")); }
-const QImage& ThumbVer() { return At(SlotOf(u"Thumb_Ver")); }
-const QImage& ThumbHor() { return At(SlotOf(u"Thumb_Hor")); }
-const QImage& ScrollSlvVt() { return At(SlotOf(u"Scroll_Slv_VT")); }
-const QImage& ScrollSlvVb() { return At(SlotOf(u"Scroll_Slv_VB")); }
-const QImage& ScrollSlvHl() { return At(SlotOf(u"Scroll_Slv_HL")); }
-const QImage& ScrollSlvHr() { return At(SlotOf(u"Scroll_Slv_HR")); }
-const QImage& ScrollSlvV() { return At(SlotOf(u"Scroll_Slv_V")); }
-const QImage& ScrollSlvH() { return At(SlotOf(u"Scroll_Slv_H")); }
-const QImage& SeqKeyImg() { return At(SlotOf(u"SeqKeyImg")); }
-const QImage& KeyAu() { return At(SlotOf(u"key_Au")); }
-const QImage& KeyAd() { return At(SlotOf(u"key_Ad")); }
-const QImage& KeyBu() { return At(SlotOf(u"key_Bu")); }
-const QImage& KeyBd() { return At(SlotOf(u"key_Bd")); }
-const QImage& KeyCu() { return At(SlotOf(u"key_Cu")); }
-const QImage& KeyCd() { return At(SlotOf(u"key_Cd")); }
-const QImage& KeyDu() { return At(SlotOf(u"key_Du")); }
-const QImage& KeyDd() { return At(SlotOf(u"key_Dd")); }
-const QImage& KeyEu() { return At(SlotOf(u"key_Eu")); }
-const QImage& KeyEd() { return At(SlotOf(u"key_Ed")); }
-const QImage& KeyFu() { return At(SlotOf(u"key_Fu")); }
-const QImage& KeyFd() { return At(SlotOf(u"key_Fd")); }
-const QImage& KeyGu() { return At(SlotOf(u"key_Gu")); }
-const QImage& KeyGd() { return At(SlotOf(u"key_Gd")); }
-const QImage& KeySu() { return At(SlotOf(u"key_Su")); }
-const QImage& KeySd() { return At(SlotOf(u"key_Sd")); }
-const QImage& keyGB() { return At(SlotOf(u"keyGB")); }
-const QImage& keyGC() { return At(SlotOf(u"keyGC")); }
-const QImage& keyGD() { return At(SlotOf(u"keyGD")); }
-const QImage& keyGS() { return At(SlotOf(u"keyGS")); }
-const QImage& OctaveLG127() { return At(SlotOf(u"OctaveLG127")); }
-const QImage& UOct127() { return At(SlotOf(u"uOct127")); }
-const QImage& UOct127Drk() { return At(SlotOf(u"uOct127drk")); }
-const QImage& SideWoodL() { return At(SlotOf(u"SideWood_L")); }
-const QImage& SideWoodR() { return At(SlotOf(u"SideWood_R")); }
-const QImage& MorphPic() { return At(SlotOf(u"morphpic")); }
-const QImage& AppSplash() { return At(SlotOf(u"appSplash")); }
-const QImage& AppSplashMask() { return At(SlotOf(u"appSplash_mask")); }
 
 QCursor MousePointerCross() { return QCursor(Qt::CrossCursor); }
+
+namespace carvelle::Pictures {
+
+PictureBook& Book() { return SessionState::Of<PictureBook>(); }
+
+}  // namespace carvelle::Pictures

@@ -1,6 +1,7 @@
 #include "services/Session.h"
 
 #include "midi/EditBufferSends.h"
+#include "pictures/PictureBook.h"
 #include "services/MidiSetupTimers.h"
 
 namespace carvelle {
@@ -32,6 +33,8 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
 }
 
 Session::~Session() = default;
+
+void Session::UsePictures(PictureBook& pictures) { state_.Adopt(pictures); }
 
 void Session::Wire() {
   ResourceFiles::UseBuiltInData(io_.resource_files, built_in_);

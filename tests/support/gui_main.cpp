@@ -10,6 +10,7 @@
 
 #include "TestEnvironment.h"
 #include "format/SessionState.h"
+#include "pictures/PictureBook.h"
 #include "support/ui/SessionWithControls.h"
 #include "support/ui/WindowsForTest.h"
 #include "ui/app/CarvelleApplication.h"
@@ -52,9 +53,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Carvelle");
   // The program's look, as start-up sets it, so pictures match it.
   CarvelleApplication::ApplyLook(app);
-  // The run's parameter controls, as main() makes the program's: each
-  // test's session makes them follow its parameter table.
-  carvelle::ParameterControls controls;
+  // The run's pictures and parameter controls, as main() makes the
+  // program's: each test's session paints from the pictures and makes the
+  // controls follow its parameter table.
+  carvelle::PictureBook pictures;
+  carvelle::ParameterControls controls(pictures);
   const carvelle::SessionState state;  // what is reached between tests
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState(

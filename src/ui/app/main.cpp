@@ -1,3 +1,4 @@
+#include "pictures/PictureBook.h"
 #include "resources/DefaultResources.h"
 #include "services/Session.h"
 #include "ui/app/ApplicationShell.h"
@@ -8,14 +9,17 @@
 
 int main(int argc, char* argv[]) {
   CarvelleApplication app(argc, argv);
+  // The pictures everything paints from, drawn once for the run.
+  carvelle::PictureBook pictures;
   // The parameter controls outlive the session and every window that
   // points into them; both go before the application does.
-  carvelle::ParameterControls controls;
+  carvelle::ParameterControls controls(pictures);
   // What the program keeps for the run, gone before the application is.
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
+  session.UsePictures(pictures);
   // The windows kept one per class: gone after the shell, before the
   // session their windows work on.
-  carvelle::KeptWindows windows;
+  carvelle::KeptWindows windows(pictures);
   ApplicationShell shell(session, controls, windows);
   const QStringList problems = shell.Start();
   // The report waits for the splash, so that it never lies under it.

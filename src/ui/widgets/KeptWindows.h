@@ -9,6 +9,8 @@
 
 namespace carvelle {
 
+class PictureBook;
+
 // The windows the program keeps one of per class (the bank manager, the
 // transfer dialogs, the tool and debug windows): each a guarded pointer that
 // empties itself when its window is deleted. main() makes one beside the
@@ -21,7 +23,8 @@ namespace carvelle {
 // constructors may stay private to it) and what its first opening does.
 class KeptWindows {
  public:
-  KeptWindows() = default;
+  // `pictures` is what the windows paint from; it outlives them.
+  explicit KeptWindows(PictureBook& pictures) : pictures_(pictures) {}
   ~KeptWindows() { DestroyAll(); }
   KeptWindows(const KeptWindows&) = delete;
   KeptWindows& operator=(const KeptWindows&) = delete;
@@ -86,6 +89,9 @@ class KeptWindows {
   // Deletes every window kept, the last made first.
   void DestroyAll();
 
+  // The pictures the windows paint from, handed to each window made.
+  PictureBook& pictures() const { return pictures_; }
+
  private:
   // One address per class, the key of its window.
   template <class T>
@@ -99,6 +105,7 @@ class KeptWindows {
   static void Delete(QPointer<QObject>& slot);
 
   // In the order the slots were added.
+  PictureBook& pictures_;
   std::vector<std::pair<const void*, QPointer<QObject>>> slots_;
 };
 

@@ -109,6 +109,7 @@ void KnobGroupCanvas::InitializeGateGroup(int group, int layer) {
     const int n = row.parameter + offset;
     auto knob = std::make_unique<ParameterWidget>();
     knob->edit_buffer = &edit_;
+    knob->pictures = &carvelle::Pictures::Book();
     knob->InitializeMe(n, row.group_field, QString::fromLatin1(offset == 0 ? row.caption_a : row.caption_b),
                        row.left, row.top, row.width, row.height, row.min, row.max, row.kind,
                        row.value_text_kind, n);

@@ -5,7 +5,8 @@
 namespace carvelle_test {
 
 SessionWithControls::SessionWithControls(carvelle::ParameterControls& controls)
-    : controls_(controls) {
+    : WindowsForTest(controls.pictures()), controls_(controls) {
+  session().UsePictures(controls_.pictures());
   controls_.Follow(session().edit_buffer());
 }
 
@@ -14,5 +15,7 @@ carvelle::ParameterControls& CurrentControls() {
   if (running == nullptr) std::abort();  // only the ui runner makes one
   return running->controls();
 }
+
+carvelle::PictureBook& CurrentPictures() { return CurrentControls().pictures(); }
 
 }  // namespace carvelle_test

@@ -23,5 +23,7 @@ class SessionWithControls : public WindowsForTest {
 // The run's parameter controls, which the running SessionWithControls
 // follows: what the windows and panels of a test are handed.
 carvelle::ParameterControls& CurrentControls();
+// The run's pictures, which the controls and windows paint from.
+carvelle::PictureBook& CurrentPictures();
 
 }  // namespace carvelle_test

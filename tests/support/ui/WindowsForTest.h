@@ -11,6 +11,9 @@ namespace carvelle_test {
 // renewed), so that a window asked for after a renewal is made anew.
 class WindowsForTest : public SessionForTest {
  public:
+  // `pictures` is what the windows paint from; it outlives them.
+  explicit WindowsForTest(carvelle::PictureBook& pictures) : windows_(pictures) {}
+
   carvelle::KeptWindows& windows() { return windows_; }
 
   void Renew() override;

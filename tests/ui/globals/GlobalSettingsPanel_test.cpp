@@ -68,7 +68,8 @@ class GlobalView : public ::testing::Test {
   GlobalView() : instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort) {
     (void)KnobFilm::BuildKnobFilm(
         KnobFilmData(carvelle_test::SessionIo().resource_files));  // the knobs' pictures
-    GlobalSettingsTable::ConstructMain(carvelle_test::CurrentControls().settings());
+    GlobalSettingsTable::ConstructMain(carvelle_test::CurrentControls().settings(),
+                                       carvelle_test::CurrentPictures());
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),

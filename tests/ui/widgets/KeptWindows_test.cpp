@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "pictures/PictureBook.h"
 #include "support/TestSession.h"
 #include "support/ui/WindowsForTest.h"
 
@@ -14,7 +15,8 @@ namespace {
 class Probe : public QWidget {};
 
 TEST(KeptWindows, MakesOneWindowAndForgetsItOnceItIsGone) {
-  carvelle::KeptWindows windows;
+  carvelle::PictureBook pictures;
+  carvelle::KeptWindows windows(pictures);
   int made = 0;
   Probe* seen_first = nullptr;
   const auto make = [&made] {
@@ -77,13 +79,14 @@ class MakesAnother : public QWidget {
 TEST(KeptWindows, GoWithTheirOwnerTheLastMadeFirst) {
   GoneLog log;
   {
-    carvelle::KeptWindows windows;
+    carvelle::PictureBook pictures;
+    carvelle::KeptWindows windows(pictures);
     log.windows = &windows;
     windows.Get<GoneProbe<1>>([&log] { return new GoneProbe<1>(&log); });
     QPointer<GoneProbe<2>> second =
         &windows.Get<GoneProbe<2>>([&log] { return new GoneProbe<2>(&log); });
     {
-      const carvelle::KeptWindows other;
+      const carvelle::KeptWindows other(pictures);
       EXPECT_EQ(other.Existing<GoneProbe<2>>(), nullptr);  // each owner its own windows
     }
     EXPECT_EQ(windows.Existing<GoneProbe<2>>(), second.data());

@@ -193,6 +193,7 @@ TEST_F(ParamControls, SheetOfEveryKind) {
     for (int i = 0; i < 3; ++i) {
       ParameterWidget c;
       c.edit_buffer = &carvelle_test::CurrentSession().edit_buffer();
+      c.pictures = &carvelle_test::CurrentPictures();
       c.InitializeMe(170, 14, k.caption, 10, 10, k.width, k.height, 0, k.max, k.kind, 0, 170);
       c.SetValueSilently(k.max * i / 2);
       QImage cell(k.width, k.height, QImage::Format_ARGB32_Premultiplied);

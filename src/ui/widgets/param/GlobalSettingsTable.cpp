@@ -60,9 +60,12 @@ constexpr Row kSettings[] = {
 
 }  // namespace
 
-void ConstructMain(GlobalSettings::SettingControls& settings) {
+void ConstructMain(GlobalSettings::SettingControls& settings, carvelle::PictureBook& pictures) {
   auto& controls = settings.controls;
-  for (auto& control : controls) control = std::make_unique<SettingControl>();
+  for (auto& control : controls) {
+    control = std::make_unique<SettingControl>();
+    control->pictures = &pictures;
+  }
   for (const Row& r : kSettings) {
     controls[r.index]->InitializeMe(r.index, kGlobalGroup, QString::fromLatin1(r.caption), r.left, r.top,
                                     r.width, r.height, r.min, r.max, r.kind, r.text, r.nrpn);

@@ -24,9 +24,9 @@ namespace GlobalSettingsTable {
 // Creates a new control for every index 0..100 of `settings`.controls and
 // defines the 27 settings the instrument has (group 77, NRPN numbers
 // 4102..4145). Draws and sends nothing; leaves the received
-// values alone. Called by the parameter controls each time the parameter table
-// is built.
-void ConstructMain(GlobalSettings::SettingControls& settings);
+// values alone. The controls paint from `pictures`. Called by the parameter
+// controls each time the parameter table is built.
+void ConstructMain(GlobalSettings::SettingControls& settings, carvelle::PictureBook& pictures);
 
 // The dump index of the setting the instrument sends under `nrpn`, read
 // from the same table, or -1 for a number no setting uses.

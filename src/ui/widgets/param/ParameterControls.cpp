@@ -80,7 +80,8 @@ class ParameterControls::Block {
   std::future<void> pages_;
 };
 
-ParameterControls::ParameterControls() : block_(std::make_unique<Block>()) {}
+ParameterControls::ParameterControls(PictureBook& pictures)
+    : pictures_(pictures), block_(std::make_unique<Block>()) {}
 
 // The controls end before the block that holds them.
 ParameterControls::~ParameterControls() {
@@ -119,11 +120,12 @@ void ParameterControls::TableBuilt(const ProgramParameters::ParameterTable& tabl
   for (int n = 0; n < kParameterCount; ++n) {
     ProgramParameters::ParameterControl control = block_->Make(n);
     control->edit_buffer = edit_;
+    control->pictures = &pictures_;
     control->Define(definitions[static_cast<size_t>(n)]);
     control->siblings = &drawn_;
     drawn_.controls[static_cast<size_t>(n)] = std::move(control);
   }
-  GlobalSettingsTable::ConstructMain(settings_);
+  GlobalSettingsTable::ConstructMain(settings_, pictures_);
 }
 
 void ParameterControls::TableReset() {

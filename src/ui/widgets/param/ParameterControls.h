@@ -38,6 +38,7 @@ struct DrawnControls {
 namespace carvelle {
 
 class EditBuffer;
+class PictureBook;
 
 // The drawn controls of the program parameters and of the global settings,
 // following the parameter table of the announcers they are given: each
@@ -51,7 +52,8 @@ class EditBuffer;
 // controls); each test runner makes one for its run. Not copied.
 class ParameterControls final : public QObject {
  public:
-  ParameterControls();
+  // `pictures` is what the controls paint from; it outlives them.
+  explicit ParameterControls(PictureBook& pictures);
   ~ParameterControls() override;
   ParameterControls(const ParameterControls&) = delete;
   ParameterControls& operator=(const ParameterControls&) = delete;
@@ -71,6 +73,10 @@ class ParameterControls final : public QObject {
   ProgramParameters::DrawnControls& drawn() { return drawn_; }
   GlobalSettings::SettingControls& settings() { return settings_; }
 
+  // What the controls paint from: handed to every control made, and by the
+  // panels to what they paint.
+  PictureBook& pictures() const { return pictures_; }
+
  private:
   class Block;
 
@@ -81,6 +87,7 @@ class ParameterControls final : public QObject {
   void UseEditBuffer(EditBuffer* edit);
   ParameterWidget* At(int n) const;
 
+  PictureBook& pictures_;
   std::unique_ptr<Block> block_;
   GlobalSettings::SettingControls settings_;
   ProgramParameters::DrawnControls drawn_;  // after the block: ends before it

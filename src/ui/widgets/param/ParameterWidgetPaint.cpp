@@ -89,9 +89,9 @@ void ParameterWidget::PaintCnt() {
     case kKindABMode: {
       // No background: the texts drawn with the picture stay beside the LEDs.
       QPainter p(&image);
-      p.drawImage(0, 0, current_value == 1 ? LedPxRect1() : LedPxRect0());
+      p.drawImage(0, 0, current_value == 1 ? pictures->LedPxRect1() : pictures->LedPxRect0());
       p.drawImage(ParameterWidgetLayout::kABModeStackX, 0,
-                  current_value == 2 ? LedPxRect1() : LedPxRect0());
+                  current_value == 2 ? pictures->LedPxRect1() : pictures->LedPxRect0());
       return;
     }
     default:
@@ -117,8 +117,8 @@ void ParameterWidget::DrawBody(QPainter& p) const {
       break;
     case kKindPlainBox:
       CopyBackground(p);
-      p.drawImage(QPoint(0, 0), LabelBoxL(), QRect(0, 0, 40, 18));
-      p.drawImage(QPoint(26, 0), LabelBoxR(), QRect(0, 0, 14, 18));
+      p.drawImage(QPoint(0, 0), pictures->LabelBoxL(), QRect(0, 0, 40, 18));
+      p.drawImage(QPoint(26, 0), pictures->LabelBoxR(), QRect(0, 0, 14, 18));
       SetFont(p, 11, kBoxTextColour);
       p.drawText(CentredX(p, 40.0f, value_text), 13, value_text);
       break;
@@ -126,10 +126,10 @@ void ParameterWidget::DrawBody(QPainter& p) const {
       CopyBackground(p);
       if (current_value == 0) {
         p.drawImage(ParameterWidgetLayout::kLedToggleX, ParameterWidgetLayout::kLedToggleY,
-                    LedPxSqr0());
+                    pictures->LedPxSqr0());
       } else if (current_value == 1 || current_value == 2) {
         p.drawImage(ParameterWidgetLayout::kLedToggleX, ParameterWidgetLayout::kLedToggleY,
-                    LedPxSqr1());
+                    pictures->LedPxSqr1());
       }
       break;
     case kKindTwoButtons: {
@@ -139,14 +139,14 @@ void ParameterWidget::DrawBody(QPainter& p) const {
       const QImage* left = nullptr;
       const QImage* right = nullptr;
       if (current_value == 0) {
-        left = &LedRect0();
-        right = &LedRect0();
+        left = &pictures->LedRect0();
+        right = &pictures->LedRect0();
       } else if (current_value == 1) {
-        left = &LedRect1();
-        right = &LedRect0();
+        left = &pictures->LedRect1();
+        right = &pictures->LedRect0();
       } else if (current_value == 2) {
-        left = &LedRect0();
-        right = &LedRect1();
+        left = &pictures->LedRect0();
+        right = &pictures->LedRect1();
       }
       if (left != nullptr) {
         using namespace ParameterWidgetLayout;
@@ -160,16 +160,16 @@ void ParameterWidget::DrawBody(QPainter& p) const {
     case kKindSwitch:
       CopyBackground(p);
       if (param_index == kVoicesSwitch) {
-        if (current_value == 0) p.drawImage(0, 0, LedPxRect0());
-        if (current_value == 1) p.drawImage(0, 0, LedPxRect1());
-        if (current_value == 2) p.drawImage(0, 0, LedPxRect2());
+        if (current_value == 0) p.drawImage(0, 0, pictures->LedPxRect0());
+        if (current_value == 1) p.drawImage(0, 0, pictures->LedPxRect1());
+        if (current_value == 2) p.drawImage(0, 0, pictures->LedPxRect2());
       } else {
         // Centred without rounding: a switch 65 wide puts it at 21.5.
         const QPointF at(ParameterWidgetLayout::SwitchLedX(width_px), 0.0);
         if (current_value == 0) {
-          p.drawImage(at, LedPxSqr0());
+          p.drawImage(at, pictures->LedPxSqr0());
         } else if (current_value == 1 || current_value == 2) {
-          p.drawImage(at, LedPxSqr1());
+          p.drawImage(at, pictures->LedPxSqr1());
         }
       }
       break;
@@ -177,17 +177,17 @@ void ParameterWidget::DrawBody(QPainter& p) const {
       CopyBackground(p);
       const int x0 = ParameterWidgetLayout::SideButtonsLedX(width_px);
       if (current_value >= 0 && current_value <= 2) {
-        p.drawImage(x0, 0, current_value == 1 ? LedLphp1() : LedLphp0());
+        p.drawImage(x0, 0, current_value == 1 ? pictures->LedLphp1() : pictures->LedLphp0());
         p.drawImage(x0 + ParameterWidgetLayout::kSideButtonsGap, 0,
-                    current_value == 2 ? LedLphp1() : LedLphp0());
+                    current_value == 2 ? pictures->LedLphp1() : pictures->LedLphp0());
       }
       break;
     }
     case kKindSmallLed: {
       CopyBackground(p);
       const int x0 = (width_px - 10) / 2;
-      if (current_value == 0) p.drawImage(x0, 0, LedLphp0());
-      if (current_value == 1) p.drawImage(x0, 0, LedLphp1());
+      if (current_value == 0) p.drawImage(x0, 0, pictures->LedLphp0());
+      if (current_value == 1) p.drawImage(x0, 0, pictures->LedLphp1());
       break;
     }
     default:

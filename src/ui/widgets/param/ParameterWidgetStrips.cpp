@@ -44,22 +44,22 @@ void ParameterWidget::DrawStripLED() {
   const QImage* strip = nullptr;
   switch (control_type) {
     case kKindStrip5:
-      strip = &StripLedArpM();
+      strip = &pictures->StripLedArpM();
       break;
     case kKindStrip3:
-      strip = &StripLedArpO();
+      strip = &pictures->StripLedArpO();
       break;
     case kKindStrip4:
-      strip = &StripLedGlideM();
+      strip = &pictures->StripLedGlideM();
       break;
     case kKindStripShape:
-      strip = &StripLedLFOSh();
+      strip = &pictures->StripLedLFOSh();
       break;
     case kKindStripDivide:
-      strip = &StripLedTmSig();
+      strip = &pictures->StripLedTmSig();
       break;
     case kKindStripOscShape:
-      strip = &StripLedOShape();
+      strip = &pictures->StripLedOShape();
       break;
     default:
       return;  // kind 313 and the other kinds have no strip picture
@@ -74,8 +74,8 @@ namespace {
 // The moving light: the LED lit before goes dark, the value's LED lights,
 // and the strip remembers which one it lit. Nothing else is redrawn.
 void MoveLight(ParameterWidget& c, int kind, QImage& picture) {
-  DrawLed(picture, ParameterWidget::StripLedPlace(kind, c.press_value), FiltLED0());
-  DrawLed(picture, ParameterWidget::StripLedPlace(kind, c.current_value), FiltLED1());
+  DrawLed(picture, ParameterWidget::StripLedPlace(kind, c.press_value), c.pictures->FiltLED0());
+  DrawLed(picture, ParameterWidget::StripLedPlace(kind, c.current_value), c.pictures->FiltLED1());
   c.press_value = c.current_value;
 }
 
@@ -92,23 +92,24 @@ void ParameterWidget::LightClockDivideShifted() {
   auto place = [](int value) {
     return value < 7 ? QPoint(48, 16 * value + 2) : StripLedPlace(kKindStripDivide, value);
   };
-  DrawLed(image, place(press_value), FiltLED0());
-  DrawLed(image, place(current_value), FiltLED1());
+  DrawLed(image, place(press_value), pictures->FiltLED0());
+  DrawLed(image, place(current_value), pictures->FiltLED1());
   press_value = current_value;
 }
 
 void ParameterWidget::LightOscShape() {
-  for (int v = 1; v <= 4; ++v) DrawLed(image, StripLedPlace(kKindStripOscShape, v), FiltLED0());
+  for (int v = 1; v <= 4; ++v)
+    DrawLed(image, StripLedPlace(kKindStripOscShape, v), pictures->FiltLED0());
   if (current_value != 0)
-    DrawLed(image, StripLedPlace(kKindStripOscShape, current_value), FiltLED1());
+    DrawLed(image, StripLedPlace(kKindStripOscShape, current_value), pictures->FiltLED1());
 }
 
 void ParameterWidget::LightSegmentMode() {
   if (current_value == 0) {
-    DrawLed(image, QPoint(6, 3), FiltLED1());
-    DrawLed(image, QPoint(6, 20), FiltLED0());
+    DrawLed(image, QPoint(6, 3), pictures->FiltLED1());
+    DrawLed(image, QPoint(6, 20), pictures->FiltLED0());
   } else {
-    DrawLed(image, QPoint(6, 3), FiltLED0());
-    DrawLed(image, QPoint(6, 20), FiltLED1());
+    DrawLed(image, QPoint(6, 3), pictures->FiltLED0());
+    DrawLed(image, QPoint(6, 20), pictures->FiltLED1());
   }
 }

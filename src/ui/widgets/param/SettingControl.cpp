@@ -86,10 +86,11 @@ void SettingControl::PaintCnt() {
                              ? QRectF(0, 3, kLedSize, kLedSize)
                              : QRectF((width_px - kLedSize) / 2.0, 0, kLedSize, kLedSize);
       if (current_value == 0) {
-        p.drawImage(led, LedPxSqr0(), QRectF(0, 0, control_type == kKindLedToggle ? 20 : 22, 22));
+        p.drawImage(led, pictures->LedPxSqr0(),
+                    QRectF(0, 0, control_type == kKindLedToggle ? 20 : 22, 22));
       } else if (current_value == 1 || current_value == 2) {
         const int source_width = control_type == kKindLedToggle && current_value == 1 ? 20 : 22;
-        p.drawImage(led, LedPxSqr1(), QRectF(0, 0, source_width, 22));
+        p.drawImage(led, pictures->LedPxSqr1(), QRectF(0, 0, source_width, 22));
       }
       return;
     }

@@ -273,9 +273,9 @@ int VirtualControl::CentredX(const QPainter& p, float width, const QString& text
 
 void VirtualControl::DrawFieldOver(QPainter& p, const QFont& font) const {
   const int field_width = static_cast<int>(given_width);
-  p.drawImage(QPoint(0, 0), PxLabelCnt(), QRect(0, 0, field_width, kFieldFrameRows));
+  p.drawImage(QPoint(0, 0), pictures->PxLabelCnt(), QRect(0, 0, field_width, kFieldFrameRows));
   // The right end repeats the frame picture's left edge.
-  p.drawImage(QPoint(field_width - 2, 0), PxLabelCnt(), QRect(0, 0, 2, kFieldFrameRows));
+  p.drawImage(QPoint(field_width - 2, 0), pictures->PxLabelCnt(), QRect(0, 0, 2, kFieldFrameRows));
   p.setFont(font);
   p.setPen(QColor(kFieldTextColour));
   const QString text = value_text.toUpper();
@@ -286,7 +286,7 @@ void VirtualControl::DrawKnobOver(QPainter& p, const QFont& font) const {
   const int k = knob_index < 0 ? 0 : (knob_index > 60 ? 60 : knob_index);
   // The film is built at start-up; until then knobs show no frame.
   p.drawImage(
-      QPoint((width_px - 50) / 2, 0), Pictures::KnobFilm(),
+      QPoint((width_px - 50) / 2, 0), pictures->KnobFilm(),
       QRect(Pictures::KnobFrameX(k), 0, Pictures::kKnobFrameSize, Pictures::kKnobFrameSize));
   if (value_text.isEmpty()) return;
   const DrawnText text = KnobValueText(width_px, value_text, font);

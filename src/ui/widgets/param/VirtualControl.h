@@ -11,6 +11,8 @@ class QPainter;
 
 namespace carvelle {
 
+class PictureBook;
+
 // What every drawn value control shares: the program parameters'
 // ParameterWidget and the global settings' SettingControl are both one of these,
 // under the names the rest of the program uses everywhere. It holds the
@@ -73,6 +75,10 @@ class VirtualControl : public ParamDef {
 
   // Whether the control has made its picture.
   bool HasPicture() const { return !image.isNull(); }
+
+  // The pictures the control paints from (the knob film among them): set by
+  // what makes it, before it is first drawn, and outliving it.
+  PictureBook* pictures = nullptr;
 
   // --- Geometry as given to InitializeMe, for scaling. -------------------
   float given_left = 0.0f;

@@ -14,7 +14,8 @@ namespace {
 class GlobalTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    GlobalSettingsTable::ConstructMain(carvelle_test::CurrentControls().settings());
+    GlobalSettingsTable::ConstructMain(carvelle_test::CurrentControls().settings(),
+                                       carvelle_test::CurrentPictures());
   }
 };
 

@@ -4,12 +4,14 @@
 
 #include <memory>
 
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
 
 std::unique_ptr<ParameterWidget> Knob(int min, int max, int width = 85) {
   auto c = std::make_unique<ParameterWidget>();
+  c->pictures = &carvelle_test::CurrentPictures();
   c->InitializeMe(140, 14, "OSC 1 RATE", 130, 24, width, 65, min, max, ParameterWidget::kKindKnob,
                   0, 140);
   return c;

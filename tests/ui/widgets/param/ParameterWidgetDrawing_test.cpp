@@ -12,6 +12,7 @@
 #include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
@@ -62,8 +63,10 @@ std::unique_ptr<ParameterWidget> Control(int index, int kind, int left, int top,
                                          int height, int min, int max,
                                          const QString& caption = "CAPTION") {
   auto c = std::make_unique<ParameterWidget>();
-  // It edits the test session's edit buffer, as the parameter controls do.
+  // It edits the test session's edit buffer and paints from the run's
+  // pictures, as the parameter controls do.
   c->edit_buffer = &carvelle_test::CurrentSession().edit_buffer();
+  c->pictures = &carvelle_test::CurrentPictures();
   c->InitializeMe(index, 14, caption, left, top, width, height, min, max, kind, 0, index);
   return c;
 }

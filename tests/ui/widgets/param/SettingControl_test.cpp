@@ -36,7 +36,8 @@ struct SentNrpns : carvelle::MidiOutput {
 class GlobalControl : public ::testing::Test {
  protected:
   void SetUp() override {
-    GlobalSettingsTable::ConstructMain(carvelle_test::CurrentControls().settings());
+    GlobalSettingsTable::ConstructMain(carvelle_test::CurrentControls().settings(),
+                                       carvelle_test::CurrentPictures());
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;
   }
