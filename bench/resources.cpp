@@ -10,7 +10,7 @@
 #include "io/ResourceFiles.h"
 #include "model/CategoryNames.h"
 #include "model/ProgramRecord.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 
 namespace {
 
@@ -27,23 +27,26 @@ void EnsureApplication() {
 
 void BmPictureAccessorCached(benchmark::State& state) {
   EnsureApplication();
-  MoLCD();
-  for (auto _ : state) benchmark::DoNotOptimize(&ParGBack());
+  carvelle::PictureBook pictures;
+  pictures.MoLCD();
+  for (auto _ : state) benchmark::DoNotOptimize(&pictures.ParGBack());
 }
 BENCHMARK(BmPictureAccessorCached);
 
 void BmPictureByNameCached(benchmark::State& state) {
   EnsureApplication();
-  carvelle::Pictures::Get(u"uOct127drk");
-  for (auto _ : state) benchmark::DoNotOptimize(&carvelle::Pictures::Get(u"uOct127drk"));
+  carvelle::PictureBook pictures;
+  pictures.Get(u"uOct127drk");
+  for (auto _ : state) benchmark::DoNotOptimize(&pictures.Get(u"uOct127drk"));
 }
 BENCHMARK(BmPictureByNameCached);
 
 void BmDrawEveryPicture(benchmark::State& state) {
   EnsureApplication();
+  carvelle::PictureBook pictures;
   for (auto _ : state) {
-    carvelle::Pictures::Reset();
-    for (const QString& name : carvelle::Pictures::Names()) benchmark::DoNotOptimize(&carvelle::Pictures::Get(name));
+    pictures.Reset();
+    for (const QString& name : pictures.Names()) benchmark::DoNotOptimize(&pictures.Get(name));
   }
 }
 BENCHMARK(BmDrawEveryPicture)->Unit(benchmark::kMillisecond);
@@ -54,10 +57,11 @@ void BmPaintExpandedRow(benchmark::State& state) {
   carvelle::IoState io;
   program.InitializeFrom(BasicProgramA(io.resource_files));
   const carvelle::CategoryNames names;
+  carvelle::PictureBook pictures;
   QImage row(400, 48, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&row);
-    program.RowDrawExp(names, false, 0, 4, g, row.size(), 0);
+    program.RowDrawExp(names, false, 0, 4, pictures, g, row.size(), 0);
   }
 }
 BENCHMARK(BmPaintExpandedRow)->Unit(benchmark::kMicrosecond);

@@ -21,6 +21,7 @@ namespace ProgramParameters {
 struct ParameterTable;
 }
 namespace carvelle {
+class PictureBook;
 class CategoryNames;
 class ProgramDisplay;
 }
@@ -287,17 +288,20 @@ class ProgramRecord {
   //   RowDrawExp: number, name, category and a status line of effects,
   //   arpeggiator, unison and tempo (rows 48 high), placed from the right
   //   edge less `right_margin` pixels.
-  void RowDrawNn(bool selected, int bank, int program, QPainter& g, QSize row) const;
+  // An unselected row's ground is the display picture of `pictures`.
+  void RowDrawNn(bool selected, int bank, int program, carvelle::PictureBook& pictures, QPainter& g,
+                 QSize row) const;
   void RowDrawNcat(const carvelle::CategoryNames& names, bool selected, int bank, int program,
-                   QPainter& g, QSize row) const;
+                   carvelle::PictureBook& pictures, QPainter& g, QSize row) const;
   void RowDrawExp(const carvelle::CategoryNames& names, bool selected, int bank, int program,
-                  QPainter& g, QSize row, int right_margin) const;
+                  carvelle::PictureBook& pictures, QPainter& g, QSize row, int right_margin) const;
   // The picture that follows the mouse when the program is dragged: a new
   // 32-bit picture of width x height holding the row, never selected; the
   // row kind follows the height (20 name only, 32 with category, any other
-  // expanded with no right margin), the category named from `names`.
-  QImage DragProgram(const carvelle::CategoryNames& names, int bank, int program, int width,
-                     int height) const;
+  // expanded with no right margin), the category named from `names`, over
+  // the display picture of `pictures`.
+  QImage DragProgram(const carvelle::CategoryNames& names, int bank, int program,
+                     carvelle::PictureBook& pictures, int width, int height) const;
 
  private:
   // Writes a 2048-byte image into a layer, bytes 407 and 409 excepted.
@@ -339,8 +343,9 @@ struct RowLabels {
 // corner; `row` is the row's size. The marks (arpeggiator, unison, tempo,
 // both effect types) are read from layer A of `record`, a view of the
 // stored bytes that is read only while painting; a mark whose byte lies
-// beyond the view is left out (its text is empty).
-void PaintProgramRow(std::span<const uint8_t> record, RowStyle style, bool selected, const RowLabels& labels,
-                     QPainter& g, QSize row);
+// beyond the view is left out (its text is empty). An unselected row's
+// ground is the display picture of `pictures`.
+void PaintProgramRow(std::span<const uint8_t> record, RowStyle style, bool selected,
+                     const RowLabels& labels, PictureBook& pictures, QPainter& g, QSize row);
 
 }  // namespace carvelle

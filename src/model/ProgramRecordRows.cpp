@@ -10,7 +10,7 @@
 #include "model/ProgramRecord.h"
 #include "model/ProgramRows.h"
 #include "model/ValueTexts.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 
 namespace {
 
@@ -191,15 +191,15 @@ DrawnTexts ProgramRowTexts(std::span<const uint8_t> record, RowStyle style, bool
 }
 
 // The ground, the texts, then the bottom line.
-void PaintProgramRow(std::span<const uint8_t> record, RowStyle style, bool selected, const RowLabels& labels,
-                     QPainter& g, QSize row) {
+void PaintProgramRow(std::span<const uint8_t> record, RowStyle style, bool selected,
+                     const RowLabels& labels, PictureBook& pictures, QPainter& g, QSize row) {
   const int w = row.width();
   const int h = row.height();
   g.save();
   if (selected) {
     g.fillRect(QRect(0, 0, w, h), kSelectedBackground);
   } else {
-    const QImage& display = style == RowStyle::kNameOnly ? MoLCDSm() : MoLCD();
+    const QImage& display = style == RowStyle::kNameOnly ? pictures.MoLCDSm() : pictures.MoLCD();
     // A row taller than the picture stretches the whole picture.
     const int source_height = std::min(h, display.height());
     g.drawImage(QRectF(0, 0, w, h), display, QRectF(0, 0, kDisplayWidth, source_height));
@@ -216,22 +216,25 @@ void PaintProgramRow(std::span<const uint8_t> record, RowStyle style, bool selec
 
 }  // namespace carvelle
 
-void ProgramRecord::RowDrawNn(bool selected, int bank, int program, QPainter& g, QSize row) const {
+void ProgramRecord::RowDrawNn(bool selected, int bank, int program, carvelle::PictureBook& pictures,
+                              QPainter& g, QSize row) const {
   carvelle::PaintProgramRow(data_bytes, carvelle::RowStyle::kNameOnly, selected,
-                            BankLabels(*this, QString(), bank, program, 0), g, row);
+                            BankLabels(*this, QString(), bank, program, 0), pictures, g, row);
 }
 
 void ProgramRecord::RowDrawNcat(const carvelle::CategoryNames& names, bool selected, int bank,
-                                int program, QPainter& g, QSize row) const {
+                                int program, carvelle::PictureBook& pictures, QPainter& g,
+                                QSize row) const {
   carvelle::PaintProgramRow(data_bytes, carvelle::RowStyle::kNameAndCategory, selected,
-                            BankLabels(*this, Category(names), bank, program, 0), g, row);
+                            BankLabels(*this, Category(names), bank, program, 0), pictures, g, row);
 }
 
 void ProgramRecord::RowDrawExp(const carvelle::CategoryNames& names, bool selected, int bank,
-                               int program, QPainter& g, QSize row, int right_margin) const {
+                               int program, carvelle::PictureBook& pictures, QPainter& g, QSize row,
+                               int right_margin) const {
   carvelle::PaintProgramRow(data_bytes, carvelle::RowStyle::kExpanded, selected,
-                            BankLabels(*this, Category(names), bank, program, right_margin), g,
-                            row);
+                            BankLabels(*this, Category(names), bank, program, right_margin),
+                            pictures, g, row);
 }
 
 carvelle::DrawnTexts carvelle::BankRowTexts(const CategoryNames& names,
@@ -244,17 +247,17 @@ carvelle::DrawnTexts carvelle::BankRowTexts(const CategoryNames& names,
 }
 
 QImage ProgramRecord::DragProgram(const carvelle::CategoryNames& names, int bank, int program,
-                                  int width, int height) const {
+                                  carvelle::PictureBook& pictures, int width, int height) const {
   QImage picture(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter g(&picture);
   const QSize row(width, height);
   if (height == 20) {
-    RowDrawNn(false, bank, program, g, row);
+    RowDrawNn(false, bank, program, pictures, g, row);
   } else if (height == 32) {
-    RowDrawNcat(names, false, bank, program, g, row);
+    RowDrawNcat(names, false, bank, program, pictures, g, row);
   } else {
-    RowDrawExp(names, false, bank, program, g, row, 0);
+    RowDrawExp(names, false, bank, program, pictures, g, row, 0);
   }
   return picture;
 }

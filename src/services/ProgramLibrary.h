@@ -53,6 +53,7 @@ class QPainter;
 
 namespace carvelle {
 class BankListSignals;
+class PictureBook;
 class EditBufferRequests;
 class Questions;
 class MidiOutput;
@@ -144,9 +145,12 @@ class ProgramLibrary {
   // arpeggiator and unison placed from the right edge. The record is read
   // where it is stored, never copied. An index beyond the category paints
   // its number, category 0's name and no marks.
-  void RowBoxExp(bool selected, int category, int index, QPainter& g, QSize row);
-  void RowBoxNcat(bool selected, int category, int index, QPainter& g, QSize row);
-  void RowBoxNn(bool selected, int category, int index, QPainter& g, QSize row);
+  void RowBoxExp(bool selected, int category, int index, carvelle::PictureBook& pictures,
+                 QPainter& g, QSize row);
+  void RowBoxNcat(bool selected, int category, int index, carvelle::PictureBook& pictures,
+                  QPainter& g, QSize row);
+  void RowBoxNn(bool selected, int category, int index, carvelle::PictureBook& pictures,
+                QPainter& g, QSize row);
   // "BPM " and byte 386 in decimal; "" when the record does not exist.
   QString GetBpm(int category, int index) const;
   // The short name of effect 1's type (byte 183) / effect 2's (193): "OFF"
@@ -310,7 +314,8 @@ class ProgramLibrary {
   // The stored bytes of record `index`: 4096 of them, or none when it does
   // not exist. Valid until the category changes.
   std::span<const uint8_t> RecordView(int category, int index) const;
-  void PaintRow(carvelle::RowStyle style, bool selected, int category, int index, QPainter& g, QSize row);
+  void PaintRow(carvelle::RowStyle style, bool selected, int category, int index,
+                carvelle::PictureBook& pictures, QPainter& g, QSize row);
 
   // Category c's records in order, one 4096-byte block each.
   std::array<std::vector<Record>, kCategories> records_;

@@ -2,6 +2,7 @@
 #include <QPainter>
 
 #include "model/ValueTexts.h"
+#include "pictures/PictureBook.h"
 #include "services/ProgramLibrary.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::span<const uint8_t> ProgramLibrary::RecordView(int category, int index) con
 }
 
 void ProgramLibrary::PaintRow(carvelle::RowStyle style, bool selected, int category, int index,
-                              QPainter& g, QSize row) {
+                              carvelle::PictureBook& pictures, QPainter& g, QSize row) {
   carvelle::RowLabels labels;
   labels.number = QString::number(index + 1);
   labels.name = GetName(category, index);
@@ -32,19 +33,22 @@ void ProgramLibrary::PaintRow(carvelle::RowStyle style, bool selected, int categ
   labels.category = cat < kCategories ? category_names[static_cast<size_t>(cat)] : QString();
   labels.expanded_category_x = kExpandedCategoryX;
   labels.right_margin = kMarksMargin;
-  carvelle::PaintProgramRow(RecordView(category, index), style, selected, labels, g, row);
+  carvelle::PaintProgramRow(RecordView(category, index), style, selected, labels, pictures, g, row);
 }
 
-void ProgramLibrary::RowBoxExp(bool selected, int category, int index, QPainter& g, QSize row) {
-  PaintRow(carvelle::RowStyle::kExpanded, selected, category, index, g, row);
+void ProgramLibrary::RowBoxExp(bool selected, int category, int index,
+                               carvelle::PictureBook& pictures, QPainter& g, QSize row) {
+  PaintRow(carvelle::RowStyle::kExpanded, selected, category, index, pictures, g, row);
 }
 
-void ProgramLibrary::RowBoxNcat(bool selected, int category, int index, QPainter& g, QSize row) {
-  PaintRow(carvelle::RowStyle::kNameAndCategory, selected, category, index, g, row);
+void ProgramLibrary::RowBoxNcat(bool selected, int category, int index,
+                                carvelle::PictureBook& pictures, QPainter& g, QSize row) {
+  PaintRow(carvelle::RowStyle::kNameAndCategory, selected, category, index, pictures, g, row);
 }
 
-void ProgramLibrary::RowBoxNn(bool selected, int category, int index, QPainter& g, QSize row) {
-  PaintRow(carvelle::RowStyle::kNameOnly, selected, category, index, g, row);
+void ProgramLibrary::RowBoxNn(bool selected, int category, int index,
+                              carvelle::PictureBook& pictures, QPainter& g, QSize row) {
+  PaintRow(carvelle::RowStyle::kNameOnly, selected, category, index, pictures, g, row);
 }
 
 QString ProgramLibrary::GetBpm(int category, int index) const {

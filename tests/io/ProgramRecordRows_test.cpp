@@ -13,6 +13,7 @@
 #include "model/CategoryNames.h"
 #include "model/ProgramRecord.h"
 #include "model/ProgramRows.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "support/TestEnvironment.h"
 
@@ -56,13 +57,17 @@ QImage Render(const ProgramRecord& p, const Row& row) {
   image.fill(Qt::black);
   QPainter g(&image);
   const carvelle::CategoryNames names;
+  carvelle::PictureBook pictures;
   switch (row.kind) {
-    case Kind::kNameOnly: p.RowDrawNn(row.selected, row.bank, row.program, g, row.size); break;
+    case Kind::kNameOnly:
+      p.RowDrawNn(row.selected, row.bank, row.program, pictures, g, row.size);
+      break;
     case Kind::kNameAndCategory:
-      p.RowDrawNcat(names, row.selected, row.bank, row.program, g, row.size);
+      p.RowDrawNcat(names, row.selected, row.bank, row.program, pictures, g, row.size);
       break;
     case Kind::kExpanded:
-      p.RowDrawExp(names, row.selected, row.bank, row.program, g, row.size, row.right_margin);
+      p.RowDrawExp(names, row.selected, row.bank, row.program, pictures, g, row.size,
+                   row.right_margin);
       break;
   }
   return image;
@@ -316,6 +321,7 @@ TEST(ProgramRows, NamesOfABankListStandInOneColumnAfterTheNumbers) {
 // Every text of a row, in both states, stands out from the ground under it
 // by a contrast ratio of at least 4.5.
 TEST(ProgramRows, TextsContrastWithTheirGround) {
+  carvelle::PictureBook pictures;
   const auto luminance = [](QColor c) {
     const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
@@ -334,7 +340,7 @@ TEST(ProgramRows, TextsContrastWithTheirGround) {
       ground.fill(Qt::black);
       {
         QPainter g(&ground);
-        carvelle::PaintProgramRow({}, style, selected, carvelle::RowLabels{}, g, size);
+        carvelle::PaintProgramRow({}, style, selected, carvelle::RowLabels{}, pictures, g, size);
       }
       for (const carvelle::DrawnText& text :
            carvelle::BankRowTexts(carvelle::CategoryNames(), p, style, selected, 0, 4, size)) {
@@ -359,13 +365,14 @@ TEST(ProgramRows, TextsContrastWithTheirGround) {
 TEST(ProgramRows, DragPictureIsTheUnselectedRowOfItsHeight) {
   const ProgramRecord p = Program();
   const carvelle::CategoryNames names;
+  carvelle::PictureBook pictures;
   struct Case {
     int height;
     Kind kind;
   } const cases[] = {{20, Kind::kNameOnly}, {32, Kind::kNameAndCategory}, {48, Kind::kExpanded}, {40, Kind::kExpanded}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
-    const QImage drag = p.DragProgram(names, -1, -1, 300, c.height);
+    const QImage drag = p.DragProgram(names, -1, -1, pictures, 300, c.height);
     ASSERT_EQ(drag.size(), QSize(300, c.height));
     EXPECT_EQ(drag.depth(), 32);
     QImage expected(300, c.height, QImage::Format_ARGB32_Premultiplied);
@@ -373,12 +380,14 @@ TEST(ProgramRows, DragPictureIsTheUnselectedRowOfItsHeight) {
     QPainter g(&expected);
     const QSize size(300, c.height);
     switch (c.kind) {
-      case Kind::kNameOnly: p.RowDrawNn(false, -1, -1, g, size); break;
+      case Kind::kNameOnly:
+        p.RowDrawNn(false, -1, -1, pictures, g, size);
+        break;
       case Kind::kNameAndCategory:
-        p.RowDrawNcat(names, false, -1, -1, g, size);
+        p.RowDrawNcat(names, false, -1, -1, pictures, g, size);
         break;
       case Kind::kExpanded:
-        p.RowDrawExp(names, false, -1, -1, g, size, 0);
+        p.RowDrawExp(names, false, -1, -1, pictures, g, size, 0);
         break;
     }
     g.end();
@@ -386,9 +395,9 @@ TEST(ProgramRows, DragPictureIsTheUnselectedRowOfItsHeight) {
     EXPECT_NE(drag.pixelColor(2, 1), QColor(0, 70, 140));
   }
   // A drag picture taller than the display picture is covered all the way.
-  const QImage tall = p.DragProgram(names, -1, -1, 300, 100);
+  const QImage tall = p.DragProgram(names, -1, -1, pictures, 300, 100);
   EXPECT_EQ(tall.pixelColor(2, 90).alpha(), 255);
-  SaveShot(p.DragProgram(names, 0, 4, 300, 32), "program_row_drag_32.png");
+  SaveShot(p.DragProgram(names, 0, 4, pictures, 300, 32), "program_row_drag_32.png");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "model/ProgramRecord.h"
+#include "pictures/PictureBook.h"
 #include "services/ProgramLibrary.h"
 #include "support/ProgramBytes.h"
 #include "support/TestEnvironment.h"
@@ -64,6 +65,7 @@ TEST(LibraryRows, TextsReadTheStoredRecordAndAreEmptyBeyondTheCategory) {
 // their order, inside the list's right margin: one mark is switched on or
 // off and the first changed column is its left end.
 TEST(LibraryRows, ExpandedMarksStandFromTheRightEdge) {
+  carvelle::PictureBook pictures;
   struct Case {
     const char* mark;
     int byte, off, on;
@@ -79,11 +81,11 @@ TEST(LibraryRows, ExpandedMarksStandFromTheRightEdge) {
       ProgramLibrary library;
       QByteArray record = WithByte(QuietRecord(), c.byte, static_cast<uint8_t>(c.off));
       ASSERT_TRUE(library.AddItem(record, 2));
-      const QImage a =
-          Paint([&](QPainter& g) { library.RowBoxExp(selected, 2, 0, g, QSize(600, 48)); });
+      const QImage a = Paint(
+          [&](QPainter& g) { library.RowBoxExp(selected, 2, 0, pictures, g, QSize(600, 48)); });
       library.ReplaceItem(2, 0, WithByte(library.Item(0, 2), c.byte, static_cast<uint8_t>(c.on)));
-      const QImage b =
-          Paint([&](QPainter& g) { library.RowBoxExp(selected, 2, 0, g, QSize(600, 48)); });
+      const QImage b = Paint(
+          [&](QPainter& g) { library.RowBoxExp(selected, 2, 0, pictures, g, QSize(600, 48)); });
       const int first = FirstDifference(a, b);
       EXPECT_GT(first, previous);
       EXPECT_LT(first, 600 - 24);
@@ -97,10 +99,12 @@ TEST(LibraryRows, ExpandedMarksStandFromTheRightEdge) {
   carvelle::RowLabels labels;
   labels.right_margin = 24;
   const QImage with = Paint([&](QPainter& g) {
-    carvelle::PaintProgramRow(bytes, carvelle::RowStyle::kExpanded, false, labels, g, QSize(600, 48));
+    carvelle::PaintProgramRow(bytes, carvelle::RowStyle::kExpanded, false, labels, pictures, g,
+                              QSize(600, 48));
   });
   const QImage without = Paint([&](QPainter& g) {
-    carvelle::PaintProgramRow(bytes.first(kTempo), carvelle::RowStyle::kExpanded, false, labels, g, QSize(600, 48));
+    carvelle::PaintProgramRow(bytes.first(kTempo), carvelle::RowStyle::kExpanded, false, labels,
+                              pictures, g, QSize(600, 48));
   });
   const int tempo = FirstDifference(with, without);
   EXPECT_GT(tempo, last_unison);
@@ -108,6 +112,7 @@ TEST(LibraryRows, ExpandedMarksStandFromTheRightEdge) {
 }
 
 TEST(LibraryRows, SelectedRowsAreBlueAndNamesAreCleanedWhereStored) {
+  carvelle::PictureBook pictures;
   ProgramLibrary library;
   QByteArray record = QuietRecord();
   ASSERT_TRUE(library.AddItem(record, 4));
@@ -116,9 +121,11 @@ TEST(LibraryRows, SelectedRowsAreBlueAndNamesAreCleanedWhereStored) {
     const auto row = [&](bool selected, int index) {
       return Paint(
           [&](QPainter& g) {
-            if (height == 20) library.RowBoxNn(selected, 4, index, g, QSize(300, height));
-            if (height == 32) library.RowBoxNcat(selected, 4, index, g, QSize(300, height));
-            if (height == 48) library.RowBoxExp(selected, 4, index, g, QSize(300, height));
+            if (height == 20) library.RowBoxNn(selected, 4, index, pictures, g, QSize(300, height));
+            if (height == 32)
+              library.RowBoxNcat(selected, 4, index, pictures, g, QSize(300, height));
+            if (height == 48)
+              library.RowBoxExp(selected, 4, index, pictures, g, QSize(300, height));
           },
           300, height);
     };
@@ -131,7 +138,8 @@ TEST(LibraryRows, SelectedRowsAreBlueAndNamesAreCleanedWhereStored) {
   // Name bytes below 20 read as blanks, also in the stored record.
   QByteArray named = WithByte(QuietRecord(), 418, 7);
   ASSERT_TRUE(library.AddItem(named, 4));
-  (void)Paint([&](QPainter& g) { library.RowBoxNn(false, 4, 1, g, QSize(300, 20)); }, 300, 20);
+  (void)Paint([&](QPainter& g) { library.RowBoxNn(false, 4, 1, pictures, g, QSize(300, 20)); }, 300,
+              20);
   EXPECT_EQ(library.Item(1, 4).at(418), ' ');
   EXPECT_EQ(library.Item(1, 4).at(kCategory), 4);
 }

@@ -2,10 +2,14 @@
 
 #include <QPainter>
 
+#include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
 ArrowButton::ArrowButton(QWidget* parent, int index)
-    : carvelle::CanvasControl(parent, index) {}
+    : ArrowButton(carvelle::Pictures::Book(), parent, index) {}
+
+ArrowButton::ArrowButton(carvelle::PictureBook& pictures, QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index), pictures_(pictures) {}
 
 void ArrowButton::PaintMe(QPainter& painter) const {
   const int w = width();
@@ -19,7 +23,7 @@ void ArrowButton::PaintMe(QPainter& painter) const {
   if (arrow == nullptr) return;
   // The arrow is taken as 28 x 31 and centred without rounding.
   painter.drawImage(QPointF((w - 28) / 2.0, (h - 31) / 2.0),
-                    carvelle::ControlPicture(arrow));
+                    carvelle::ControlPicture(pictures_, arrow));
 }
 
 void ArrowButton::paintEvent(QPaintEvent*) {

@@ -4,6 +4,10 @@
 
 #include "ui/widgets/CanvasControl.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 class QPainter;
 
 // A push button drawn as a dark panel with an arrow, placed between two
@@ -13,6 +17,8 @@ class ArrowButton : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
+  ArrowButton(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
+  // Until every maker hands the book.
   explicit ArrowButton(QWidget* parent = nullptr, int index = -1);
 
   void PaintMe(QPainter& painter) const;
@@ -28,4 +34,7 @@ class ArrowButton : public carvelle::CanvasControl {
   bool EventMouseDown(int x, int y) override;
   void EventMouseUp(int x, int y) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  carvelle::PictureBook& pictures_;
 };

@@ -11,6 +11,7 @@
 #include "model/ProgramBanks.h"
 #include "model/ProgramRows.h"
 #include "model/Question.h"
+#include "pictures/Pictures.h"
 #include "services/BankNaming.h"
 #include "services/BankWrites.h"
 #include "services/FileCommands.h"
@@ -40,7 +41,16 @@ BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFile
                                  carvelle::ProgramSelection& selection,
                                  carvelle::Questions& questions, carvelle::MidiOutput& output,
                                  carvelle::EditBuffer& edit, QWidget* parent)
-    : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Program"),
+    : BankProgramList(carvelle::Pictures::Book(), library, files, queue, loader, bank_lists,
+                      list_views, selection, questions, output, edit, parent) {}
+
+BankProgramList::BankProgramList(
+    carvelle::PictureBook& pictures, ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
+    carvelle::ProgramWriteQueue& queue, carvelle::BankLoaderSignals& loader,
+    carvelle::BankListSignals& bank_lists, const ProgramListViews::ListState& list_views,
+    carvelle::ProgramSelection& selection, carvelle::Questions& questions,
+    carvelle::MidiOutput& output, carvelle::EditBuffer& edit, QWidget* parent)
+    : carvelle::ProgramDragList(pictures, library, parent, QStringLiteral("Obj_Program"),
                                 FileTypes::ProgramBank()),
       files_(files),
       queue_(queue),
@@ -99,13 +109,14 @@ void BankProgramList::PaintCell(QPainter& g, int row, bool selected, const QRect
   const ProgramRecord& p = Stored(bank, row);
   switch (carvelle::RowStyleOfHeight(DefaultRowHeight())) {
     case carvelle::RowStyle::kExpanded:
-      p.RowDrawExp(library_.category_names, selected, bank, row, g, cell.size(), kMarksMargin);
+      p.RowDrawExp(library_.category_names, selected, bank, row, pictures_, g, cell.size(),
+                   kMarksMargin);
       break;
     case carvelle::RowStyle::kNameOnly:
-      p.RowDrawNn(selected, bank, row, g, cell.size());
+      p.RowDrawNn(selected, bank, row, pictures_, g, cell.size());
       break;
     case carvelle::RowStyle::kNameAndCategory:
-      p.RowDrawNcat(library_.category_names, selected, bank, row, g, cell.size());
+      p.RowDrawNcat(library_.category_names, selected, bank, row, pictures_, g, cell.size());
       break;
   }
 }

@@ -7,6 +7,7 @@
 #include "ui/widgets/ProgramDragList.h"
 
 namespace carvelle {
+class PictureBook;
 class EditBuffer;
 }
 
@@ -48,6 +49,14 @@ class BankProgramList : public carvelle::ProgramDragList {
   // bank and slot are those of `selection` (the MIDI state's); the program
   // changes, drops and loads go to the instrument through `output`; it asks
   // and tells through `questions`. All nine must outlive it.
+  BankProgramList(carvelle::PictureBook& pictures, ProgramLibrary& library,
+                  carvelle::ResourceFiles::Files& files, carvelle::ProgramWriteQueue& queue,
+                  carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+                  const ProgramListViews::ListState& list_views,
+                  carvelle::ProgramSelection& selection, carvelle::Questions& questions,
+                  carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+                  QWidget* parent = nullptr);
+  // Until every maker hands the book.
   BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
                   carvelle::ProgramWriteQueue& queue, carvelle::BankLoaderSignals& loader,
                   carvelle::BankListSignals& bank_lists,

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "pictures/Pictures.h"
 
 using carvelle::Rgb;
 
@@ -43,7 +44,10 @@ void PaintTwoPieceSkin(QPainter& painter, int width, int height,
 }  // namespace carvelle
 
 CommandButton::CommandButton(QWidget* parent, int index)
-    : carvelle::CanvasControl(parent, index) {}
+    : CommandButton(carvelle::Pictures::Book(), parent, index) {}
+
+CommandButton::CommandButton(carvelle::PictureBook& pictures, QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index), pictures_(pictures) {}
 
 QSize CommandButton::sizeHint() const { return QSize(80, 18); }
 
@@ -167,9 +171,8 @@ void CommandButton::PaintMe(QPainter& painter) const {
     case 202: {
       const bool small = style_ == 201;
       carvelle::PaintTwoPieceSkin(
-          painter, w, h,
-          carvelle::ControlPicture(small ? "ButtSlvL" : "ButtSlvL18"),
-          carvelle::ControlPicture(small ? "ButtSlvR" : "ButtSlvR18"), is_down);
+          painter, w, h, carvelle::ControlPicture(pictures_, small ? "ButtSlvL" : "ButtSlvL18"),
+          carvelle::ControlPicture(pictures_, small ? "ButtSlvR" : "ButtSlvR18"), is_down);
       // On, and not held down, the button is lit in its on colours.
       const bool lit = current_value && !is_down;
       if (lit) painter.fillRect(1, 1, w - 2, h - 2, back_colour_on);
@@ -181,10 +184,10 @@ void CommandButton::PaintMe(QPainter& painter) const {
       QImage strip = carvelle::BlankPicture(w, h);
       {
         QPainter p(&strip);
-        const QImage& left = carvelle::ControlPicture("ButtDjL");
+        const QImage& left = carvelle::ControlPicture(pictures_, "ButtDjL");
         if (w > 150) p.drawImage(w - 150, 0, left);
         p.drawImage(0, 0, left);
-        p.drawImage(w - 3, 0, carvelle::ControlPicture("ButtDjR"));
+        p.drawImage(w - 3, 0, carvelle::ControlPicture(pictures_, "ButtDjR"));
       }
       painter.drawImage(
           0, 0, is_down ? carvelle::ChangeBrightnessAbsolute(strip, -30) : strip);

@@ -11,6 +11,10 @@
 #include "ui/widgets/CanvasControl.h"
 #include "ui/widgets/ControlDrawing.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 class QMenu;
 class QPainter;
 
@@ -30,6 +34,10 @@ class CommandButton : public carvelle::CanvasControl {
  public:
   // No command: a click raises Changed to the host.
   static constexpr std::nullopt_t kRaiseChanged = std::nullopt;
+
+  CommandButton(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
+
+  // Until every maker hands the book.
 
   explicit CommandButton(QWidget* parent = nullptr, int index = -1);
 
@@ -113,6 +121,9 @@ class CommandButton : public carvelle::CanvasControl {
 
   int64_t style_ = 0;
   bool takes_contextual_press_ = false;
+
+ private:
+  carvelle::PictureBook& pictures_;
 };
 
 namespace carvelle {

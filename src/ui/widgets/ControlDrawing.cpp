@@ -61,8 +61,10 @@ QImage BlankPicture(int width, int height) {
   return image;
 }
 
-const QImage& ControlPicture(const char* name) {
-  return Pictures::Get(QString::fromLatin1(name));
+const QImage& ControlPicture(PictureBook& pictures, const char* name) {
+  return pictures.Get(QString::fromLatin1(name));
 }
+
+const QImage& ControlPicture(const char* name) { return ControlPicture(Pictures::Book(), name); }
 
 }  // namespace carvelle

@@ -11,6 +11,8 @@ class QWidget;
 // Drawing helpers shared by the drawn controls.
 namespace carvelle {
 
+class PictureBook;
+
 // A colour given as 0xRRGGBB.
 inline QColor Rgb(unsigned int rgb) { return QColor::fromRgb(rgb & 0xFFFFFFu); }
 
@@ -46,8 +48,10 @@ QImage ChangeBrightnessAbsolute(const QImage& image, int amount);
 // 1 x 1, so a control squeezed to nothing still paints).
 QImage BlankPicture(int width, int height);
 
-// The application's picture of that name, or a null image when there is
+// The picture of that name in `pictures`, or a null image when there is
 // none. The picture is shared and must not be changed.
+const QImage& ControlPicture(PictureBook& pictures, const char* name);
+// Until every painter is handed the book.
 const QImage& ControlPicture(const char* name);
 
 }  // namespace carvelle

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
 namespace {
@@ -19,8 +20,7 @@ class CellPainter : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     painter->save();
     painter->translate(option.rect.topLeft());
-    DisplayListBox::ListCellBack(*painter,
-                                 QRect(QPoint(0, 0), option.rect.size()));
+    list_->ListCellBack(*painter, QRect(QPoint(0, 0), option.rect.size()));
     painter->restore();
     QStyleOptionViewItem cell = option;
     const QColor colour = DisplayListBox::ListCellText(
@@ -38,7 +38,11 @@ class CellPainter : public QStyledItemDelegate {
 
 }  // namespace
 
-DisplayListBox::DisplayListBox(QWidget* parent) : QTableWidget(parent) {
+DisplayListBox::DisplayListBox(QWidget* parent)
+    : DisplayListBox(carvelle::Pictures::Book(), parent) {}
+
+DisplayListBox::DisplayListBox(carvelle::PictureBook& pictures, QWidget* parent)
+    : QTableWidget(parent), pictures_(pictures) {
   setItemDelegate(new CellPainter(this));
   // Below the last row the list is black.
   QPalette palette = viewport()->palette();
@@ -67,8 +71,8 @@ void DisplayListBox::RefreshMe() {
   setColumnCount(1);
 }
 
-void DisplayListBox::ListCellBack(QPainter& painter, const QRect& cell) {
-  painter.drawImage(cell, carvelle::ControlPicture("MoLCD"),
+void DisplayListBox::ListCellBack(QPainter& painter, const QRect& cell) const {
+  painter.drawImage(cell, carvelle::ControlPicture(pictures_, "MoLCD"),
                     QRect(0, 0, 240, cell.height()));
 }
 

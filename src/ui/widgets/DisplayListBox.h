@@ -6,6 +6,10 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+namespace carvelle {
+class PictureBook;
+}
+
 class QPainter;
 
 // A program list box with the editor's look: every cell lies on a strip of
@@ -18,13 +22,15 @@ class DisplayListBox : public QTableWidget {
   Q_OBJECT
 
  public:
+  DisplayListBox(carvelle::PictureBook& pictures, QWidget* parent = nullptr);
+  // Until every maker hands the book.
   explicit DisplayListBox(QWidget* parent = nullptr);
 
   // Ends with one column (the count goes to 2, then to 1).
   void RefreshMe();
   // Paints one cell's background: the left 240 pixels of the display
   // picture, as tall as the cell, stretched to it.
-  static void ListCellBack(QPainter& painter, const QRect& cell);
+  void ListCellBack(QPainter& painter, const QRect& cell) const;
   // The text colour of a cell, or an invalid colour for the table's own:
   // &hFFFFEE in the selected row, else &hD3A412, &hFFFFFF and &h6098D7 for
   // columns 0, 1 and 2.
@@ -39,4 +45,7 @@ class DisplayListBox : public QTableWidget {
 
  private:
   bool opened_ = false;
+
+ private:
+  carvelle::PictureBook& pictures_;
 };

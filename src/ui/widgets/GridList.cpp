@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pictures/Pictures.h"
 #include "services/ProgramExchange.h"
 
 namespace carvelle {
@@ -28,7 +29,11 @@ void CopyInto(std::array<int64_t, GridList::kColumns>& target,
 
 }  // namespace
 
-GridList::GridList(QWidget* parent, int index) : CanvasControl(parent, index) {
+GridList::GridList(QWidget* parent, int index)
+    : GridList(carvelle::Pictures::Book(), parent, index) {}
+
+GridList::GridList(carvelle::PictureBook& pictures, QWidget* parent, int index)
+    : CanvasControl(parent, index), pictures_(pictures) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
   fore_colors.fill(Rgb(0x000000));
@@ -226,7 +231,7 @@ QImage GridList::DrawRowPicture(int64_t row, bool whole_row_selection,
   QImage picture = BlankPicture(w, rh);
   QPainter painter(&picture);
   const bool selected = row == selected_row;
-  const QImage& background = ControlPicture("Plistrow");
+  const QImage& background = carvelle::ControlPicture(pictures_, "Plistrow");
   if (selected && whole_row_selection) {
     painter.fillRect(0, 0, w, rh, selected_back_color);
   } else {
@@ -281,7 +286,7 @@ QImage GridList::ScrollTrack() const {
   painter.setPen(Rgb(0x858585));
   painter.drawRect(0, 0, track.width() - 1, track.height() - 1);
   painter.drawImage(0, static_cast<int>(CalculateTop()),
-                    ControlPicture("Thumb_Ver"));
+                    carvelle::ControlPicture(pictures_, "Thumb_Ver"));
   return track;
 }
 
@@ -289,8 +294,8 @@ void GridList::PaintScrollBar(QPainter& painter) const {
   if (!scroll_visible) return;
   const int x = width() - kCap;
   painter.drawImage(x, kCap, ScrollTrack());
-  painter.drawImage(x, 0, ControlPicture("Top_Ver"));
-  painter.drawImage(x, height() - kCap, ControlPicture("Bottom_Ver"));
+  painter.drawImage(x, 0, carvelle::ControlPicture(pictures_, "Top_Ver"));
+  painter.drawImage(x, height() - kCap, carvelle::ControlPicture(pictures_, "Bottom_Ver"));
 }
 
 void GridList::EventMouseMove(int x, int) { mouse_x = x; }

@@ -10,6 +10,10 @@
 #include "ui/widgets/CanvasControl.h"
 #include "ui/widgets/ControlDrawing.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 class QMimeData;
 class QPainter;
 
@@ -90,6 +94,8 @@ class GridList : public CanvasControl {
   void PopMenu(int row, int column, int x, int y);
 
  protected:
+  GridList(carvelle::PictureBook& pictures, QWidget* parent, int index);
+  // Until every maker hands the book.
   explicit GridList(QWidget* parent, int index);
 
   // Recomputes Max and scroll_visible from Rows and the height.
@@ -150,6 +156,9 @@ class GridList : public CanvasControl {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+
+ protected:
+  carvelle::PictureBook& pictures_;
 };
 
 }  // namespace carvelle

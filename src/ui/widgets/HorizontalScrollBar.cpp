@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
 namespace {
@@ -12,7 +13,11 @@ const QRect kSkinStrip(5, 0, 2, 15);
 }  // namespace
 
 HorizontalScrollBar::HorizontalScrollBar(QWidget* parent, int index)
-    : DrawnScrollBar(parent, index) {}
+    : HorizontalScrollBar(carvelle::Pictures::Book(), parent, index) {}
+
+HorizontalScrollBar::HorizontalScrollBar(carvelle::PictureBook& pictures, QWidget* parent,
+                                         int index)
+    : DrawnScrollBar(pictures, parent, index) {}
 
 void HorizontalScrollBar::SetPosition(int64_t v, bool raise_changed) {
   if (!StorePosition(v)) return;
@@ -44,7 +49,7 @@ void HorizontalScrollBar::RefreshRange() { SetMax(max_value); }
 QImage HorizontalScrollBar::ThumbPicture() const {
   QImage thumb = carvelle::BlankPicture(60, 15);
   QPainter painter(&thumb);
-  painter.drawImage(QRect(0, 0, 60, 15), carvelle::ControlPicture("ButtSlvL"),
+  painter.drawImage(QRect(0, 0, 60, 15), carvelle::ControlPicture(pictures_, "ButtSlvL"),
                     kSkinStrip);
   painter.setPen(carvelle::Rgb(0x808080));
   painter.drawLine(0, 0, 0, 15);
@@ -52,6 +57,6 @@ QImage HorizontalScrollBar::ThumbPicture() const {
 }
 
 void HorizontalScrollBar::PaintHorizontalBackground(QPainter& painter) const {
-  painter.drawImage(QRect(0, 0, width(), 15),
-                    carvelle::ControlPicture("ButtSlvL"), kSkinStrip);
+  painter.drawImage(QRect(0, 0, width(), 15), carvelle::ControlPicture(pictures_, "ButtSlvL"),
+                    kSkinStrip);
 }

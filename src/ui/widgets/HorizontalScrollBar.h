@@ -7,10 +7,16 @@
 // The drawn scroll bar with a 60-pixel thumb made from the button skin.
 // A horizontal bar has no end caps. SetPosition raises Changed only when
 // asked, and SetValue places the thumb without any side effect.
+namespace carvelle {
+class PictureBook;
+}
+
 class HorizontalScrollBar : public carvelle::DrawnScrollBar {
   Q_OBJECT
 
  public:
+  HorizontalScrollBar(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
+  // Until every maker hands the book.
   explicit HorizontalScrollBar(QWidget* parent = nullptr, int index = -1);
 
   // Moves to v limited to 0..Max; raises Changed when `raise_changed`,

@@ -2,18 +2,22 @@
 
 #include <QPainter>
 
+#include "pictures/PictureBook.h"
+#include "pictures/Pictures.h"
+
 namespace carvelle {
 
 namespace {
 
-const QImage& Led(bool on) {
-  return ControlPicture(on ? "LED_Ch1" : "LED_Ch0");
+const QImage& Led(PictureBook& pictures, bool on) {
+  return on ? pictures.LedCh1() : pictures.LedCh0();
 }
 
 }  // namespace
 
-LedCheckBase::LedCheckBase(QWidget* parent, int index, Background background)
-    : CanvasControl(parent, index), background_(background) {}
+LedCheckBase::LedCheckBase(carvelle::PictureBook& pictures, QWidget* parent, int index,
+                           Background background)
+    : CanvasControl(parent, index), background_(background), pictures_(pictures) {}
 
 int LedCheckBase::LedTop(int height, bool has_caption) {
   // Truncated toward zero: a control 9 high puts the LED at -1.
@@ -35,7 +39,7 @@ void LedCheckBase::PaintMe(QPainter& painter) const {
   const int h = height();
   switch (background_) {
     case Background::kTexture:
-      painter.drawImage(QPoint(0, 0), ControlPicture("ParGBack"),
+      painter.drawImage(QPoint(0, 0), carvelle::ControlPicture(pictures_, "ParGBack"),
                         QRect(0, 0, w, h));
       break;
     case Background::kFlat:
@@ -45,7 +49,7 @@ void LedCheckBase::PaintMe(QPainter& painter) const {
       break;
   }
   const int y = LedTop(h, !caption_text.isEmpty());
-  painter.drawImage(0, y, Led(current_value));
+  painter.drawImage(0, y, Led(pictures_, current_value));
   if (caption_text.isEmpty()) return;
   painter.setPen(fcolor);
   painter.setFont(SystemFont(static_cast<int>(text_size)));
@@ -68,18 +72,30 @@ bool LedCheckBase::EventMouseDown(int, int) {
 }  // namespace carvelle
 
 LedCheck::LedCheck(QWidget* parent, int index)
-    : LedCheckBase(parent, index, Background::kTexture) {}
+    : LedCheck(carvelle::Pictures::Book(), parent, index) {}
+
+LedCheck::LedCheck(carvelle::PictureBook& pictures, QWidget* parent, int index)
+    : LedCheckBase(pictures, parent, index, Background::kTexture) {}
 
 PlainLedCheck::PlainLedCheck(QWidget* parent, int index)
-    : LedCheckBase(parent, index, Background::kNone) {
+    : PlainLedCheck(carvelle::Pictures::Book(), parent, index) {}
+
+PlainLedCheck::PlainLedCheck(carvelle::PictureBook& pictures, QWidget* parent, int index)
+    : LedCheckBase(pictures, parent, index, Background::kNone) {
   fcolor = carvelle::Rgb(0x000000);
 }
 
 LabelledLedCheck::LabelledLedCheck(QWidget* parent, int index)
-    : LedCheckBase(parent, index, Background::kFlat) {}
+    : LabelledLedCheck(carvelle::Pictures::Book(), parent, index) {}
+
+LabelledLedCheck::LabelledLedCheck(carvelle::PictureBook& pictures, QWidget* parent, int index)
+    : LedCheckBase(pictures, parent, index, Background::kFlat) {}
 
 LedOnlyCheck::LedOnlyCheck(QWidget* parent, int index)
-    : carvelle::CanvasControl(parent, index) {}
+    : LedOnlyCheck(carvelle::Pictures::Book(), parent, index) {}
+
+LedOnlyCheck::LedOnlyCheck(carvelle::PictureBook& pictures, QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index), pictures_(pictures) {}
 
 void LedOnlyCheck::SetValue(bool on) {
   current_value = on;
@@ -96,8 +112,7 @@ bool LedOnlyCheck::EventMouseDown(int, int) {
 
 void LedOnlyCheck::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QImage& on = carvelle::ControlPicture("LED_Ch1");
-  painter.drawImage(QPointF((width() - on.width()) / 2.0,
-                            (height() - on.height()) / 2.0),
-                    carvelle::Led(current_value));
+  const QImage& on = carvelle::ControlPicture(pictures_, "LED_Ch1");
+  painter.drawImage(QPointF((width() - on.width()) / 2.0, (height() - on.height()) / 2.0),
+                    carvelle::Led(pictures_, current_value));
 }

@@ -8,6 +8,10 @@
 #include "ui/widgets/CanvasControl.h"
 #include "ui/widgets/ControlDrawing.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 class QPainter;
 
 namespace carvelle {
@@ -38,7 +42,7 @@ class LedCheckBase : public CanvasControl {
 
  protected:
   enum class Background { kTexture, kNone, kFlat };
-  LedCheckBase(QWidget* parent, int index, Background background);
+  LedCheckBase(carvelle::PictureBook& pictures, QWidget* parent, int index, Background background);
 
   void SetCaption(const QString& text);
   void EventOpen() override;
@@ -47,6 +51,9 @@ class LedCheckBase : public CanvasControl {
 
  private:
   Background background_;
+
+ protected:
+  carvelle::PictureBook& pictures_;
 };
 
 }  // namespace carvelle
@@ -55,6 +62,8 @@ class LedCheckBase : public CanvasControl {
 class LedCheck : public carvelle::LedCheckBase {
   Q_OBJECT
  public:
+  LedCheck(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
+  // Until every maker hands the book.
   explicit LedCheck(QWidget* parent = nullptr, int index = -1);
   using LedCheckBase::SetCaption;
   QSize sizeHint() const override { return QSize(138, 20); }
@@ -64,6 +73,8 @@ class LedCheck : public carvelle::LedCheckBase {
 class PlainLedCheck : public carvelle::LedCheckBase {
   Q_OBJECT
  public:
+  PlainLedCheck(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
+  // Until every maker hands the book.
   explicit PlainLedCheck(QWidget* parent = nullptr, int index = -1);
   using LedCheckBase::SetCaption;
   QSize sizeHint() const override { return QSize(91, 13); }
@@ -73,6 +84,8 @@ class PlainLedCheck : public carvelle::LedCheckBase {
 class LabelledLedCheck : public carvelle::LedCheckBase {
   Q_OBJECT
  public:
+  LabelledLedCheck(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
+  // Until every maker hands the book.
   explicit LabelledLedCheck(QWidget* parent = nullptr, int index = -1);
   QSize sizeHint() const override { return QSize(85, 14); }
 };
@@ -82,6 +95,8 @@ class LedOnlyCheck : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
+  LedOnlyCheck(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
+  // Until every maker hands the book.
   explicit LedOnlyCheck(QWidget* parent = nullptr, int index = -1);
 
   void SetValue(bool on);
@@ -96,4 +111,7 @@ class LedOnlyCheck : public carvelle::CanvasControl {
   void EventOpen() override;
   bool EventMouseDown(int x, int y) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  carvelle::PictureBook& pictures_;
 };

@@ -45,7 +45,18 @@ LibraryProgramList::LibraryProgramList(
     FileChooser::Chooser& chooser, const ProgramListViews::ListState& list_views,
     carvelle::ProgramWriteQueue& queue, const carvelle::ProgramSelection& selection,
     carvelle::Questions& questions, carvelle::EditBuffer& edit, QWidget* parent)
-    : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Library"),
+    : LibraryProgramList(carvelle::Pictures::Book(), library, library_signals, chooser, list_views,
+                         queue, selection, questions, edit, parent) {}
+
+LibraryProgramList::LibraryProgramList(carvelle::PictureBook& pictures, ProgramLibrary& library,
+                                       carvelle::LibrarySignals& library_signals,
+                                       FileChooser::Chooser& chooser,
+                                       const ProgramListViews::ListState& list_views,
+                                       carvelle::ProgramWriteQueue& queue,
+                                       const carvelle::ProgramSelection& selection,
+                                       carvelle::Questions& questions, carvelle::EditBuffer& edit,
+                                       QWidget* parent)
+    : carvelle::ProgramDragList(pictures, library, parent, QStringLiteral("Obj_Library"),
                                 FileTypes::ProgramLibraryFile()),
       library_signals_(library_signals),
       chooser_(chooser),
@@ -166,13 +177,13 @@ void LibraryProgramList::PaintCell(QPainter& g, int row, bool selected, const QR
   const int category = library_.current_category;
   switch (carvelle::RowStyleOfHeight(DefaultRowHeight())) {
     case carvelle::RowStyle::kExpanded:
-      library_.RowBoxExp(selected, category, row, g, size);
+      library_.RowBoxExp(selected, category, row, pictures_, g, size);
       break;
     case carvelle::RowStyle::kNameOnly:
-      library_.RowBoxNn(selected, category, row, g, size);
+      library_.RowBoxNn(selected, category, row, pictures_, g, size);
       break;
     case carvelle::RowStyle::kNameAndCategory:
-      library_.RowBoxNcat(selected, category, row, g, size);
+      library_.RowBoxNcat(selected, category, row, pictures_, g, size);
       break;
   }
   if (Auto()) return;

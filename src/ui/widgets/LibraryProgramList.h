@@ -10,6 +10,7 @@
 #include "ui/widgets/ProgramDragList.h"
 
 namespace carvelle {
+class PictureBook;
 class EditBuffer;
 }
 
@@ -49,6 +50,13 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   Q_OBJECT
 
  public:
+  LibraryProgramList(carvelle::PictureBook& pictures, ProgramLibrary& library,
+                     carvelle::LibrarySignals& library_signals, FileChooser::Chooser& chooser,
+                     const ProgramListViews::ListState& list_views,
+                     carvelle::ProgramWriteQueue& queue,
+                     const carvelle::ProgramSelection& selection, carvelle::Questions& questions,
+                     carvelle::EditBuffer& edit, QWidget* parent = nullptr);
+  // Until every maker hands the book.
   LibraryProgramList(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
                      FileChooser::Chooser& chooser, const ProgramListViews::ListState& list_views,
                      carvelle::ProgramWriteQueue& queue,

@@ -1,13 +1,13 @@
 #include "ui/widgets/ListScrollBar.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
+#include <cmath>
 
+#include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
 namespace carvelle {
@@ -56,8 +56,8 @@ void DrawPictureAt(QPainter& painter, const QImage& picture, int x, int y) {
   painter.drawImage(QPoint(x, y), picture, picture.rect());
 }
 
-DrawnScrollBar::DrawnScrollBar(QWidget* parent, int index)
-    : CanvasControl(parent, index) {}
+DrawnScrollBar::DrawnScrollBar(carvelle::PictureBook& pictures, QWidget* parent, int index)
+    : CanvasControl(parent, index), pictures_(pictures) {}
 
 ScrollGeometry DrawnScrollBar::Geometry() const {
   // The track is at least 1 pixel long; the travel follows from it.
@@ -140,8 +140,8 @@ QImage DrawnScrollBar::VerticalPicture() const {
   QImage track = BlankPicture(kEnd, height() - 2 * kEnd);
   track.fill(Rgb(0x808080));
   QPainter painter(&track);
-  DrawPictureAt(painter, ControlPicture("Thumb_Ver"), 0,
-               Geometry().ThumbOffset(current_value));
+  DrawPictureAt(painter, carvelle::ControlPicture(pictures_, "Thumb_Ver"), 0,
+                Geometry().ThumbOffset(current_value));
   return track;
 }
 
@@ -192,8 +192,8 @@ void DrawnScrollBar::PaintMe(QPainter& painter) const {
 void DrawnScrollBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (IsVertical()) {
-    DrawPictureAt(painter, ControlPicture("Top_Ver"), 0, 0);
-    DrawPictureAt(painter, ControlPicture("Bottom_Ver"), 0, height() - kEnd);
+    DrawPictureAt(painter, carvelle::ControlPicture(pictures_, "Top_Ver"), 0, 0);
+    DrawPictureAt(painter, carvelle::ControlPicture(pictures_, "Bottom_Ver"), 0, height() - kEnd);
   } else {
     PaintHorizontalBackground(painter);
   }
@@ -203,7 +203,10 @@ void DrawnScrollBar::paintEvent(QPaintEvent*) {
 }  // namespace carvelle
 
 ListScrollBar::ListScrollBar(QWidget* parent, int index)
-    : DrawnScrollBar(parent, index) {}
+    : ListScrollBar(carvelle::Pictures::Book(), parent, index) {}
+
+ListScrollBar::ListScrollBar(carvelle::PictureBook& pictures, QWidget* parent, int index)
+    : DrawnScrollBar(pictures, parent, index) {}
 
 void ListScrollBar::SetPosition(int64_t v) {
   if (!StorePosition(v)) return;
@@ -226,11 +229,11 @@ void ListScrollBar::SetMax() {
 void ListScrollBar::RefreshRange() { SetMax(); }
 
 void ListScrollBar::PaintHorizontalBackground(QPainter& painter) const {
-  carvelle::DrawPictureAt(painter, carvelle::ControlPicture("Left_Hor"), 0, 0);
-  carvelle::DrawPictureAt(painter, carvelle::ControlPicture("right_Hor"),
-                         width() - 16, 0);
+  carvelle::DrawPictureAt(painter, carvelle::ControlPicture(pictures_, "Left_Hor"), 0, 0);
+  carvelle::DrawPictureAt(painter, carvelle::ControlPicture(pictures_, "right_Hor"), width() - 16,
+                          0);
 }
 
 QImage ListScrollBar::HorizontalThumb() const {
-  return carvelle::ControlPicture("Thumb_Hor");
+  return carvelle::ControlPicture(pictures_, "Thumb_Hor");
 }

@@ -8,6 +8,10 @@
 
 #include "ui/widgets/CanvasControl.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 class QPainter;
 
 namespace carvelle {
@@ -78,7 +82,7 @@ class DrawnScrollBar : public CanvasControl {
   void Changed();
 
  protected:
-  explicit DrawnScrollBar(QWidget* parent, int index);
+  DrawnScrollBar(carvelle::PictureBook& pictures, QWidget* parent, int index);
 
   // Moves to v limited to 0..Max; nothing when v or its limited value is
   // the current one. Returns whether Value changed.
@@ -112,6 +116,9 @@ class DrawnScrollBar : public CanvasControl {
   QString caption_;
   // The caption is the position followed by caption_ (SetPositionCaption).
   bool caption_follows_position_ = false;
+
+ protected:
+  carvelle::PictureBook& pictures_;
 };
 
 // Draws the whole picture at its own size with its top-left corner at
@@ -126,6 +133,8 @@ class ListScrollBar : public carvelle::DrawnScrollBar {
   Q_OBJECT
 
  public:
+  ListScrollBar(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
+  // Until every maker hands the book.
   explicit ListScrollBar(QWidget* parent = nullptr, int index = -1);
 
   // Moves to v limited to 0..Max; repaints, raises Changed and scrolls the

@@ -6,6 +6,7 @@
 
 #include "format/FileTypes.h"
 #include "model/Question.h"
+#include "pictures/PictureBook.h"
 #include "services/CurrentProgram.h"
 #include "services/FilePaths.h"
 #include "services/ProgramLibrary.h"
@@ -13,9 +14,14 @@
 
 namespace carvelle {
 
-ProgramDragList::ProgramDragList(ProgramLibrary& library, QWidget* parent, const QString& drag_text,
+ProgramDragList::ProgramDragList(carvelle::PictureBook& pictures, ProgramLibrary& library,
+                                 QWidget* parent, const QString& drag_text,
                                  const FileTypes::FileType& files)
-    : ProgramListBox(parent), library_(library), drag_text_(drag_text), files_(files) {}
+    : ProgramListBox(parent),
+      library_(library),
+      drag_text_(drag_text),
+      files_(files),
+      pictures_(pictures) {}
 
 int ProgramDragList::PopMenuAt(const Questions& questions, const QStringList& texts, int x,
                                int y) const {
@@ -29,8 +35,8 @@ bool ProgramDragList::EventDragRow(int row, QMimeData& mime, QImage& picture) {
   AddSelectionToDrag();
   if (library_.DragCount() == 0) return false;
   mime.setText(drag_text_);
-  picture = carvelle::ProgramDragPicture(library_.category_names, library_.dragged, row, width(),
-                                         DefaultRowHeight());
+  picture = carvelle::ProgramDragPicture(pictures_, library_.category_names, library_.dragged, row,
+                                         width(), DefaultRowHeight());
   return true;
 }
 

@@ -6,6 +6,10 @@
 #include "model/Question.h"
 #include "ui/widgets/ProgramListBox.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 class ProgramLibrary;
 namespace FileTypes {
 struct FileType;
@@ -33,8 +37,8 @@ class ProgramDragList : public ProgramListBox {
   // `library`: whose drag list a drag fills, which must outlive the list;
   // `drag_text`: what a drag of its rows carries as text; `files`: the file
   // type the list takes.
-  ProgramDragList(ProgramLibrary& library, QWidget* parent, const QString& drag_text,
-                  const FileTypes::FileType& files);
+  ProgramDragList(carvelle::PictureBook& pictures, ProgramLibrary& library, QWidget* parent,
+                  const QString& drag_text, const FileTypes::FileType& files);
 
   bool Auto() const { return auto_; }
   // The pop-up menu of `texts` at (x, y) of the list, placed on the screen;
@@ -59,6 +63,9 @@ class ProgramDragList : public ProgramListBox {
   QString drag_text_;
   const FileTypes::FileType& files_;
   bool auto_ = false;
+
+ protected:
+  carvelle::PictureBook& pictures_;
 };
 
 }  // namespace carvelle

@@ -21,15 +21,18 @@ constexpr QColor kCardTextColour(0xEC, 0xB6, 0x13);
 
 }  // namespace
 
-QImage ProgramDragPicture(const CategoryNames& names, const std::vector<ProgramRecord>& programs,
-                          int row, int width, int height) {
+QImage ProgramDragPicture(PictureBook& pictures, const CategoryNames& names,
+                          const std::vector<ProgramRecord>& programs, int row, int width,
+                          int height) {
   if (programs.empty()) return QImage();
-  if (programs.size() == 1) return programs.front().DragProgram(names, -1, -1, width, height);
+  if (programs.size() == 1)
+    return programs.front().DragProgram(names, -1, -1, pictures, width, height);
 
   QImage card(std::max(width, 1), kCardHeight, QImage::Format_ARGB32_Premultiplied);
   card.fill(Qt::transparent);
   QPainter g(&card);
-  g.drawImage(QRectF(0, 0, width, kCardHeight), MoLCD(), QRectF(0, 0, kDisplayWidth, kCardHeight));
+  g.drawImage(QRectF(0, 0, width, kCardHeight), pictures.MoLCD(),
+              QRectF(0, 0, kDisplayWidth, kCardHeight));
   QFont font = QGuiApplication::font();
   font.setBold(false);
   font.setPointSize(kCardTextPoints);
@@ -40,6 +43,11 @@ QImage ProgramDragPicture(const CategoryNames& names, const std::vector<ProgramR
   g.drawText(QPointF(6, 31),
              "... " + QString::number(row + count) + " " + programs.back().TrimName());
   return card;
+}
+
+QImage ProgramDragPicture(const CategoryNames& names, const std::vector<ProgramRecord>& programs,
+                          int row, int width, int height) {
+  return ProgramDragPicture(Pictures::Book(), names, programs, row, width, height);
 }
 
 }  // namespace carvelle

@@ -7,6 +7,7 @@
 
 #include "model/ProgramBanks.h"
 #include "model/ProgramRows.h"
+#include "pictures/PictureBook.h"
 #include "services/ProgramListViews.h"
 
 namespace {
@@ -76,11 +77,11 @@ void StoredProgramList::DrawRow(int64_t row, bool selected, QImage& picture) con
   const int b = static_cast<int>(BankOf(row));
   const int s = static_cast<int>(SlotOf(row));
   if (row_height == kNamesOnly) {
-    program->RowDrawNn(selected, b, s, painter, size);
+    program->RowDrawNn(selected, b, s, pictures_, painter, size);
   } else if (row_height == kNamesAndCategories) {
-    program->RowDrawNcat(category_names_, selected, b, s, painter, size);
+    program->RowDrawNcat(category_names_, selected, b, s, pictures_, painter, size);
   } else {
-    program->RowDrawExp(category_names_, selected, b, s, painter, size, 0);
+    program->RowDrawExp(category_names_, selected, b, s, pictures_, painter, size, 0);
   }
 }
 

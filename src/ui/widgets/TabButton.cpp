@@ -2,10 +2,14 @@
 
 #include <QPainter>
 
+#include "pictures/Pictures.h"
 #include "ui/widgets/CommandButton.h"
 
 TabButton::TabButton(QWidget* parent, int index)
-    : carvelle::CanvasControl(parent, index) {}
+    : TabButton(carvelle::Pictures::Book(), parent, index) {}
+
+TabButton::TabButton(carvelle::PictureBook& pictures, QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index), pictures_(pictures) {}
 
 void TabButton::EventOpen() {
   fore_colour = carvelle::Rgb(0x000000);
@@ -37,9 +41,8 @@ void TabButton::PaintMe(QPainter& painter) const {
   const QFont font = carvelle::SystemFont(11);
   const int cx =
       carvelle::CentredTextX(width(), carvelle::TextWidth(font, caption_text));
-  carvelle::PaintTwoPieceSkin(painter, width(), height(),
-                              carvelle::ControlPicture(left),
-                              carvelle::ControlPicture(right), down);
+  carvelle::PaintTwoPieceSkin(painter, width(), height(), carvelle::ControlPicture(pictures_, left),
+                              carvelle::ControlPicture(pictures_, right), down);
   painter.setFont(font);
   painter.setPen(fore_colour);
   carvelle::DrawTextAt(painter, cx, static_cast<int>(top_offset + font_size),

@@ -9,6 +9,10 @@
 #include "ui/widgets/CanvasControl.h"
 #include "ui/widgets/ControlDrawing.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 class QPainter;
 
 // The small skinned push button of the MIDI setup window's tabs: every
@@ -19,6 +23,8 @@ class TabButton : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
+  TabButton(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
+  // Until every maker hands the book.
   explicit TabButton(QWidget* parent = nullptr, int index = -1);
 
   void SetCaption(const QString& text);
@@ -43,4 +49,7 @@ class TabButton : public carvelle::CanvasControl {
   bool EventMouseDown(int x, int y) override;
   void EventMouseUp(int x, int y) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  carvelle::PictureBook& pictures_;
 };

@@ -5,16 +5,22 @@
 
 #include "format/SaturatingMath.h"
 #include "io/EditorPreferences.h"
+#include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
 ValueControl::ValueControl(const EditorPreferences::Preferences& preferences, QWidget* parent,
                            int index)
-    : carvelle::CanvasControl(parent, index), preferences_(preferences) {
+    : ValueControl(carvelle::Pictures::Book(), preferences, parent, index) {}
+
+ValueControl::ValueControl(carvelle::PictureBook& pictures,
+                           const EditorPreferences::Preferences& preferences, QWidget* parent,
+                           int index)
+    : carvelle::CanvasControl(parent, index), preferences_(preferences), pictures_(pictures) {
   setFocusPolicy(Qt::ClickFocus);  // the arrow keys step it once clicked
 }
 
 QSize ValueControl::sizeHint() const {
-  const QImage& track = carvelle::ControlPicture("SliderVBlue");
+  const QImage& track = carvelle::ControlPicture(pictures_, "SliderVBlue");
   return track.isNull() ? QSize(24, 130) : track.size();
 }
 
@@ -27,7 +33,7 @@ void ValueControl::EventOpen() {
   shown_value = -99;
   current_value = min_value;
   if (IsWheel()) {
-    const QImage& track = carvelle::ControlPicture("SliderVBlue");
+    const QImage& track = carvelle::ControlPicture(pictures_, "SliderVBlue");
     if (!track.isNull()) resize(track.size());
   }
   SetMinMax(min_value, max_value);
@@ -38,8 +44,7 @@ void ValueControl::SetMinMax(int64_t min, int64_t max) {
   max_value = max;
   if (!IsWheel()) return;
   // Value units per pixel of thumb travel, kept in single precision.
-  const double travel =
-      height() - carvelle::ControlPicture("ThumbBlue").height();
+  const double travel = height() - carvelle::ControlPicture(pictures_, "ThumbBlue").height();
   range = travel > 0
               ? static_cast<float>(static_cast<double>(max_value - min_value) / travel)
               : 0.0f;
@@ -79,9 +84,8 @@ void ValueControl::Increment(int64_t step) {
 
 void ValueControl::PaintVertic(QPainter& painter) const {
   if (!IsWheel()) return;
-  painter.drawImage(0, 0, carvelle::ControlPicture("SliderVBlue"));
-  painter.drawImage(QPointF(4, ThumbTop()),
-                    carvelle::ControlPicture("ThumbBlue"));
+  painter.drawImage(0, 0, carvelle::ControlPicture(pictures_, "SliderVBlue"));
+  painter.drawImage(QPointF(4, ThumbTop()), carvelle::ControlPicture(pictures_, "ThumbBlue"));
 }
 
 void ValueControl::paintEvent(QPaintEvent*) {

@@ -6,6 +6,10 @@
 #include "io/EditorPreferences.h"
 #include "ui/widgets/CanvasControl.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 class QPainter;
 
 // A control holding one integer between Min and Max. Kind 30 (modulation
@@ -19,6 +23,9 @@ class ValueControl : public carvelle::CanvasControl {
  public:
   // The wheel steps by the wheel option of `preferences`, read at every
   // notch.
+  ValueControl(carvelle::PictureBook& pictures, const EditorPreferences::Preferences& preferences,
+               QWidget* parent = nullptr, int index = -1);
+  // Until every maker hands the book.
   explicit ValueControl(const EditorPreferences::Preferences& preferences,
                         QWidget* parent = nullptr, int index = -1);
 
@@ -74,4 +81,7 @@ class ValueControl : public carvelle::CanvasControl {
   bool StepsWithKeys() const;
 
   const EditorPreferences::Preferences& preferences_;
+
+ private:
+  carvelle::PictureBook& pictures_;
 };

@@ -8,6 +8,7 @@
 
 #include "model/CategoryNames.h"
 #include "support/ProgramBytes.h"
+#include "support/ui/SessionWithControls.h"
 
 namespace {
 
@@ -21,13 +22,15 @@ ProgramRecord Named(const QString& name) {
 TEST(ProgramDragPicture, IsTheRowForOneAndACardForSeveral) {
   const carvelle::CategoryNames names;
   std::vector<ProgramRecord> dragged{Named("Solo")};
-  const QImage one = carvelle::ProgramDragPicture(names, dragged, 9, 300, 20);
+  const QImage one =
+      carvelle::ProgramDragPicture(carvelle_test::CurrentPictures(), names, dragged, 9, 300, 20);
   EXPECT_EQ(one.size(), QSize(300, 20));
-  EXPECT_EQ(one, dragged[0].DragProgram(names, -1, -1, 300, 20));
+  EXPECT_EQ(one, dragged[0].DragProgram(names, -1, -1, carvelle_test::CurrentPictures(), 300, 20));
 
   dragged.push_back(Named("Second"));
   dragged.push_back(Named("Third"));
-  const QImage card = carvelle::ProgramDragPicture(names, dragged, 9, 300, 20);
+  const QImage card =
+      carvelle::ProgramDragPicture(carvelle_test::CurrentPictures(), names, dragged, 9, 300, 20);
   EXPECT_EQ(card.size(), QSize(300, 48));  // the row height plays no part
   // The two text lines carry the card's text colour.
   int text_pixels = 0;
