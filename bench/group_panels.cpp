@@ -41,8 +41,9 @@ class Panels {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<GroupPanel>(
-            controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(), io_.preferences,
-            sequencer_, samples_, carvelle_bench::StoreEditBuffer(), host.get(), kind);
+            pictures, controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
+            io_.preferences, sequencer_, samples_, carvelle_bench::StoreEditBuffer(), host.get(),
+            kind);
         panel->group_type = kind;
         panel->SetSize();
         panel->InitializeGroups(layer);

@@ -32,9 +32,9 @@ class Panels {
   Panels(carvelle::ParameterControls& controls, int kind,
          const EditorMemory::SequencerModel& sequencer) {
     for (int layer : {0, 1}) {
-      auto* panel = new GroupPanel(controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
-                                   preferences_, sequencer, samples_,
-                                   carvelle_bench::StoreEditBuffer(), &host_, kind);
+      auto* panel = new GroupPanel(
+          controls.pictures(), controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
+          preferences_, sequencer, samples_, carvelle_bench::StoreEditBuffer(), &host_, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);

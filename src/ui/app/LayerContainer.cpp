@@ -9,7 +9,8 @@
 #include "ui/widgets/LedCheck.h"
 
 LayerContainer::LayerContainer(
-    ProgramParameters::DrawnControls& controls, const ProgramParameters::ParameterTable& parameters,
+    carvelle::PictureBook& pictures, ProgramParameters::DrawnControls& controls,
+    const ProgramParameters::ParameterTable& parameters,
     const EditorPreferences::Preferences& preferences, EditorMemory::ProgramBanks& banks,
     carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
     carvelle::MidiOutput& output, const EditorMemory::SequencerModel& sequencer,
@@ -18,7 +19,8 @@ LayerContainer::LayerContainer(
     : QWidget(parent), parameters_(parameters), edit_(edit), layer_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
-    auto* panel = new Panel(controls, parameters, preferences, sequencer, samples, edit, this, i);
+    auto* panel =
+        new Panel(pictures, controls, parameters, preferences, sequencer, samples, edit, this, i);
     panel->group_type = i;
     // Sized for its kind now: Qt runs a widget's open event only at its
     // first show, after InitializeEdit has drawn into the picture.

@@ -10,6 +10,7 @@ namespace EditorMemory {
 class ProgramBanks;
 }
 namespace carvelle {
+class PictureBook;
 class BankListSignals;
 class BankLoaderSignals;
 class Questions;
@@ -33,18 +34,19 @@ class LayerContainer : public QWidget {
   // x of a panel that the current page does not show.
   static constexpr int kOffLeft = -3000;
 
-  // Its panels draw and edit the parameter controls of `controls`, which
-  // must outlive it. They are sized and placed by `parameters`, the parameter table,
-  // whose group places follow the page laid out last; their controls drag
-  // and step by `preferences`, the sequencer panel draws from `sequencer`
-  // and the instrument panels name their samples from `samples`; a dropped
-  // file is loaded through `banks`, `loader`, `bank_lists` and `output`
+  // Its panels paint from `pictures` and draw and edit the parameter
+  // controls of `controls`, both of which must outlive it. They are sized
+  // and placed by `parameters`, the parameter table, whose group places
+  // follow the page laid out last; their controls drag and step by
+  // `preferences`, the sequencer panel draws from `sequencer` and the
+  // instrument panels name their samples from `samples`; a dropped file is
+  // loaded through `banks`, `loader`, `bank_lists` and `output`
   // (FileCommands::LoadDroppedFile), which must outlive it, as must
   // `parameters`; its panels show and edit the program of `edit`, the edit
   // buffer, whose layer sync its Layer Sync check switches.
   // A refused dropped file is told through `questions`, which must outlive
   // it.
-  LayerContainer(ProgramParameters::DrawnControls& controls,
+  LayerContainer(carvelle::PictureBook& pictures, ProgramParameters::DrawnControls& controls,
                  const ProgramParameters::ParameterTable& parameters,
                  const EditorPreferences::Preferences& preferences,
                  EditorMemory::ProgramBanks& banks, carvelle::BankLoaderSignals& loader,

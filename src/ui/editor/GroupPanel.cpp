@@ -6,6 +6,7 @@
 #include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "services/CurrentSamples.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -24,13 +25,14 @@ constexpr int kInstrumentStep = 65;
 
 }  // namespace
 
-GroupPanel::GroupPanel(ProgramParameters::DrawnControls& controls,
+GroupPanel::GroupPanel(carvelle::PictureBook& pictures, ProgramParameters::DrawnControls& controls,
                        const ProgramParameters::ParameterTable& parameters,
                        const EditorPreferences::Preferences& preferences,
                        const EditorMemory::SequencerModel& sequencer,
                        const CurrentSamples::SampleList& samples, carvelle::EditBuffer& edit,
                        QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index),
+      pictures_(pictures),
       controls_(controls),
       parameters_(parameters),
       preferences_(preferences),
@@ -293,7 +295,7 @@ void GroupPanel::SyncSetValue(bool refresh_now) {
   NeedPicture();
   if (!bgh) return;
   const bool linked = edit_.sync_switches().layers_linked;
-  const QImage& lamp = linked ? LedCh1() : LedCh0();
+  const QImage& lamp = linked ? pictures_.LedCh1() : pictures_.LedCh0();
   bgh->drawImage(30, 304, lamp);
   if (refresh_now) RedrawRect(30, 304, lamp.width(), lamp.height(), false);
 }

@@ -26,6 +26,9 @@ struct SequencerModel;
 namespace ProgramParameters {
 struct DrawnControls;
 }
+namespace carvelle {
+class PictureBook;
+}
 class ParameterWidget;
 class PanelSwitch;
 class PanelButton;
@@ -64,14 +67,15 @@ class GroupPanel : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
-  // The panel draws and edits the parameter controls of `controls`; its
-  // size and the display's place come from `parameters`, the parameter
+  // The panel paints its ground, titles and drawn controls from
+  // `pictures`; it draws and edits the parameter controls of `controls`;
+  // its size and the display's place come from `parameters`, the parameter
   // table; drags and wheel steps on its controls follow `preferences`; the
   // sequencer panel draws its miniature from `sequencer`'s drawing model;
   // the instrument panels name their samples from `samples`; the panel
-  // shows and edits the program of `edit`, the edit buffer. All six must
+  // shows and edits the program of `edit`, the edit buffer. All seven must
   // outlive the panel.
-  GroupPanel(ProgramParameters::DrawnControls& controls,
+  GroupPanel(carvelle::PictureBook& pictures, ProgramParameters::DrawnControls& controls,
              const ProgramParameters::ParameterTable& parameters,
              const EditorPreferences::Preferences& preferences,
              const EditorMemory::SequencerModel& sequencer,
@@ -401,6 +405,7 @@ class GroupPanel : public carvelle::CanvasControl {
   bool shown_before_ = false;
   // Repaint requests are dropped (while painting from the model).
   bool quiet_ = false;
+  carvelle::PictureBook& pictures_;
   ProgramParameters::DrawnControls& controls_;
   const ProgramParameters::ParameterTable& parameters_;
   const EditorPreferences::Preferences& preferences_;

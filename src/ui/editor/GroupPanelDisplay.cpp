@@ -8,7 +8,7 @@
 
 #include "format/ProgramFormat.h"
 #include "model/ProgramParameters.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/editor/KeyZonePicture.h"
 #include "ui/editor/PanelButton.h"
@@ -47,16 +47,19 @@ void GroupPanel::InitDisplay() {
   oled->render_type = true;
   if (group_layer != 0) {
     oled->SetTypeB(parameters_.display_origin);
-    sequencer_button_a = std::make_shared<PanelButton>(
-        100, 160, 100, 18, QStringLiteral("SEQUENCER A"), carvelle::Command::kShowSequencerA);
-    sequencer_button_b = std::make_shared<PanelButton>(
-        100, 200, 100, 18, QStringLiteral("SEQUENCER B"), carvelle::Command::kShowSequencerB);
+    sequencer_button_a =
+        std::make_shared<PanelButton>(pictures_, 100, 160, 100, 18, QStringLiteral("SEQUENCER A"),
+                                      carvelle::Command::kShowSequencerA);
+    sequencer_button_b =
+        std::make_shared<PanelButton>(pictures_, 100, 200, 100, 18, QStringLiteral("SEQUENCER B"),
+                                      carvelle::Command::kShowSequencerB);
     return;
   }
   oled->SetTypeA(parameters_.display_origin);
-  key_zones = std::make_shared<KeyZonePicture>(16, 244, 253, 28, true);
-  sample_control = std::make_shared<PanelSwitch>(34, 210, 110, 22, PanelSwitch::kLedSwitch, 0,
-                                                  QStringLiteral("Edit Layer B"), 0, 1, kEditedLayerNrpn, true);
+  key_zones = std::make_shared<KeyZonePicture>(pictures_, 16, 244, 253, 28, true);
+  sample_control =
+      std::make_shared<PanelSwitch>(pictures_, 34, 210, 110, 22, PanelSwitch::kLedSwitch, 0,
+                                    QStringLiteral("Edit Layer B"), 0, 1, kEditedLayerNrpn, true);
   AppendList({kABMode, kSplitPoint, kVoices});
 }
 
@@ -82,7 +85,7 @@ void GroupPanel::DrawLcdGround() {
     carvelle::DrawTextAt(*bgh, voices->left_px + 40, mode->top_px + 40,
                          QStringLiteral("16 Voices"));
   }
-  bgh->drawImage(16, 94, LcdLogo());
+  bgh->drawImage(16, 94, pictures_.LcdLogo());
   if (sample_control) sample_control->Paint(*bgh);
   bgh->setFont(TextFont(11));
   bgh->setPen(carvelle::Rgb(0xFFFFFF));
@@ -97,8 +100,8 @@ void GroupPanel::DrawLcdGround() {
 // left edge. Only `top` and `width` are used: the height is always 344.
 void GroupPanel::DrawDisplayTiles(QPainter& g, int /*left*/, int top, int width, int /*height*/) {
   for (int x = 0; x < width; x += kTileWidth) {
-    g.drawImage(x, 0, ImgGroupPx(), 0, 0, kTileWidth, kTileHeight);
-    g.drawImage(x, kTileHeight, ImgGroupPx(), 0, 0, kTileWidth, kTileHeight);
+    g.drawImage(x, 0, pictures_.ImgGroupPx(), 0, 0, kTileWidth, kTileHeight);
+    g.drawImage(x, kTileHeight, pictures_.ImgGroupPx(), 0, 0, kTileWidth, kTileHeight);
   }
   const QColor band = carvelle::Rgb(kBandColour);
   g.fillRect(0, top, width, 6, band);

@@ -10,7 +10,7 @@
 
 #include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "services/CurrentSamples.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -261,9 +261,9 @@ void GroupPanel::EraseBackPar(int n, bool paint) {
   if (n < 0 || n >= carvelle::kParameterCount || !bgh) return;
   const ParameterWidget* c = ParameterControl(n);
   if (c == nullptr) return;
-  bgh->drawImage(c->left_px, c->top_px, ImgGroupPx(), 0, 0, kTileWidth, c->height_px);
-  bgh->drawImage(c->left_px + kTileWidth, c->top_px, ImgGroupPx(), 0, 0, c->width_px - kTileWidth,
-                 c->height_px);
+  bgh->drawImage(c->left_px, c->top_px, pictures_.ImgGroupPx(), 0, 0, kTileWidth, c->height_px);
+  bgh->drawImage(c->left_px + kTileWidth, c->top_px, pictures_.ImgGroupPx(), 0, 0,
+                 c->width_px - kTileWidth, c->height_px);
   if (paint) RedrawRect(c->left_px, c->top_px, c->width_px, c->height_px, false);
 }
 
@@ -284,7 +284,8 @@ void GroupPanel::DrawInstrumentLcd(int group, int category, int sample) {
   const QStringList lines = InstrumentLcdLines(samples_.Samples(), group, category, sample);
   bgh->save();
   bgh->setRenderHint(QPainter::SmoothPixmapTransform);
-  bgh->drawImage(QRect(kLcdLeft, kLcdTop, kLcdWidth, kLcdHeight), MoLCD(), QRect(0, 0, kLcdSourceWidth, kLcdHeight));
+  bgh->drawImage(QRect(kLcdLeft, kLcdTop, kLcdWidth, kLcdHeight), pictures_.MoLCD(),
+                 QRect(0, 0, kLcdSourceWidth, kLcdHeight));
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(12);
   bgh->setFont(font);

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "model/ProgramParameters.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/editor/PanelButton.h"
 #include "ui/editor/PanelSwitch.h"
@@ -61,30 +61,52 @@ void DrawText(QPainter& g, const QFont& font, unsigned colour, QPointF at, const
   g.drawText(at, text);
 }
 
-// A copy shares the picture's data.
-QImage TitlePicture(int kind) {
+// The title picture of `kind` from `pictures`; a copy shares the
+// picture's data.
+QImage TitlePicture(carvelle::PictureBook& pictures, int kind) {
   switch (kind) {
-    case 1: return PxfIns1();
-    case 2: return PxfIns2();
-    case 3: return PxfOsc();
-    case 4: return PxfLpf();
-    case 5: return PxfAmp();
-    case 6: return PxfEnv3();
-    case 7: return PxfEnv4();
-    case 8: return PxfFx1();
-    case 9: return PxfFx2();
-    case 10: return PxfLfo1();
-    case 11: return PxfLfo2();
-    case 12: return PxfLfo3();
-    case 13: return PxfLfo4();
-    case 14: return PxfGlide();
-    case 15: return PxfClk();
-    case 16: return PxfArp();
-    case 17: return PxfSeq();
-    case 18: return PxfMix();
-    case 20: return PxfMisc();
-    case 21: return PxfUni();
-    case 22: return PxfCntr();
+    case 1:
+      return pictures.PxfIns1();
+    case 2:
+      return pictures.PxfIns2();
+    case 3:
+      return pictures.PxfOsc();
+    case 4:
+      return pictures.PxfLpf();
+    case 5:
+      return pictures.PxfAmp();
+    case 6:
+      return pictures.PxfEnv3();
+    case 7:
+      return pictures.PxfEnv4();
+    case 8:
+      return pictures.PxfFx1();
+    case 9:
+      return pictures.PxfFx2();
+    case 10:
+      return pictures.PxfLfo1();
+    case 11:
+      return pictures.PxfLfo2();
+    case 12:
+      return pictures.PxfLfo3();
+    case 13:
+      return pictures.PxfLfo4();
+    case 14:
+      return pictures.PxfGlide();
+    case 15:
+      return pictures.PxfClk();
+    case 16:
+      return pictures.PxfArp();
+    case 17:
+      return pictures.PxfSeq();
+    case 18:
+      return pictures.PxfMix();
+    case 20:
+      return pictures.PxfMisc();
+    case 21:
+      return pictures.PxfUni();
+    case 22:
+      return pictures.PxfCntr();
     default: return QImage();
   }
 }
@@ -127,7 +149,7 @@ int GroupPanel::CaptionPlateX(double text_width, int left, int width) {
 }
 
 void GroupPanel::DrawTiles(QPainter& g, int /*x*/, int y, int width, int /*height*/) {
-  const QImage& tile = ImgGroupPx();
+  const QImage& tile = pictures_.ImgGroupPx();
   for (int off = 0; off < width; off += kTile) g.drawImage(off, y, tile, 0, 0, kTile, kBand);
   const QColor frame = carvelle::Rgb(kFrameColour);
   g.fillRect(0, y, width, 6, frame);
@@ -137,7 +159,7 @@ void GroupPanel::DrawTiles(QPainter& g, int /*x*/, int y, int width, int /*heigh
 }
 
 void GroupPanel::DrawSequencerTiles(QPainter& g, int /*x*/, int y, int width, int /*height*/) {
-  const QImage& tile = ImgGroupPx();
+  const QImage& tile = pictures_.ImgGroupPx();
   for (int off = 0; off < width; off += kTile) {
     g.drawImage(off, y, tile, 0, 0, kTile, kBand);
     g.drawImage(off, y + kBand, tile, 0, 0, kTile, kBand);
@@ -178,11 +200,12 @@ void GroupPanel::PrintCapBkg(QPainter& g, const QString& caption, int shift) {
 }
 
 void GroupPanel::BeginLayout(int title_kind) {
-  const QImage& title = TitlePicture(title_kind);
+  const QImage& title = TitlePicture(pictures_, title_kind);
   const double title_x = TitleX(title_kind, Width(parameters_, title_kind));
   const int w = Width(parameters_, group_type);
   DrawTiles(*bgh, 0, 0, w, Height(parameters_, group_type));
-  if (group_type >= 4 && group_type <= 7) bgh->drawImage(430, 16, EnvNew(), 0, 0, 258, 71);
+  if (group_type >= 4 && group_type <= 7)
+    bgh->drawImage(430, 16, pictures_.EnvNew(), 0, 0, 258, 71);
   if (!title.isNull()) bgh->drawImage(QPointF(title_x, 3), title);
 }
 
@@ -222,7 +245,7 @@ void GroupPanel::DrawGround() {
     case 17: {
       const int w = Width(parameters_, 17);
       DrawSequencerTiles(*bgh, 0, 0, w, Height(parameters_, 17));
-      bgh->drawImage(QPointF(TitleX(17, w), 3), TitlePicture(17));
+      bgh->drawImage(QPointF(TitleX(17, w), 3), TitlePicture(pictures_, 17));
       DrawText(*bgh, Arial(10, false), kLabelColour, QPointF(35, 50), QStringLiteral("OFF/ON"));
       if (poly_switch) poly_switch->Paint(*bgh);
       // Drawn only on a shown panel; the first refresh draws it with the length.
@@ -332,7 +355,7 @@ void GroupPanel::InitCnt() { ScanGroup(348, 357); }
 void GroupPanel::DrawControllerGround() {
   const int w = Width(parameters_, 22);
   TwoBands(*this, *bgh, w);
-  bgh->drawImage(QPointF(TitleX(22, w), 3), TitlePicture(22));
+  bgh->drawImage(QPointF(TitleX(22, w), 3), TitlePicture(pictures_, 22));
   // Source labels centred 45 pixels right of each destination selector's
   // left edge (layer-A entries on both layers).
   struct Label {

@@ -3,7 +3,7 @@
 // "CLK SYNC" switch is on.
 
 #include "model/ProgramParameters.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
@@ -47,7 +47,7 @@ void GroupPanel::SetLfo(int sync_parameter, bool redraw) {
 void GroupPanel::EraseBack(int x, int y, int width, int height, bool redraw) {
   NeedPicture();
   if (!bgh) return;
-  bgh->drawImage(x, y, ImgGroupPx(), 0, 0, kTileWidth, height);
-  bgh->drawImage(x + kTileWidth, y, ImgGroupPx(), 0, 0, width - kTileWidth, height);
+  bgh->drawImage(x, y, pictures_.ImgGroupPx(), 0, 0, kTileWidth, height);
+  bgh->drawImage(x + kTileWidth, y, pictures_.ImgGroupPx(), 0, 0, width - kTileWidth, height);
   if (redraw) RedrawRect(x, y, width, height, false);
 }

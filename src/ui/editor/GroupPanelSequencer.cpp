@@ -24,11 +24,11 @@ constexpr int kSwitchNrpn = 5000;
 }  // namespace
 
 void GroupPanel::MakeSeqControls() {
-  poly_switch = std::make_shared<PanelSwitch>(40, 14, 28, 20, PanelSwitch::kLedSwitch, 0, QString(),
-                                              0, 1, kSwitchNrpn, true);
+  poly_switch = std::make_shared<PanelSwitch>(pictures_, 40, 14, 28, 20, PanelSwitch::kLedSwitch, 0,
+                                              QString(), 0, 1, kSwitchNrpn, true);
   if (bgh) poly_switch->Paint(*bgh);
   sequencer_button_a = std::make_shared<PanelButton>(
-      96, 16, 80, 18, QStringLiteral("EDIT"),
+      pictures_, 96, 16, 80, 18, QStringLiteral("EDIT"),
       group_layer == 0 ? carvelle::Command::kShowSequencerA : carvelle::Command::kShowSequencerB);
   // Drawn only on a shown panel; the first refresh draws it with the length.
   if (bgh) sequencer_button_a->DrawButton(*bgh, panel_shown);

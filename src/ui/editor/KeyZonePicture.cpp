@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 
 namespace {
 
@@ -20,11 +20,13 @@ int KeyX(int key, const int (&edges)[12]) {
 
 }  // namespace
 
-KeyZonePicture::KeyZonePicture(int left, int top, int /*width*/, int /*height*/, bool visible)
+KeyZonePicture::KeyZonePicture(carvelle::PictureBook& pictures, int left, int top, int /*width*/,
+                               int /*height*/, bool visible)
     : top_px(top),
       left_px(left),
       shown(visible),
-      frame_image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
+      frame_image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied),
+      pictures_(pictures) {
   frame_image.fill(Qt::transparent);
 }
 
@@ -38,11 +40,11 @@ QImage KeyZonePicture::MakeZones() const {
   QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
-  p.drawImage(0, 0, UOct127Drk());
+  p.drawImage(0, 0, pictures_.UOct127Drk());
   int lx = 0;
   int rx = 0;
   if (LitColumns(zone_left_key, zone_right_key, &lx, &rx)) {
-    p.drawImage(QPoint(lx, 0), UOct127(), QRect(lx, 0, rx - lx, kHeight));
+    p.drawImage(QPoint(lx, 0), pictures_.UOct127(), QRect(lx, 0, rx - lx, kHeight));
   }
   return image;
 }

@@ -4,6 +4,10 @@
 
 class QPainter;
 
+namespace carvelle {
+class PictureBook;
+}
+
 // The key-zone picture of the display panel: a dark keyboard of 253 x 18
 // pixels with the keys of a range lit (the keys below the split point).
 // A plain object of its host panel: it draws into the painter the host
@@ -15,8 +19,10 @@ class KeyZonePicture {
   // One octave is 25 pixels, C first.
   static constexpr int kOctaveWidth = 25;
 
-  // The size is 253 x 18 whatever `width` and `height` say.
-  KeyZonePicture(int left, int top, int width, int height, bool visible);
+  // The size is 253 x 18 whatever `width` and `height` say. The keyboards
+  // are drawn from `pictures`, which must outlive the picture.
+  KeyZonePicture(carvelle::PictureBook& pictures, int left, int top, int width, int height,
+                 bool visible);
 
   // The lit columns for keys keyL up to (not including) keyR: *lx .. *rx - 1
   // of the picture. False when nothing is lit (keyR below keyL, or a range
@@ -49,4 +55,6 @@ class KeyZonePicture {
 
  private:
   void Draw(QPainter& g, double scale) const;
+
+  carvelle::PictureBook& pictures_;
 };

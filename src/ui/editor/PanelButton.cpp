@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
@@ -14,21 +15,22 @@ constexpr int kPressedBrightness = -30;
 
 }  // namespace
 
-PanelButton::PanelButton(int left, int top, int width, int height, const QString& caption,
-                         carvelle::Command command)
+PanelButton::PanelButton(carvelle::PictureBook& pictures, int left, int top, int width, int height,
+                         const QString& caption, carvelle::Command command)
     : left_px(left),
       top_px(top),
       height_px(height),
       width_px(width),
       command(command),
-      caption_text(caption) {}
+      caption_text(caption),
+      pictures_(pictures) {}
 
 QImage PanelButton::Picture() const {
   QImage skin = carvelle::BlankPicture(width_px, height_px);
   {
     QPainter p(&skin);
-    p.drawImage(0, 0, ButtDjL());
-    p.drawImage(width_px - kRightEdgeWidth, 0, ButtDjR());
+    p.drawImage(0, 0, pictures_.ButtDjL());
+    p.drawImage(width_px - kRightEdgeWidth, 0, pictures_.ButtDjR());
   }
   if (button_down) skin = carvelle::ChangeBrightnessAbsolute(skin, kPressedBrightness);
   // The skin's rounded corners show the controls' ground, so the picture

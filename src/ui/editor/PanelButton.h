@@ -7,6 +7,10 @@
 
 class QPainter;
 
+namespace carvelle {
+class PictureBook;
+}
+
 // A drawn push button of a group panel with a caption and a command: the
 // "EDIT" button of the sequencer panel and "SEQUENCER A" / "SEQUENCER B" of
 // the layer-B display panel, each showing the sequencer window of a layer.
@@ -14,8 +18,9 @@ class QPainter;
 // release inside it.
 class PanelButton {
  public:
-  PanelButton(int left, int top, int width, int height, const QString& caption,
-               carvelle::Command command);
+  // The skin is drawn from `pictures`, which must outlive the button.
+  PanelButton(carvelle::PictureBook& pictures, int left, int top, int width, int height,
+              const QString& caption, carvelle::Command command);
 
   // The button's picture in its state: the skin, darker while button_down, and
   // the caption centred.
@@ -30,4 +35,7 @@ class PanelButton {
   bool button_down = false;
   carvelle::Command command;
   QString caption_text;
+
+ private:
+  carvelle::PictureBook& pictures_;
 };

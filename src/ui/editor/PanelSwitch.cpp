@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "midi/MidiConnection.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
@@ -15,9 +16,9 @@ constexpr int kCaptionBaseline = 14;
 
 }  // namespace
 
-PanelSwitch::PanelSwitch(int left, int top, int width, int height, int kind, int param,
-                                       const QString& caption, int min_value, int max_value, int nrpn_number,
-                                       bool visible)
+PanelSwitch::PanelSwitch(carvelle::PictureBook& pictures, int left, int top, int width, int height,
+                         int kind, int param, const QString& caption, int min_value, int max_value,
+                         int nrpn_number, bool visible)
     : width_px(width),
       height_px(height),
       top_px(top),
@@ -28,7 +29,8 @@ PanelSwitch::PanelSwitch(int left, int top, int width, int height, int kind, int
       max(max_value),
       control_type(kind),
       nrpn(nrpn_number),
-      value_text_kind(param) {
+      value_text_kind(param),
+      pictures_(pictures) {
   SetCaption(caption);
 }
 
@@ -48,8 +50,8 @@ void PanelSwitch::SetCaption(const QString& text) {
 }
 
 void PanelSwitch::DrawLed() {
-  const QImage* led = current_value == 0   ? &LedPxRect0()
-                      : current_value == 1 ? &LedPxRect1()
+  const QImage* led = current_value == 0   ? &pictures_.LedPxRect0()
+                      : current_value == 1 ? &pictures_.LedPxRect1()
                                            : nullptr;
   if (led == nullptr) return;  // keeps the LED last drawn
   QPainter p(&image);

@@ -7,6 +7,10 @@
 
 class QPainter;
 
+namespace carvelle {
+class PictureBook;
+}
+
 // A drawn switch of a group panel: a rectangular LED (35 x 22) with its
 // caption to the right, bound to an NRPN number ("Edit Layer B" on the
 // display panel, the sequencer's on/off switch). A plain object of its host
@@ -15,8 +19,9 @@ class PanelSwitch {
  public:
   static constexpr int kLedSwitch = 1;  // the only kind that draws
 
-  PanelSwitch(int left, int top, int width, int height, int kind, int param, const QString& caption,
-                     int min, int max, int nrpn, bool visible);
+  // The LED is drawn from `pictures`, which must outlive the switch.
+  PanelSwitch(carvelle::PictureBook& pictures, int left, int top, int width, int height, int kind,
+              int param, const QString& caption, int min, int max, int nrpn, bool visible);
 
   // Redraws the picture's ground and, for an LED switch, the caption at
   // (42, 14).
@@ -43,4 +48,7 @@ class PanelSwitch {
   int control_type = 0;
   int nrpn = -1;
   int value_text_kind = 0;
+
+ private:
+  carvelle::PictureBook& pictures_;
 };

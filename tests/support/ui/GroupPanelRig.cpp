@@ -32,10 +32,10 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
     int top = layer * 372;
     for (int kind : kinds) {
       auto* panel = new GroupPanel(
-          carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentSession().parameters(),
-          carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().sequencer(),
-          carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().edit_buffer(),
-          &host, kind);
+          carvelle_test::CurrentPictures(), carvelle_test::CurrentControls().drawn(),
+          carvelle_test::CurrentSession().parameters(), carvelle_test::SessionIo().preferences,
+          carvelle_test::CurrentSession().sequencer(), carvelle_test::CurrentSession().samples(),
+          carvelle_test::CurrentSession().edit_buffer(), &host, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);

@@ -21,7 +21,7 @@
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
 #include "support/RecordingViews.h"
@@ -48,9 +48,9 @@ class PanelEditor {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<GroupPanel>(
-            carvelle_test::CurrentControls().drawn(), carvelle_test::CurrentSession().parameters(),
-            carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().sequencer(),
-            carvelle_test::CurrentSession().samples(),
+            carvelle_test::CurrentPictures(), carvelle_test::CurrentControls().drawn(),
+            carvelle_test::CurrentSession().parameters(), carvelle_test::SessionIo().preferences,
+            carvelle_test::CurrentSession().sequencer(), carvelle_test::CurrentSession().samples(),
             carvelle_test::CurrentSession().edit_buffer(), parent, kind);
         panel->group_type = kind;
         panel->SetSize();
@@ -91,7 +91,7 @@ class GroupPanels : public ::testing::Test {
   void SetUp() override {
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
-    if (carvelle::Pictures::KnobFilm().isNull()) {
+    if (carvelle_test::CurrentPictures().KnobFilm().isNull()) {
       ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
     }
   }

@@ -7,7 +7,7 @@
 #include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "services/CurrentSamples.h"
 #include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
@@ -154,7 +154,8 @@ TEST(LfoPanels, ClockSyncSwapsTheRateControlOverCleanGround) {
   for (int x : {90, 139, 140, 181}) {
     SCOPED_TRACE(x);
     const int tx = x < 140 ? x - 90 : x - 140;
-    EXPECT_EQ(Pixel(lfo1, x, 75), ImgGroupPx().pixel(tx, 13) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(lfo1, x, 75),
+              carvelle_test::CurrentPictures().ImgGroupPx().pixel(tx, 13) & 0xFFFFFF);
   }
   Shot(lfo1, "lfo1_sync_A");
   QTest::mouseClick(&lfo1, Qt::LeftButton, {},
@@ -227,7 +228,7 @@ TEST(SequencerPanel, LayerBSwitchRunsTheOneSequencerAndStopsBothArpeggiators) {
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), (std::pair<int, int>{4188, 1}));
   EXPECT_EQ(Pixel(rig.panel(0, 17), sw.left_px + 17, sw.top_px + 11),
-            LedPxRect1().pixel(17, 11) & 0xFFFFFF);
+            carvelle_test::CurrentPictures().LedPxRect1().pixel(17, 11) & 0xFFFFFF);
   // Clicking layer A's switch turns the one sequencer off.
   QTest::mouseClick(&rig.panel(0, 17), Qt::LeftButton, {}, QPoint(sw.left_px + 5, sw.top_px + 5));
   EXPECT_EQ(b.poly_switch->current_value, 0);
@@ -318,8 +319,10 @@ TEST(InstrumentPanels, LoopOffErasesLoopModeAndCenterAndKeepsTheBytes) {
     SCOPED_TRACE(n);
     const ParameterWidget& c = Control(n);
     EXPECT_FALSE(c.visible);
-    EXPECT_EQ(Pixel(panel, c.left_px + 10, c.top_px + 20), ImgGroupPx().pixel(10, 20) & 0xFFFFFF);
-    EXPECT_EQ(Pixel(panel, c.left_px + 60, c.top_px + 30), ImgGroupPx().pixel(10, 30) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(panel, c.left_px + 10, c.top_px + 20),
+              carvelle_test::CurrentPictures().ImgGroupPx().pixel(10, 20) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(panel, c.left_px + 60, c.top_px + 30),
+              carvelle_test::CurrentPictures().ImgGroupPx().pixel(10, 30) & 0xFFFFFF);
   }
   EXPECT_EQ(Byte(6), 3);
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().LmGet(15), 400);
@@ -514,9 +517,10 @@ TEST(DisplayPanels, ShowProgramLayerNameAndSplitZone) {
   a.ZoneSSetValue(0, 60);
   EXPECT_EQ(a.oled->sound_name, "Warm Pad");
   EXPECT_EQ(b.oled->sound_name, "Layer Bee");
-  const QImage light = UOct127();
+  const QImage light = carvelle_test::CurrentPictures().UOct127();
   EXPECT_EQ(Pixel(a, 16 + 100, 244 + 2), light.pixel(100, 2) & 0xFFFFFF);
-  EXPECT_EQ(Pixel(a, 16 + 130, 244 + 2), UOct127Drk().pixel(130, 2) & 0xFFFFFF);
+  EXPECT_EQ(Pixel(a, 16 + 130, 244 + 2),
+            carvelle_test::CurrentPictures().UOct127Drk().pixel(130, 2) & 0xFFFFFF);
   Shot(a, "display_A");
   Shot(b, "display_B");
 }

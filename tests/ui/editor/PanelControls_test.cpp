@@ -3,9 +3,10 @@
 #include <QPainter>
 
 #include "model/Command.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/editor/KeyZonePicture.h"
 #include "ui/editor/PanelButton.h"
 #include "ui/editor/PanelSwitch.h"
@@ -33,12 +34,13 @@ TEST(KeyZonePicture, LitColumnsFollowTheKeyTables) {
 // The composed picture takes the lit columns from the light keyboard and
 // everything else from the dark one.
 TEST(KeyZonePicture, PictureCopiesOnlyTheLitColumnsFromTheLightKeyboard) {
-  KeyZonePicture zone(16, 244, 253, 28, true);
+  carvelle::PictureBook& pictures = carvelle_test::CurrentPictures();
+  KeyZonePicture zone(pictures, 16, 244, 253, 28, true);
   zone.zone_left_key = 12;
   zone.zone_right_key = 24;
   const QImage picture = zone.MakeZones().convertToFormat(QImage::Format_ARGB32);
-  const QImage light = UOct127().convertToFormat(QImage::Format_ARGB32);
-  const QImage dark = UOct127Drk().convertToFormat(QImage::Format_ARGB32);
+  const QImage light = pictures.UOct127().convertToFormat(QImage::Format_ARGB32);
+  const QImage dark = pictures.UOct127Drk().convertToFormat(QImage::Format_ARGB32);
   for (int x : {0, 24, 25, 49, 50, 252}) {
     SCOPED_TRACE(x);
     const bool lit = x >= 25 && x < 50;
@@ -48,9 +50,11 @@ TEST(KeyZonePicture, PictureCopiesOnlyTheLitColumnsFromTheLightKeyboard) {
 }
 
 TEST(PanelControls, HitTestsExcludeEdgesButTheButtonIncludesThem) {
-  KeyZonePicture zone(16, 244, 253, 28, true);
-  PanelSwitch led(34, 210, 110, 22, 1, 0, "Edit Layer B", 0, 1, 4190, true);
-  PanelButton button(100, 160, 100, 18, "SEQUENCER A", carvelle::Command::kShowSequencerA);
+  carvelle::PictureBook& pictures = carvelle_test::CurrentPictures();
+  KeyZonePicture zone(pictures, 16, 244, 253, 28, true);
+  PanelSwitch led(pictures, 34, 210, 110, 22, 1, 0, "Edit Layer B", 0, 1, 4190, true);
+  PanelButton button(pictures, 100, 160, 100, 18, "SEQUENCER A",
+                     carvelle::Command::kShowSequencerA);
   struct Case {
     const char* name;
     int x, y;
@@ -74,8 +78,9 @@ TEST(PanelControls, HitTestsExcludeEdgesButTheButtonIncludesThem) {
 }
 
 TEST(PanelSwitch, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
+  carvelle::PictureBook& pictures = carvelle_test::CurrentPictures();
   carvelle_test::EditBufferRig rig;
-  PanelSwitch led(34, 210, 110, 22, 1, 0, "Edit Layer B", 0, 1, 4190, true);
+  PanelSwitch led(pictures, 34, 210, 110, 22, 1, 0, "Edit Layer B", 0, 1, 4190, true);
   QImage panel(280, 344, QImage::Format_ARGB32_Premultiplied);
   panel.fill(Qt::black);
   QPainter g(&panel);
@@ -87,24 +92,25 @@ TEST(PanelSwitch, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
   EXPECT_NE(led.image.pixel(17, 11), lit);
   led.setValue(g, 7, &carvelle_test::SessionMidi());  // no LED for 7: the off LED stays
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4190, 7}}));
-  EXPECT_EQ(led.image.pixel(17, 11), LedPxRect0().pixel(17, 11));
+  EXPECT_EQ(led.image.pixel(17, 11), pictures.LedPxRect0().pixel(17, 11));
   g.end();
   EXPECT_EQ(panel.pixel(34 + 17, 210 + 11), led.image.pixel(17, 11));
 
-  PanelSwitch silent(40, 14, 28, 20, 1, 0, "", 0, 1, -1, true);
+  PanelSwitch silent(pictures, 40, 14, 28, 20, 1, 0, "", 0, 1, -1, true);
   silent.SetValue(1, &carvelle_test::SessionMidi());
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
 
 // The panel raises the button's command on a release (DisplayPanels tests).
 TEST(PanelButton, KeepsItsCommandAndPressedLooksDarker) {
+  carvelle::PictureBook& pictures = carvelle_test::CurrentPictures();
   using carvelle::Command;
-  EXPECT_EQ(PanelButton(0, 0, 80, 18, "A", Command::kShowSequencerA).command,
+  EXPECT_EQ(PanelButton(pictures, 0, 0, 80, 18, "A", Command::kShowSequencerA).command,
             Command::kShowSequencerA);
-  EXPECT_EQ(PanelButton(0, 0, 80, 18, "B", Command::kShowSequencerB).command,
+  EXPECT_EQ(PanelButton(pictures, 0, 0, 80, 18, "B", Command::kShowSequencerB).command,
             Command::kShowSequencerB);
 
-  PanelButton button(96, 16, 80, 18, "EDIT", Command::kShowSequencerA);
+  PanelButton button(pictures, 96, 16, 80, 18, "EDIT", Command::kShowSequencerA);
   EXPECT_FALSE(button.isMe(95, 16));
   EXPECT_FALSE(button.button_down);
   const QImage up = button.Picture();
