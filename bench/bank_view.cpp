@@ -44,8 +44,8 @@ struct View {
     edit_buffer.program().InitializeFrom(BasicProgramA(io.resource_files));
     exchange.UseBanks(banks);
     holder = std::make_unique<StoredBankLists>(
-        io.resource_files, stored_files, carvelle_bench::StoreMidi(), output, edit_buffer, loader,
-        bank_signals, samples, library, exchange, questions, commands);
+        pictures, io.resource_files, stored_files, carvelle_bench::StoreMidi(), output, edit_buffer,
+        loader, bank_signals, samples, library, exchange, questions, commands);
     holder->resize(3000, 416);
     holder->show();
   }

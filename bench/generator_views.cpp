@@ -48,7 +48,7 @@ void BmMorphSliderStep(benchmark::State& state) {
   carvelle::PictureBook pictures;
   carvelle::ParameterControls controls(pictures);  // its pad is not dragged
   carvelle::KeptWindows windows(pictures);         // nor is a window opened
-  MorpherPanel morpher(controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
+  MorpherPanel morpher(pictures, controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
                        carvelle_bench::StoreEditBuffer(), carvelle_bench::StoreMidi(),
                        carvelle_bench::StoreEditBufferRequests(), library, exchange, questions,
                        commands, windows);
@@ -72,7 +72,7 @@ void BmTopOffspringAppends(benchmark::State& state) {
   carvelle::KeptWindows windows(pictures);  // nor is a window opened
   const auto offspring = std::make_unique<EditorMemory::Offspring>();
   carvelle::ParameterControls controls(pictures);  // its pad is not dragged
-  OffspringLists panel(controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
+  OffspringLists panel(pictures, controls.drawn(), carvelle_bench::StoreEditBuffer().parameters(),
                        carvelle_bench::StoreEditBuffer(), carvelle_bench::StoreMidi(),
                        carvelle_bench::StoreEditBufferRequests(), library, exchange, *offspring,
                        questions, commands, windows);

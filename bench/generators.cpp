@@ -8,6 +8,7 @@
 
 #include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
+#include "pictures/PictureBook.h"
 #include "services/GeneratorEngine.h"
 #include "services/Morphing.h"
 #include "support/StoreMidi.h"
@@ -49,7 +50,8 @@ BENCHMARK(BmBreed128Children)->Arg(GeneratorEngine::kModeMix)->Arg(GeneratorEngi
 void BmMorphSeriesWithGraph(benchmark::State& state) {
   GeneratorEngine generator(carvelle_bench::StoreEditBuffer().parameters());
   Parents(generator);
-  carvelle::MorphGraph graph(0, 0, 607, 130);
+  carvelle::PictureBook pictures;
+  carvelle::MorphGraph graph(pictures, 0, 0, 607, 130);
   QImage back(607, 130, QImage::Format_ARGB32);
   for (auto _ : state) {
     generator.MorphFunction();

@@ -22,8 +22,8 @@ static void BmPadDragFourAxes(benchmark::State& state) {
   carvelle::ParameterControls controls(pictures);
   controls.Follow(session.session().edit_buffer());
   ProgramParameters::BuildParameterTable(session.session().edit_buffer());
-  PadControl pad(controls.drawn(), session.session().parameters(), session.session().edit_buffer(),
-                 session.session().questions(), nullptr);
+  PadControl pad(pictures, controls.drawn(), session.session().parameters(),
+                 session.session().edit_buffer(), session.session().questions(), nullptr);
   pad.SetPreset(3);
   int x = 0;
   int step = 1;

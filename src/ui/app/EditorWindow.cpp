@@ -171,11 +171,11 @@ EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterContro
   edp_b_->SetFrame(dspl_, wood_l_);
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
-  prbk_ = new BankListsPanel(session_.io().resource_files, session_.stored_files(), session_.midi(),
-                             session_.output(), session_.edit_buffer(), session_.bank_loader(),
-                             session_.bank_signals(), session_.samples(), session_.list_views(),
-                             session_.library(), session_.exchange(), session_.questions(),
-                             session_.commands(), windows_, area_);
+  prbk_ = new BankListsPanel(
+      controls_.pictures(), session_.io().resource_files, session_.stored_files(), session_.midi(),
+      session_.output(), session_.edit_buffer(), session_.bank_loader(), session_.bank_signals(),
+      session_.samples(), session_.list_views(), session_.library(), session_.exchange(),
+      session_.questions(), session_.commands(), windows_, area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
@@ -474,10 +474,10 @@ MorpherPanel* EditorWindow::Morpher() {
   if (morpher_ == nullptr) {
     // Hidden, away from the editor area, until the view switch places it;
     // its pad shows the pads' layer sync as it is now.
-    morpher_ = new MorpherPanel(controls_.drawn(), session_.parameters(), session_.edit_buffer(),
-                                session_.midi(), session_.edit_buffer_requests(),
-                                session_.library(), session_.exchange(), session_.questions(),
-                                session_.commands(), windows_, area_);
+    morpher_ = new MorpherPanel(
+        controls_.pictures(), controls_.drawn(), session_.parameters(), session_.edit_buffer(),
+        session_.midi(), session_.edit_buffer_requests(), session_.library(), session_.exchange(),
+        session_.questions(), session_.commands(), windows_, area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
     morpher_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -487,10 +487,10 @@ MorpherPanel* EditorWindow::Morpher() {
 
 OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
-    snd_mut_ = new OffspringLists(controls_.drawn(), session_.parameters(), session_.edit_buffer(),
-                                  session_.midi(), session_.edit_buffer_requests(),
-                                  session_.library(), session_.exchange(), session_.offspring(),
-                                  session_.questions(), session_.commands(), windows_, area_);
+    snd_mut_ = new OffspringLists(
+        controls_.pictures(), controls_.drawn(), session_.parameters(), session_.edit_buffer(),
+        session_.midi(), session_.edit_buffer_requests(), session_.library(), session_.exchange(),
+        session_.offspring(), session_.questions(), session_.commands(), windows_, area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);

@@ -54,18 +54,20 @@ CommandButton* Button(QWidget* parent, const char* caption, int left, int width)
 }  // namespace
 
 BankListsPanel::BankListsPanel(
-    carvelle::ResourceFiles::Files& files, FileLoading::StoredFiles& stored_files,
-    carvelle::MidiState& midi, carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
-    carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-    CurrentSamples::SampleList& samples, ProgramListViews::ListState& list_views,
-    const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-    carvelle::Questions& questions, carvelle::Commands& commands, carvelle::KeptWindows& windows,
-    QWidget* parent)
+    carvelle::PictureBook& pictures, carvelle::ResourceFiles::Files& files,
+    FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi, carvelle::MidiOutput& output,
+    carvelle::EditBuffer& edit, carvelle::BankLoaderSignals& loader,
+    carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
+    ProgramListViews::ListState& list_views, const ProgramLibrary& library,
+    ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
+    carvelle::Commands& commands, carvelle::KeptWindows& windows, QWidget* parent)
     : QWidget(parent),
-      categories_(new CategoryView(library, exchange, midi.selection, bank_lists, questions, output,
-                                   edit, commands, this)),
-      holder_(new StoredBankLists(files, stored_files, midi, output, edit, loader, bank_lists,
-                                  samples, library, exchange, questions, commands, this)),
+      pictures_(pictures),
+      categories_(new CategoryView(pictures_, library, exchange, midi.selection, bank_lists,
+                                   questions, output, edit, commands, this)),
+      holder_(new StoredBankLists(pictures_, files, stored_files, midi, output, edit, loader,
+                                  bank_lists, samples, library, exchange, questions, commands,
+                                  this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
       factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),

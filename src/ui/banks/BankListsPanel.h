@@ -15,6 +15,7 @@ class BankListSignals;
 class Commands;
 class BankLoaderSignals;
 class KeptWindows;
+class PictureBook;
 class Questions;
 class MidiOutput;
 }
@@ -65,15 +66,16 @@ class BankListsPanel : public QWidget {
   // view menu announce what they change on `bank_lists`, and the lists ask
   // and tell through `questions`; its lists' double clicks, slot menus and
   // buttons send their commands on `commands`; its search window is kept in
-  // `windows`. All must outlive it as well.
-  BankListsPanel(carvelle::ResourceFiles::Files& files, FileLoading::StoredFiles& stored_files,
-                 carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                 carvelle::EditBuffer& edit, carvelle::BankLoaderSignals& loader,
-                 carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
-                 ProgramListViews::ListState& list_views, const ProgramLibrary& library,
-                 ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
-                 carvelle::Commands& commands, carvelle::KeptWindows& windows,
-                 QWidget* parent = nullptr);
+  // `windows`; it and its lists paint from `pictures`. All must outlive it
+  // as well.
+  BankListsPanel(carvelle::PictureBook& pictures, carvelle::ResourceFiles::Files& files,
+                 FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
+                 carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+                 carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+                 CurrentSamples::SampleList& samples, ProgramListViews::ListState& list_views,
+                 const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                 carvelle::Questions& questions, carvelle::Commands& commands,
+                 carvelle::KeptWindows& windows, QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }
@@ -127,6 +129,7 @@ class BankListsPanel : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  carvelle::PictureBook& pictures_;
   CategoryView* categories_;
   StoredBankLists* holder_;
   CommandButton* category_button_;

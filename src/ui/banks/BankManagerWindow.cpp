@@ -162,7 +162,7 @@ BankManagerWindow* BankManagerWindow::Get(carvelle::KeptWindows& windows) {
 BankManagerWindow* BankManagerWindow::Access(carvelle::KeptWindows& windows,
                                              carvelle::Session& session) {
   return &windows.Get<BankManagerWindow>(
-      [&windows, &session] { return new BankManagerWindow(windows, session); },
+      [&windows, &session] { return new BankManagerWindow(windows.pictures(), windows, session); },
       [](BankManagerWindow& window) { window.show(); });
 }
 
@@ -177,8 +177,10 @@ void BankManagerWindow::Destroy(carvelle::KeptWindows& windows) {
   windows.Destroy<BankManagerWindow>();
 }
 
-BankManagerWindow::BankManagerWindow(carvelle::KeptWindows& windows, carvelle::Session& session)
+BankManagerWindow::BankManagerWindow(carvelle::PictureBook& pictures,
+                                     carvelle::KeptWindows& windows, carvelle::Session& session)
     : QMainWindow(nullptr),
+      pictures_(pictures),
       windows_(windows),
       session_(session),
       body_(new BodyWidget(this)),

@@ -21,6 +21,7 @@ class QLineEdit;
 namespace carvelle {
 class KeptWindows;
 class ManagerListsLink;
+class PictureBook;
 class Session;
 }
 
@@ -148,7 +149,9 @@ class BankManagerWindow : public QMainWindow {
  private:
   class BodyWidget;
 
-  BankManagerWindow(carvelle::KeptWindows& windows, carvelle::Session& session);
+  // Its controls paint from `pictures`.
+  BankManagerWindow(carvelle::PictureBook& pictures, carvelle::KeptWindows& windows,
+                    carvelle::Session& session);
 
   // Builders, in creation order: the tab order follows them.
   void CreateControls();
@@ -180,6 +183,7 @@ class BankManagerWindow : public QMainWindow {
   void FileReplaceFactoryF1F4banks();
   void SetMenuText(const char* name, const QString& text);
 
+  carvelle::PictureBook& pictures_;
   // Keeps it and the windows it opens (the program search, the OS update).
   carvelle::KeptWindows& windows_;
   carvelle::Session& session_;

@@ -46,12 +46,14 @@ const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Spli
 
 }  // namespace
 
-CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+CategoryView::CategoryView(carvelle::PictureBook& pictures, const ProgramLibrary& library,
+                           ProgramExchange::SlotExchange& exchange,
                            carvelle::ProgramSelection& selection,
                            carvelle::BankListSignals& bank_lists, carvelle::Questions& questions,
                            carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
                            carvelle::Commands& commands, QWidget* parent)
     : QWidget(parent),
+      pictures_(pictures),
       library_(library),
       exchange_(exchange),
       selection_(selection),

@@ -19,6 +19,7 @@ class SimpleLabel;
 namespace carvelle {
 class BankListSignals;
 class Commands;
+class PictureBook;
 class Questions;
 class MidiOutput;
 struct ProgramSelection;
@@ -34,7 +35,8 @@ struct ProgramSelection;
 // category buttons take their names from `library`, whose clipboard the
 // list's menu pastes from; the list names and runs exchanges through
 // `exchange`, whose stored banks it lists. A chosen row becomes the current program of `selection`
-// (the MIDI state's); what it changes is announced on `bank_lists`. All four must outlive it.
+// (the MIDI state's); what it changes is announced on `bank_lists`. All four must outlive it,
+// as must `pictures`, the book its list and buttons paint from.
 class CategoryView : public QWidget {
   Q_OBJECT
 
@@ -43,10 +45,11 @@ class CategoryView : public QWidget {
   static constexpr int kCategoryButtons = 30;
   static constexpr int kStyleButtons = 3;
 
-  CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-               carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-               carvelle::Questions& questions, carvelle::MidiOutput& output,
-               carvelle::EditBuffer& edit, carvelle::Commands& commands, QWidget* parent = nullptr);
+  CategoryView(carvelle::PictureBook& pictures, const ProgramLibrary& library,
+               ProgramExchange::SlotExchange& exchange, carvelle::ProgramSelection& selection,
+               carvelle::BankListSignals& bank_lists, carvelle::Questions& questions,
+               carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+               carvelle::Commands& commands, QWidget* parent = nullptr);
 
   CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
   CommandButton* CategoryButton(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
@@ -78,6 +81,7 @@ class CategoryView : public QWidget {
   std::array<CommandButton*, kBankButtons> bank_buttons_{};
   std::array<CommandButton*, kCategoryButtons> category_buttons_{};
   std::array<CommandButton*, kStyleButtons> style_buttons_{};
+  carvelle::PictureBook& pictures_;
   const ProgramLibrary& library_;
   ProgramExchange::SlotExchange& exchange_;
   carvelle::ProgramSelection& selection_;

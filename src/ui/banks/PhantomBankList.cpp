@@ -6,7 +6,8 @@
 
 #include "ui/widgets/ControlDrawing.h"
 
-PhantomListBox::PhantomListBox(QWidget* parent) : DisplayListBox(parent) {
+PhantomListBox::PhantomListBox(carvelle::PictureBook& pictures, QWidget* parent)
+    : DisplayListBox(parent), pictures_(pictures) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   horizontalHeader()->hide();
   connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
@@ -96,7 +97,8 @@ QString PhantomListBox::CellText(int row, int column) const {
   return cell != nullptr ? cell->text() : QString();
 }
 
-PhantomBankList::PhantomBankList(QWidget* parent) : PhantomListBox(parent) {
+PhantomBankList::PhantomBankList(carvelle::PictureBook& pictures, QWidget* parent)
+    : PhantomListBox(pictures, parent) {
   QPalette colours = palette();
   colours.setColor(QPalette::Highlight, carvelle::Rgb(0x0080C0));
   setPalette(colours);

@@ -5,14 +5,19 @@
 #include "services/PhantomRows.h"
 #include "ui/widgets/DisplayListBox.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 // A list box that shows what the phantom store lists (a
 // carvelle::PhantomListing) over DisplayListBox. Rows and selections set
-// by code raise no change signal.
+// by code raise no change signal. It paints from `pictures`, which outlives
+// it.
 class PhantomListBox : public DisplayListBox {
   Q_OBJECT
 
  public:
-  explicit PhantomListBox(QWidget* parent = nullptr);
+  explicit PhantomListBox(carvelle::PictureBook& pictures, QWidget* parent = nullptr);
 
   void ClearRows();
   void AddRow(const QStringList& cells);
@@ -42,6 +47,7 @@ class PhantomListBox : public DisplayListBox {
   void Change();
 
  protected:
+  carvelle::PictureBook& pictures_;
   bool filling_ = false;
 };
 
@@ -52,7 +58,7 @@ class PhantomBankList : public PhantomListBox {
   Q_OBJECT
 
  public:
-  explicit PhantomBankList(QWidget* parent = nullptr);
+  explicit PhantomBankList(carvelle::PictureBook& pictures, QWidget* parent = nullptr);
 
   // The row whose name is being edited.
   int last_row = 0;

@@ -42,14 +42,16 @@ bool DarkAppearance() {
 
 }  // namespace
 
-PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi, PhantomRows& store,
-                                     carvelle::EditBufferRequests& requests, QWidget* parent)
+PhantomBanksPanel::PhantomBanksPanel(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+                                     PhantomRows& store, carvelle::EditBufferRequests& requests,
+                                     QWidget* parent)
     : QWidget(parent),
+      pictures_(pictures),
       store_(store),
-      program_list_(new PhantomProgramList(midi, store, requests, this)),
-      bank_list_(new PhantomBankList(this)),
+      program_list_(new PhantomProgramList(pictures_, midi, store, requests, this)),
+      bank_list_(new PhantomBankList(pictures_, this)),
       status_label_(new QLabel(QStringLiteral("-"), this)),
-      factory_bank_list_(new PhantomBankList(this)),
+      factory_bank_list_(new PhantomBankList(pictures_, this)),
       phantom_banks_button_(new CommandButton(this)),
       factory_button_(new CommandButton(this)),
       edit_button_(new CommandButton(this)),

@@ -14,6 +14,7 @@ class QLabel;
 
 namespace carvelle {
 class EditBufferRequests;
+class PictureBook;
 }  // namespace carvelle
 
 // The phantom banks panel: a bank list above a program list of 128 rows,
@@ -29,8 +30,9 @@ class PhantomBanksPanel : public QWidget {
   // The program list's send button silences the computer keyboard's notes
   // through `midi`; the lists show what `store` lists, which outlives the
   // panel; the program list's menu asks for the edit buffer through
-  // `requests`.
-  PhantomBanksPanel(carvelle::MidiState& midi, PhantomRows& store,
+  // `requests`; its lists and buttons paint from `pictures`, which outlives
+  // it.
+  PhantomBanksPanel(carvelle::PictureBook& pictures, carvelle::MidiState& midi, PhantomRows& store,
                     carvelle::EditBufferRequests& requests, QWidget* parent = nullptr);
   ~PhantomBanksPanel() override;
 
@@ -77,6 +79,7 @@ class PhantomBanksPanel : public QWidget {
   // True while the store's lists are this panel's.
   bool Bound() const;
 
+  carvelle::PictureBook& pictures_;
   PhantomRows& store_;
   QTimer status_timer_;
   int binding_ = 0;  // from PhantomRows::BindLists

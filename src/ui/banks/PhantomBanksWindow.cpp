@@ -42,8 +42,9 @@ PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::KeptWindows& windows,
                                                carvelle::TransmitSession& transmit,
                                                const QuitSequence::Steps& quit) {
   return &windows.Get<PhantomBanksWindow>(
-      [&midi, &store, &requests, &chooser, &staging, &transmit, &quit] {
-        return new PhantomBanksWindow(midi, store, requests, chooser, staging, transmit, quit);
+      [&windows, &midi, &store, &requests, &chooser, &staging, &transmit, &quit] {
+        return new PhantomBanksWindow(windows.pictures(), midi, store, requests, chooser, staging,
+                                      transmit, quit);
       },
       // Centred when made: left to the window manager, it may open partly
       // below the screen's edge.
@@ -71,8 +72,8 @@ void PhantomBanksWindow::Destroy(carvelle::KeptWindows& windows) {
   windows.Destroy<PhantomBanksWindow>();
 }
 
-PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
-                                       carvelle::EditBufferRequests& requests,
+PhantomBanksWindow::PhantomBanksWindow(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+                                       PhantomRows& store, carvelle::EditBufferRequests& requests,
                                        FileChooser::Chooser& chooser,
                                        TransferStaging::StagingBanks& staging,
                                        carvelle::TransmitSession& transmit,
@@ -93,7 +94,7 @@ PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& s
                  ~Qt::WindowMaximizeButtonHint & ~Qt::WindowFullscreenButtonHint);
   auto* content = new QWidget(this);
   setCentralWidget(content);
-  pcon_ = new PhantomBanksPanel(midi, store, requests, content);
+  pcon_ = new PhantomBanksPanel(pictures, midi, store, requests, content);
   pcon_->setGeometry(0, 0, kWidth, 476);
   resize(kWidth, kHeight + menu_->sizeHint().height());
   setMinimumSize(kWidth, kMinHeight);

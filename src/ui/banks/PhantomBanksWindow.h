@@ -9,6 +9,7 @@
 namespace carvelle {
 class EditBufferRequests;
 class KeptWindows;
+class PictureBook;
 class TransmitSession;
 }  // namespace carvelle
 namespace QuitSequence {
@@ -82,7 +83,8 @@ class PhantomBanksWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
+  // The panel paints from `pictures`.
+  PhantomBanksWindow(carvelle::PictureBook& pictures, carvelle::MidiState& midi, PhantomRows& store,
                      carvelle::EditBufferRequests& requests, FileChooser::Chooser& chooser,
                      TransferStaging::StagingBanks& staging, carvelle::TransmitSession& transmit,
                      const QuitSequence::Steps& quit);

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 
 #include "model/EditBuffer.h"
+#include "pictures/PictureBook.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/PhantomRows.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -24,11 +25,11 @@ constexpr int kCategoryColumn = 2;
 constexpr QRgb kHighlight = 0x0093D9;
 
 // Row colours, the highlight of the selected rows' number and name, the
-// column colours of the text and the send mark.
+// column colours of the text and the send mark, the mark from `pictures`.
 class ProgramCellPainter : public QStyledItemDelegate {
  public:
-  explicit ProgramCellPainter(PhantomProgramList* list)
-      : QStyledItemDelegate(list), list_(list) {}
+  ProgramCellPainter(carvelle::PictureBook& pictures, PhantomProgramList* list)
+      : QStyledItemDelegate(list), pictures_(pictures), list_(list) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
@@ -40,7 +41,7 @@ class ProgramCellPainter : public QStyledItemDelegate {
         option.rect,
         carvelle::Rgb(highlighted ? kHighlight : (row % 2 == 0 ? 0x353535 : 0x242424)));
     if (column == kSendColumn) {
-      const QImage& mark = carvelle::ControlPicture("SendPh_up");
+      const QImage& mark = pictures_.SendPhUp();
       painter->drawImage(option.rect.topLeft() + QPoint(4, 4), mark);
       return;
     }
@@ -61,15 +62,17 @@ class ProgramCellPainter : public QStyledItemDelegate {
   }
 
  private:
+  carvelle::PictureBook& pictures_;
   PhantomProgramList* list_;
 };
 
 }  // namespace
 
-PhantomProgramList::PhantomProgramList(carvelle::MidiState& midi, PhantomRows& store,
-                                       carvelle::EditBufferRequests& requests, QWidget* parent)
-    : PhantomListBox(parent), midi_(midi), store_(store), requests_(requests) {
-  setItemDelegate(new ProgramCellPainter(this));
+PhantomProgramList::PhantomProgramList(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+                                       PhantomRows& store, carvelle::EditBufferRequests& requests,
+                                       QWidget* parent)
+    : PhantomListBox(pictures, parent), midi_(midi), store_(store), requests_(requests) {
+  setItemDelegate(new ProgramCellPainter(pictures_, this));
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setDragEnabled(true);
   setAcceptDrops(true);

@@ -27,8 +27,8 @@ class PhantomProgramList : public PhantomListBox {
   // Sending a program silences the computer keyboard's notes through `midi`;
   // the programs, their commands and the drops are those of `store`, which
   // outlives the list; the context menu asks for the edit buffer through
-  // `requests`.
-  PhantomProgramList(carvelle::MidiState& midi, PhantomRows& store,
+  // `requests`; it paints from `pictures`, which outlives it.
+  PhantomProgramList(carvelle::PictureBook& pictures, carvelle::MidiState& midi, PhantomRows& store,
                      carvelle::EditBufferRequests& requests, QWidget* parent = nullptr);
 
   // The row whose name was last made editable.

@@ -82,18 +82,19 @@ StagedBanksWindow& StagedBanksWindow::Get(
     TransferStaging::StagingBanks& staging, ProgramLibrary& library,
     carvelle::TransmitSession& transmit, carvelle::Questions& questions,
     carvelle::EditBuffer& edit) {
-  return windows.Get<StagedBanksWindow>(
-      [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit, &questions, &edit] {
-        return new StagedBanksWindow(midi, chooser, loader, bank_lists, staging, library, transmit,
-                                     questions, edit);
-      });
+  return windows.Get<StagedBanksWindow>([&windows, &midi, &chooser, &loader, &bank_lists, &staging,
+                                         &library, &transmit, &questions, &edit] {
+    return new StagedBanksWindow(windows.pictures(), midi, chooser, loader, bank_lists, staging,
+                                 library, transmit, questions, edit);
+  });
 }
 
 bool StagedBanksWindow::Exists(carvelle::KeptWindows& windows) {
   return windows.Existing<StagedBanksWindow>() != nullptr;
 }
 
-StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+StagedBanksWindow::StagedBanksWindow(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+                                     FileChooser::Chooser& chooser,
                                      carvelle::BankLoaderSignals& loader,
                                      carvelle::BankListSignals& bank_lists,
                                      TransferStaging::StagingBanks& staging,
@@ -101,6 +102,7 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
                                      carvelle::Questions& questions, carvelle::EditBuffer& edit,
                                      QWidget* parent)
     : QMainWindow(parent),
+      pictures_(pictures),
       body_(new QWidget(this)),
       menu_(new QMenuBar(this)),
       title_label_(new QLabel(QStringLiteral("-"), body_)),

@@ -16,6 +16,7 @@ namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
 class KeptWindows;
+class PictureBook;
 class Questions;
 class TransmitSession;
 }  // namespace carvelle
@@ -117,17 +118,20 @@ class StagedBanksWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                    carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-                    TransferStaging::StagingBanks& staging, ProgramLibrary& library,
-                    carvelle::TransmitSession& transmit, carvelle::Questions& questions,
-                    carvelle::EditBuffer& edit, QWidget* parent = nullptr);
+  // Its bank list paints from `pictures`.
+  StagedBanksWindow(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+                    FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader,
+                    carvelle::BankListSignals& bank_lists, TransferStaging::StagingBanks& staging,
+                    ProgramLibrary& library, carvelle::TransmitSession& transmit,
+                    carvelle::Questions& questions, carvelle::EditBuffer& edit,
+                    QWidget* parent = nullptr);
   void BuildMenu();
   // The bank staged in slot `bank`, or nullptr (none, or bank outside 0..11).
   OutgoingBank* Staged(int bank) const;
   // Steps 4..9 of a load: false when nothing was staged.
   bool Present(const QString& title, int skipped);
 
+  carvelle::PictureBook& pictures_;
   QWidget* body_;
   QMenuBar* menu_;
   QLabel* title_label_;

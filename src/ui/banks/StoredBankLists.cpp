@@ -30,16 +30,15 @@ constexpr int kRowsPerList = 128;
 
 }  // namespace
 
-StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files,
-                                 FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
-                                 carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
-                                 carvelle::BankLoaderSignals& loader,
-                                 carvelle::BankListSignals& bank_lists,
-                                 CurrentSamples::SampleList& samples, const ProgramLibrary& library,
-                                 ProgramExchange::SlotExchange& exchange,
-                                 carvelle::Questions& questions, carvelle::Commands& commands,
-                                 QWidget* parent)
+StoredBankLists::StoredBankLists(
+    carvelle::PictureBook& pictures, carvelle::ResourceFiles::Files& files,
+    FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi, carvelle::MidiOutput& output,
+    carvelle::EditBuffer& edit, carvelle::BankLoaderSignals& loader,
+    carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
+    const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+    carvelle::Questions& questions, carvelle::Commands& commands, QWidget* parent)
     : QWidget(parent),
+      pictures_(pictures),
       files_(files),
       midi_(midi),
       bank_lists_(bank_lists),

@@ -15,6 +15,7 @@ namespace carvelle {
 class BankListSignals;
 class Commands;
 class BankLoaderSignals;
+class PictureBook;
 class Questions;
 class MidiOutput;
 }
@@ -59,15 +60,15 @@ class StoredBankLists : public QWidget {
   // load and change; both must outlive it too. What its
   // load and its lists change is announced on `bank_lists`; a dropped file
   // and a category chosen for a stored program tell through `questions`; a
-  // double click and the slot menu send their commands on `commands`. All
-  // must outlive it as well.
-  StoredBankLists(carvelle::ResourceFiles::Files& files, FileLoading::StoredFiles& stored_files,
-                  carvelle::MidiState& midi, carvelle::MidiOutput& output,
-                  carvelle::EditBuffer& edit, carvelle::BankLoaderSignals& loader,
-                  carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
-                  const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                  carvelle::Questions& questions, carvelle::Commands& commands,
-                  QWidget* parent = nullptr);
+  // double click and the slot menu send their commands on `commands`; the
+  // lists paint from `pictures`. All must outlive it as well.
+  StoredBankLists(carvelle::PictureBook& pictures, carvelle::ResourceFiles::Files& files,
+                  FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
+                  carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
+                  carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
+                  ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
+                  carvelle::Commands& commands, QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -102,6 +103,7 @@ class StoredBankLists : public QWidget {
   void ListPopMenu(int bank, int row);
 
   std::array<StoredProgramList*, kBanks> lists_{};
+  carvelle::PictureBook& pictures_;
   carvelle::ResourceFiles::Files& files_;
   carvelle::MidiState& midi_;
   carvelle::BankListSignals& bank_lists_;

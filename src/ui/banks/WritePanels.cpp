@@ -60,9 +60,10 @@ int SelectedRow(const QTableWidget* list) {
 
 }  // namespace
 
-WritePanel::WritePanel(carvelle::Questions& questions, const carvelle::CategoryNames& names,
-                       QWidget* parent)
+WritePanel::WritePanel(carvelle::PictureBook& pictures, carvelle::Questions& questions,
+                       const carvelle::CategoryNames& names, QWidget* parent)
     : QWidget(parent),
+      pictures_(pictures),
       label3_(Caption(QStringLiteral("New Name:"), this, QRect(20, 4, 70, 16), 0xF4F4F4)),
       search_field_(new QLineEdit(this)),
       categ11_(
@@ -116,14 +117,12 @@ bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection,
-                                           EditorMemory::ProgramBanks& banks,
-                                           carvelle::EditBuffer& edit,
-                                           carvelle::BankListSignals& bank_lists,
-                                           carvelle::Questions& questions,
-                                           const carvelle::CategoryNames& names,
-                                           carvelle::MidiOutput& output, QWidget* parent)
-    : WritePanel(questions, names, parent),
+InstrumentWritePanel::InstrumentWritePanel(
+    carvelle::PictureBook& pictures, carvelle::ProgramSelection& selection,
+    EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
+    carvelle::BankListSignals& bank_lists, carvelle::Questions& questions,
+    const carvelle::CategoryNames& names, carvelle::MidiOutput& output, QWidget* parent)
+    : WritePanel(pictures, questions, names, parent),
       selection_(selection),
       banks_(banks),
       edit_(edit),
@@ -203,12 +202,13 @@ void InstrumentWritePanel::resizeEvent(QResizeEvent* event) {
   ResizeToFit();
 }
 
-PhantomWritePanel::PhantomWritePanel(PhantomRows& store, carvelle::Questions& questions,
+PhantomWritePanel::PhantomWritePanel(carvelle::PictureBook& pictures, PhantomRows& store,
+                                     carvelle::Questions& questions,
                                      const carvelle::CategoryNames& names, QWidget* parent)
-    : WritePanel(questions, names, parent),
+    : WritePanel(pictures, questions, names, parent),
       store_(store),
-      bank_list_(new PhantomBankList(this)),
-      program_list_(new PhantomListBox(this)) {
+      bank_list_(new PhantomBankList(pictures_, this)),
+      program_list_(new PhantomListBox(pictures_, this)) {
   setObjectName(QStringLiteral("WritePhan"));
   search_field_->setStyleSheet(QStringLiteral("QLineEdit { color: #FDFDFD; background: #080808; border: 1px solid #606060; }"));
   QPalette palette = categ11_->palette();

@@ -18,6 +18,7 @@ class ProgramBanks;
 namespace carvelle {
 class BankListSignals;
 class CategoryNames;
+class PictureBook;
 class Questions;
 class MidiOutput;
 struct ProgramSelection;
@@ -36,9 +37,9 @@ class WritePanel : public QWidget {
   static constexpr int kListsTop = 60;
 
   // The category pop-up asks through `questions`; categories show by their
-  // `names`. Both must outlive the panel.
-  WritePanel(carvelle::Questions& questions, const carvelle::CategoryNames& names,
-             QWidget* parent = nullptr);
+  // `names`; the lists paint from `pictures`. All must outlive the panel.
+  WritePanel(carvelle::PictureBook& pictures, carvelle::Questions& questions,
+             const carvelle::CategoryNames& names, QWidget* parent = nullptr);
 
   int category_index = 0;  // the category the write stores
   QLineEdit* SearchField() const { return search_field_; }
@@ -57,6 +58,7 @@ class WritePanel : public QWidget {
   void FitLists(QWidget* bank_list, QWidget* program_list);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  carvelle::PictureBook& pictures_;
   QLabel* label3_;
   QLineEdit* search_field_;
   QLabel* categ11_;
@@ -75,11 +77,12 @@ class InstrumentWritePanel : public WritePanel {
   // The panel preselects and writes into the current program of
   // `selection`, lists and writes into the stored `banks`, writing through
   // `output`, and announces the slot it wrote on `bank_lists`; all must
-  // outlive it, as `names` must.
-  InstrumentWritePanel(carvelle::ProgramSelection& selection, EditorMemory::ProgramBanks& banks,
-                       carvelle::EditBuffer& edit, carvelle::BankListSignals& bank_lists,
-                       carvelle::Questions& questions, const carvelle::CategoryNames& names,
-                       carvelle::MidiOutput& output, QWidget* parent = nullptr);
+  // outlive it, as `names` and `pictures` must.
+  InstrumentWritePanel(carvelle::PictureBook& pictures, carvelle::ProgramSelection& selection,
+                       EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
+                       carvelle::BankListSignals& bank_lists, carvelle::Questions& questions,
+                       const carvelle::CategoryNames& names, carvelle::MidiOutput& output,
+                       QWidget* parent = nullptr);
 
   DisplayListBox* BankList() const { return bank_list_; }
   DisplayListBox* ProgramList() const { return program_list_; }
@@ -114,9 +117,10 @@ class PhantomWritePanel : public WritePanel {
 
  public:
   // The lists show what `store` lists, which outlives the panel, as
-  // `questions` and `names` do.
-  PhantomWritePanel(PhantomRows& store, carvelle::Questions& questions,
-                    const carvelle::CategoryNames& names, QWidget* parent = nullptr);
+  // `questions`, `names` and `pictures` do.
+  PhantomWritePanel(carvelle::PictureBook& pictures, PhantomRows& store,
+                    carvelle::Questions& questions, const carvelle::CategoryNames& names,
+                    QWidget* parent = nullptr);
 
   PhantomBankList* BankList() const { return bank_list_; }
   PhantomListBox* ProgramList() const { return program_list_; }

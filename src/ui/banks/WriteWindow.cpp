@@ -25,8 +25,9 @@ WriteWindow& WriteWindow::Get(carvelle::KeptWindows& windows, carvelle::MidiStat
                               PhantomRows& phantoms, carvelle::Questions& questions,
                               const carvelle::CategoryNames& names) {
   return windows.Get<WriteWindow>(
-      [&midi, &banks, &edit, &bank_lists, &output, &phantoms, &questions, &names] {
-        return new WriteWindow(midi, banks, edit, bank_lists, output, phantoms, questions, names);
+      [&windows, &midi, &banks, &edit, &bank_lists, &output, &phantoms, &questions, &names] {
+        return new WriteWindow(windows.pictures(), midi, banks, edit, bank_lists, output, phantoms,
+                               questions, names);
       });
 }
 
@@ -43,19 +44,19 @@ void WriteWindow::Open(carvelle::KeptWindows& windows, carvelle::MidiState& midi
   dialog.Refill();
 }
 
-WriteWindow::WriteWindow(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
-                         carvelle::EditBuffer& edit, carvelle::BankListSignals& bank_lists,
-                         carvelle::MidiOutput& output, PhantomRows& phantoms,
-                         carvelle::Questions& questions, const carvelle::CategoryNames& names,
-                         QWidget* parent)
+WriteWindow::WriteWindow(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+                         EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
+                         carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                         PhantomRows& phantoms, carvelle::Questions& questions,
+                         const carvelle::CategoryNames& names, QWidget* parent)
     : QDialog(parent),
       banks_button_(new QPushButton(QStringLiteral("BANKS"), this)),
       phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
-      instrument_panel_(new InstrumentWritePanel(midi.selection, banks, edit, bank_lists, questions,
-                                                 names, output, this)),
-      phantom_panel_(new PhantomWritePanel(phantoms, questions, names, this)),
+      instrument_panel_(new InstrumentWritePanel(pictures, midi.selection, banks, edit, bank_lists,
+                                                 questions, names, output, this)),
+      phantom_panel_(new PhantomWritePanel(pictures, phantoms, questions, names, this)),
       midi_(midi),
       phantoms_(phantoms),
       edit_(edit) {

@@ -16,6 +16,7 @@ class ProgramBanks;
 namespace carvelle {
 class CategoryNames;
 class KeptWindows;
+class PictureBook;
 class Questions;
 }
 namespace carvelle {
@@ -84,9 +85,11 @@ class WriteWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  WriteWindow(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
-              carvelle::EditBuffer& edit, carvelle::BankListSignals& bank_lists,
-              carvelle::MidiOutput& output, PhantomRows& phantoms, carvelle::Questions& questions,
+  // The panels paint from `pictures`.
+  WriteWindow(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+              EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
+              carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+              PhantomRows& phantoms, carvelle::Questions& questions,
               const carvelle::CategoryNames& names, QWidget* parent = nullptr);
   void OksAction();
 

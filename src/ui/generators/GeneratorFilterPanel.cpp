@@ -153,9 +153,11 @@ PlainLedCheck* NewBox(QWidget* parent, int index, int top, int width) {
 
 }  // namespace
 
-GeneratorFilterPanel::GeneratorFilterPanel(const ProgramParameters::ParameterTable& parameters,
+GeneratorFilterPanel::GeneratorFilterPanel(carvelle::PictureBook& pictures,
+                                           const ProgramParameters::ParameterTable& parameters,
                                            carvelle::EditBuffer& edit, QWidget* parent)
     : QWidget(parent),
+      pictures_(pictures),
       parameters_(parameters),
       edit_(edit),
       gen_(std::make_unique<GeneratorEngine>(parameters)),

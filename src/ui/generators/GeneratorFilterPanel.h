@@ -11,6 +11,7 @@
 
 namespace carvelle {
 class EditBuffer;
+class PictureBook;
 }
 
 class PlainLedCheck;
@@ -77,8 +78,10 @@ class GeneratorFilterPanel : public QWidget {
 
   // Its engine and the group boxes' captions read `parameters`, the
   // parameter table; its marks are not taken while `edit`, the edit buffer,
-  // follows a change from outside the editor. Both must outlive the panel.
-  GeneratorFilterPanel(const ProgramParameters::ParameterTable& parameters,
+  // follows a change from outside the editor; its controls paint from
+  // `pictures`. All must outlive the panel.
+  GeneratorFilterPanel(carvelle::PictureBook& pictures,
+                       const ProgramParameters::ParameterTable& parameters,
                        carvelle::EditBuffer& edit, QWidget* parent = nullptr);
   ~GeneratorFilterPanel() override;
 
@@ -115,6 +118,7 @@ class GeneratorFilterPanel : public QWidget {
   // Every control shown afresh from the generator's bytes.
   void ShowState();
 
+  carvelle::PictureBook& pictures_;
   const ProgramParameters::ParameterTable& parameters_;
   carvelle::EditBuffer& edit_;  // the marks wait while it shows an outside change
   std::unique_ptr<GeneratorEngine> gen_;

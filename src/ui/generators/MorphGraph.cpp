@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <algorithm>
 
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 
 namespace carvelle {
 
@@ -22,8 +22,9 @@ constexpr int kRampLast = 127;
 
 }  // namespace
 
-MorphGraph::MorphGraph(int left, int top, int width, int height)
-    : left_(left),
+MorphGraph::MorphGraph(PictureBook& pictures, int left, int top, int width, int height)
+    : pictures_(pictures),
+      left_(left),
       top_(top),
       width_(width),
       picture_(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32) {
@@ -37,7 +38,7 @@ void MorphGraph::Draw(QPainter& g, const GeneratorEngine::GraphColumns& columns)
   column_width_ = static_cast<float>(static_cast<double>(width_) / last);
   if (last < 1) return;
   QPainter picture(&picture_);
-  picture.drawImage(QPoint(0, 2), ::MorphPic());
+  picture.drawImage(QPoint(0, 2), pictures_.MorphPic());
   picture.setBrush(Qt::NoBrush);
   // Outlines exactly one column wide and kMarkHeight high.
   const double width = std::max(0.0, static_cast<double>(column_width_) - 1.0);

@@ -10,6 +10,8 @@ class QPainter;
 
 namespace carvelle {
 
+class PictureBook;
+
 // The morpher's graph: for every column, a mark at program A's, program B's
 // and the shown step's value, in the colour of the column's group, over the
 // graph's background picture. The picture is kept between drawings.
@@ -19,8 +21,9 @@ class MorphGraph {
   static constexpr int kColours = 257;
 
   // A black picture of `width` x `height`, copied to (left, top) of the
-  // painter it draws into.
-  MorphGraph(int left, int top, int width, int height);
+  // painter it draws into. The background comes from `pictures`, which
+  // outlives the graph.
+  MorphGraph(PictureBook& pictures, int left, int top, int width, int height);
 
   // Draws the marks of `columns` over the background and copies the picture
   // into `g`; nothing at all for fewer than two columns.
@@ -33,6 +36,7 @@ class MorphGraph {
   float ColumnWidth() const { return column_width_; }
 
  private:
+  PictureBook& pictures_;
   int left_;
   int top_;
   int width_;

@@ -74,7 +74,8 @@ void SetFittedText(QLabel* label, const QString& text) {
 
 }  // namespace
 
-MorpherPanel::MorpherPanel(ProgramParameters::DrawnControls& controls,
+MorpherPanel::MorpherPanel(carvelle::PictureBook& pictures,
+                           ProgramParameters::DrawnControls& controls,
                            const ProgramParameters::ParameterTable& parameters,
                            carvelle::EditBuffer& edit, carvelle::MidiState& midi,
                            carvelle::EditBufferRequests& requests, ProgramLibrary& library,
@@ -82,6 +83,7 @@ MorpherPanel::MorpherPanel(ProgramParameters::DrawnControls& controls,
                            carvelle::Commands& commands, carvelle::KeptWindows& windows,
                            QWidget* parent)
     : QWidget(parent),
+      pictures_(pictures),
       edit_(edit),
       midi_(midi),
       requests_(requests),
@@ -106,8 +108,8 @@ MorpherPanel::MorpherPanel(ProgramParameters::DrawnControls& controls,
   scr_->SetPositionCaption(QStringLiteral(" %"));
   connect(scr_, &ListScrollBar::Changed, this, [this] { ScrChanged(); });
 
-  picker_a_ = new ProgramPickerGrid(exchange, library_.category_names, this);
-  picker_b_ = new ProgramPickerGrid(exchange, library_.category_names, this);
+  picker_a_ = new ProgramPickerGrid(pictures_, exchange, library_.category_names, this);
+  picker_b_ = new ProgramPickerGrid(pictures_, exchange, library_.category_names, this);
   for (ProgramGridCanvas* grid : {picker_a_, picker_b_}) {
     grid->setGeometry(grid == picker_a_ ? 10 : 407, kGridTop, 210, 222);
   }
@@ -150,11 +152,11 @@ MorpherPanel::MorpherPanel(ProgramParameters::DrawnControls& controls,
   reset_to_full_check_->setToolTip(
       QStringLiteral("If enabled, selecting preset will reset to 100%"));
 
-  pad_ = new PadControl(controls, parameters, edit, questions_, this);
+  pad_ = new PadControl(pictures_, controls, parameters, edit, questions_, this);
   pad_->setObjectName(QStringLiteral("PadC"));
   pad_->setGeometry(223, 270, 180, 380);
 
-  gft_ = new GeneratorFilterPanel(parameters, edit, this);
+  gft_ = new GeneratorFilterPanel(pictures_, parameters, edit, this);
   gft_->setObjectName(QStringLiteral("GFT"));
   gft_->setGeometry(628, 28, 383, 620);
   connect(gft_, &GeneratorFilterPanel::OpenMe, this, [this] { GftOpenMe(); });
@@ -217,7 +219,7 @@ CommandButton* MorpherPanel::BankButtonB(int index) const {
 
 void MorpherPanel::OpenMe() {
   loaded = true;
-  graph_.emplace(0, 0, kGraphWidth, kGraphHeight);
+  graph_.emplace(pictures_, 0, 0, kGraphWidth, kGraphHeight);
   picker_a_->SetProgramRows(ProgramExchange::PopulateBank(0));
   picker_b_->SetProgramRows(ProgramExchange::PopulateBank(kFirstBank));
   // Built and drawn, not sent: the edit buffer stays the user's.

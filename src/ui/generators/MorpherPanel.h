@@ -34,6 +34,7 @@ namespace carvelle {
 class EditBufferRequests;
 class GeneratorPanelHooks;
 class KeptWindows;
+class PictureBook;
 class Questions;
 }
 
@@ -59,8 +60,9 @@ class MorpherPanel : public QWidget {
   // parameter controls of `controls`; its pad and filter panel read
   // `parameters`, the parameter table; Add to Lib's window asks
   // through `questions` and shows the bank manager on `commands`, and is
-  // kept in `windows`. All must outlive it.
-  MorpherPanel(ProgramParameters::DrawnControls& controls,
+  // kept in `windows`; its controls and graph paint from `pictures`. All
+  // must outlive it.
+  MorpherPanel(carvelle::PictureBook& pictures, ProgramParameters::DrawnControls& controls,
                const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
                carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
@@ -140,6 +142,7 @@ class MorpherPanel : public QWidget {
   // While set, a slider change builds and draws but sends nothing.
   bool quiet_ = false;
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
+  carvelle::PictureBook& pictures_;
   carvelle::EditBuffer& edit_;  // whose program the morph steps go to
   carvelle::MidiState& midi_;
   carvelle::EditBufferRequests& requests_;

@@ -26,7 +26,7 @@ carvelle::Status SaveAtQuit(carvelle::KeptWindows& windows) {
 
 }  // namespace
 
-MousePad::MousePad(ProgramParameters::DrawnControls& controls,
+MousePad::MousePad(carvelle::PictureBook& pictures, ProgramParameters::DrawnControls& controls,
                    const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
                    carvelle::MidiState& midi, const carvelle::Questions& questions)
     : carvelle::ToolWindow(midi), edit_(edit) {
@@ -35,7 +35,7 @@ MousePad::MousePad(ProgramParameters::DrawnControls& controls,
   setWindowTitle(QStringLiteral("X-Y Pad"));
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
-  pad_ = new PadControl(controls, parameters, edit, questions, this);
+  pad_ = new PadControl(pictures, controls, parameters, edit, questions, this);
   pad_->setGeometry(10, 14, 184, 378);
 }
 
@@ -50,8 +50,8 @@ MousePad& MousePad::Get(ProgramParameters::DrawnControls& controls, carvelle::Ke
                         carvelle::EditBuffer& edit, carvelle::MidiState& midi,
                         const carvelle::Questions& questions, QuitSequence::Steps& quit) {
   return windows.Get<MousePad>(
-      [&controls, &parameters, &edit, &midi, &questions] {
-        return new MousePad(controls, parameters, edit, midi, questions);
+      [&windows, &controls, &parameters, &edit, &midi, &questions] {
+        return new MousePad(windows.pictures(), controls, parameters, edit, midi, questions);
       },
       [&windows, &quit](MousePad& window) {
         if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);

@@ -24,6 +24,7 @@ struct Steps;
 
 namespace carvelle {
 class KeptWindows;
+class PictureBook;
 }  // namespace carvelle
 
 // The "X-Y Pad" window: one XY pad in a small floating window, so that the
@@ -76,7 +77,8 @@ class MousePad : public carvelle::ToolWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  MousePad(ProgramParameters::DrawnControls& controls,
+  // The pad paints from `pictures`.
+  MousePad(carvelle::PictureBook& pictures, ProgramParameters::DrawnControls& controls,
            const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
            carvelle::MidiState& midi, const carvelle::Questions& questions);
   ~MousePad() override;

@@ -163,7 +163,8 @@ ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
 
 }  // namespace
 
-OffspringLists::OffspringLists(ProgramParameters::DrawnControls& controls,
+OffspringLists::OffspringLists(carvelle::PictureBook& pictures,
+                               ProgramParameters::DrawnControls& controls,
                                const ProgramParameters::ParameterTable& parameters,
                                carvelle::EditBuffer& edit, carvelle::MidiState& midi,
                                carvelle::EditBufferRequests& requests, ProgramLibrary& library,
@@ -172,6 +173,7 @@ OffspringLists::OffspringLists(ProgramParameters::DrawnControls& controls,
                                carvelle::Commands& commands, carvelle::KeptWindows& windows,
                                QWidget* parent)
     : QWidget(parent),
+      pictures_(pictures),
       edit_(edit),
       midi_(midi),
       requests_(requests),
@@ -192,7 +194,7 @@ OffspringLists::OffspringLists(ProgramParameters::DrawnControls& controls,
   kids_->setAcceptDrops(false);
   kids_->viewport()->setAcceptDrops(false);
 
-  gft_ = new GeneratorFilterPanel(parameters, edit, this);
+  gft_ = new GeneratorFilterPanel(pictures_, parameters, edit, this);
   gft_->setObjectName(QStringLiteral("GFT"));
   gft_->setGeometry(469, 28, 389, 556);
   gft_->Open();
@@ -200,8 +202,8 @@ OffspringLists::OffspringLists(ProgramParameters::DrawnControls& controls,
   top_list_scroll_bar_ = NewBar(this, QStringLiteral("TopListLS"), 441, 314);
   kids_scroll_bar_ = NewBar(this, QStringLiteral("KidsLS"), 198, 314);
 
-  mother_picker_ = new ProgramPickerGrid(exchange, library_.category_names, this);
-  father_picker_ = new ProgramPickerGrid(exchange, library_.category_names, this);
+  mother_picker_ = new ProgramPickerGrid(pictures_, exchange, library_.category_names, this);
+  father_picker_ = new ProgramPickerGrid(pictures_, exchange, library_.category_names, this);
   for (ProgramGridCanvas* grid : {mother_picker_, father_picker_}) {
     grid->setGeometry(grid == mother_picker_ ? 4 : 248, 131, 210, 154);
     connect(grid, &ProgramGridCanvas::ValueChanged, this,
@@ -257,7 +259,7 @@ OffspringLists::OffspringLists(ProgramParameters::DrawnControls& controls,
           [this] { clear_top_button_->caption_text = QStringLiteral("Clear"); });
   connect(clear_top_button_, &CommandButton::Changed, this, [this] { ClearTop(); });
 
-  pad_ = new PadControl(controls, parameters, edit, questions_, this);
+  pad_ = new PadControl(pictures_, controls, parameters, edit, questions_, this);
   pad_->setObjectName(QStringLiteral("PadC"));
   pad_->setGeometry(870, 100, 184, 409);
 

@@ -37,6 +37,7 @@ class Questions;
 
 class GeneratorPanelHooks;
 class KeptWindows;
+class PictureBook;
 
 // The two offspring lists of the genetics panel: rows numbered from 1, a
 // program name beside each, several rows selectable, rows dragged out as
@@ -94,8 +95,9 @@ class OffspringLists : public QWidget {
   // controls of `controls`; its pad and filter panel read
   // `parameters`, the parameter table; it asks and tells through
   // `questions`; Add to Lib's OK shows the bank manager on `commands`; Add
-  // to Lib's window is kept in `windows`. All must outlive it.
-  OffspringLists(ProgramParameters::DrawnControls& controls,
+  // to Lib's window is kept in `windows`; its controls paint from
+  // `pictures`. All must outlive it.
+  OffspringLists(carvelle::PictureBook& pictures, ProgramParameters::DrawnControls& controls,
                  const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
                  carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                  ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
@@ -180,6 +182,7 @@ class OffspringLists : public QWidget {
   PadControl* pad_;
   ArrowButton* a_button_;
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
+  carvelle::PictureBook& pictures_;
   carvelle::EditBuffer& edit_;  // whose program the children are auditioned in
   carvelle::MidiState& midi_;
   carvelle::EditBufferRequests& requests_;

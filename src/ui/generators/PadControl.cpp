@@ -11,7 +11,7 @@
 #include "model/ProgramParameters.h"
 #include "model/Question.h"
 #include "model/UndoHistory.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "services/GeneratorEngine.h"
 #include "services/PadPresetList.h"
 #include "ui/widgets/CanvasControl.h"
@@ -67,11 +67,12 @@ PlainLedCheck* MakeCheck(QWidget* parent, int top, const QString& tip) {
 
 }  // namespace
 
-PadControl::PadControl(ProgramParameters::DrawnControls& controls,
+PadControl::PadControl(carvelle::PictureBook& pictures, ProgramParameters::DrawnControls& controls,
                        const ProgramParameters::ParameterTable& parameters,
                        carvelle::EditBuffer& edit, const carvelle::Questions& questions,
                        QWidget* parent)
     : QWidget(parent),
+      pictures_(pictures),
       controls_(controls),
       parameters_(parameters),
       edit_(edit),
@@ -277,7 +278,7 @@ void PadControl::PadDrag(int x, int y) {
 }
 
 void PadControl::PadPaint(QPainter& g) const {
-  g.drawImage(QPoint(0, 0), ::MorphPic(), QRect(0, 0, kPadSize, kPadSize));
+  g.drawImage(QPoint(0, 0), pictures_.MorphPic(), QRect(0, 0, kPadSize, kPadSize));
   g.setPen(QColor(kCrosshair));
   g.drawLine(pad_x, 0, pad_x, kPadSize);
   g.drawLine(0, pad_y, kPadSize, pad_y);

@@ -15,6 +15,7 @@ struct DrawnControls;
 }
 namespace carvelle {
 class EditBuffer;
+class PictureBook;
 }
 
 class PlainLedCheck;
@@ -47,9 +48,10 @@ class PadControl : public QWidget {
   // Its presets' parameter menu and the axes' descriptions read
   // `parameters`, the parameter table, which must outlive the control, as
   // must `questions`, which its menus open through, `controls`, the
-  // parameter controls its moves change, and `edit`, the edit buffer whose
-  // undo history and layer sync it uses.
-  PadControl(ProgramParameters::DrawnControls& controls,
+  // parameter controls its moves change, `edit`, the edit buffer whose
+  // undo history and layer sync it uses, and `pictures`, the book it paints
+  // from.
+  PadControl(carvelle::PictureBook& pictures, ProgramParameters::DrawnControls& controls,
              const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
              const carvelle::Questions& questions, QWidget* parent);
   ~PadControl() override;
@@ -117,6 +119,7 @@ class PadControl : public QWidget {
   // Applies the pending position once and stops the timed reset.
   void FinishTimedReset();
 
+  carvelle::PictureBook& pictures_;
   ProgramParameters::DrawnControls& controls_;
   const ProgramParameters::ParameterTable& parameters_;
   carvelle::EditBuffer& edit_;

@@ -30,10 +30,16 @@ class OledHost : public QWidget, public OledDisplay::Observer {
   // The display's layout is taken at `origin`, then moved to the host's
   // corner; the rename dialog a click opens renames `edit`, the edit
   // buffer's program, asks through `questions` and shows categories by
-  // their `names`, which must outlive the display.
-  OledHost(const ParameterLayout::DisplayOrigin& origin, const ProgramRecord& edit,
-           Questions& questions, const CategoryNames& names, QWidget* parent)
-      : QWidget(parent), edit_(edit), questions_(questions), category_names_(names) {
+  // their `names`, which must outlive the display, as must `pictures`, the
+  // book it paints from.
+  OledHost(PictureBook& pictures, const ParameterLayout::DisplayOrigin& origin,
+           const ProgramRecord& edit, Questions& questions, const CategoryNames& names,
+           QWidget* parent)
+      : QWidget(parent),
+        pictures_(pictures),
+        edit_(edit),
+        questions_(questions),
+        category_names_(names) {
     oled_.SetObserver(this);
     oled_.SetTypeA(origin);
     oled_.left = 0;
@@ -61,6 +67,7 @@ class OledHost : public QWidget, public OledDisplay::Observer {
   }
 
  private:
+  PictureBook& pictures_;
   OledDisplay oled_;
   const ProgramRecord& edit_;
   Questions& questions_;
@@ -95,11 +102,13 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int poin
 }
 
 // The list of entries: each row names its entry's program among the stored
-// banks `banks`, which must outlive the list.
+// banks `banks`, which must outlive the list, as must `pictures`, the book
+// it paints from.
 class EntryList : public LayerGrid {
  public:
-  EntryList(const EditorMemory::ProgramBanks& banks, QWidget* parent)
-      : LayerGrid(parent), banks_(banks) {}
+  EntryList(carvelle::PictureBook& pictures, const EditorMemory::ProgramBanks& banks,
+            QWidget* parent)
+      : LayerGrid(parent), pictures_(pictures), banks_(banks) {}
 
   QString CellCaption(int row, int column) const override {
     if (row < 0 || row >= static_cast<int>(row_banks.size())) return QString();
@@ -109,17 +118,20 @@ class EntryList : public LayerGrid {
   }
 
  private:
+  carvelle::PictureBook& pictures_;
   const EditorMemory::ProgramBanks& banks_;
 };
 
 }  // namespace
 
-PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
+PatchMaker::PatchMaker(carvelle::PictureBook& pictures,
+                       const ProgramParameters::ParameterTable& parameters,
                        carvelle::EditBuffer& edit, carvelle::MidiState& midi,
                        carvelle::EditBufferRequests& requests, ProgramLibrary& library,
                        carvelle::Questions& questions, const EditorMemory::ProgramBanks& banks)
     : QWidget(nullptr),
       rules_(std::make_unique<PatchMakerRules>(banks, edit)),
+      pictures_(pictures),
       parameters_(parameters),
       edit_(edit),
       midi_(midi),
@@ -134,7 +146,7 @@ PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
 
-  oled_ = new carvelle::OledHost(parameters.display_origin, edit_.program(), questions_,
+  oled_ = new carvelle::OledHost(pictures_, parameters.display_origin, edit_.program(), questions_,
                                  library_.category_names, this);
   oled_->setGeometry(58, 3, 240, 70);
 
@@ -187,7 +199,7 @@ PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
 
   list_label_ = MakeLabel(this, QStringLiteral("-"), QRect(586, 153, 209, 20), 12, false);
 
-  grid_ = new EntryList(banks_, this);
+  grid_ = new EntryList(pictures_, banks_, this);
   grid_->setGeometry(583, 176, 212, 460);
   grid_->SetStyle();
   grid_->hide();
@@ -220,8 +232,9 @@ PatchMaker& PatchMaker::Get(carvelle::KeptWindows& windows,
                             carvelle::Questions& questions,
                             const EditorMemory::ProgramBanks& banks) {
   return windows.Get<PatchMaker>(
-      [&parameters, &edit, &midi, &requests, &library, &questions, &banks] {
-        return new PatchMaker(parameters, edit, midi, requests, library, questions, banks);
+      [&windows, &parameters, &edit, &midi, &requests, &library, &questions, &banks] {
+        return new PatchMaker(windows.pictures(), parameters, edit, midi, requests, library,
+                              questions, banks);
       },
       [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }

@@ -26,6 +26,7 @@ namespace carvelle {
 class EditBufferRequests;
 class KeptWindows;
 class OledHost;
+class PictureBook;
 class Questions;
 }  // namespace carvelle
 
@@ -94,10 +95,11 @@ class PatchMaker : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  PatchMaker(const ProgramParameters::ParameterTable& parameters, carvelle::EditBuffer& edit,
-             carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-             ProgramLibrary& library, carvelle::Questions& questions,
-             const EditorMemory::ProgramBanks& banks);
+  // Its controls paint from `pictures`.
+  PatchMaker(carvelle::PictureBook& pictures, const ProgramParameters::ParameterTable& parameters,
+             carvelle::EditBuffer& edit, carvelle::MidiState& midi,
+             carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+             carvelle::Questions& questions, const EditorMemory::ProgramBanks& banks);
   ~PatchMaker() override;
 
   std::array<std::array<GroupSourceRow*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
@@ -107,6 +109,7 @@ class PatchMaker : public QWidget {
   TextLabel* list_label_;
   carvelle::OledHost* oled_;
   std::unique_ptr<carvelle::PatchMakerRules> rules_;
+  carvelle::PictureBook& pictures_;
   const ProgramParameters::ParameterTable& parameters_;  // the group captions
   carvelle::EditBuffer& edit_;  // whose program it changes, shows and adds to the library
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it

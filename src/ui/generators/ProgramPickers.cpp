@@ -7,9 +7,10 @@
 #include "services/ProgramExchange.h"
 #include "ui/widgets/ProgramGridCanvas.h"
 
-ProgramPickerGrid::ProgramPickerGrid(ProgramExchange::SlotExchange& exchange,
+ProgramPickerGrid::ProgramPickerGrid(carvelle::PictureBook& pictures,
+                                     ProgramExchange::SlotExchange& exchange,
                                      const carvelle::CategoryNames& names, QWidget* parent)
-    : ProgramGridCanvas(exchange, parent), names_(names) {
+    : ProgramGridCanvas(exchange, parent), pictures_(pictures), names_(names) {
   SetStyle(1);
   selected_row = -1;
   row_count = 0;

@@ -7,6 +7,7 @@
 
 namespace carvelle {
 class CategoryNames;
+class PictureBook;
 class Questions;
 }
 class ProgramRecord;
@@ -16,15 +17,17 @@ class ProgramBanks;
 
 // A program picker: a program grid in style 1 with no row at first, laid
 // out at once (its opening keeps that), its cells' texts from
-// ProgramPickers::CellText with `names`, which must outlive the grid.
+// ProgramPickers::CellText with `names`, which must outlive the grid, as
+// must `pictures`, the book it paints from.
 class ProgramPickerGrid : public ProgramGridCanvas {
  public:
-  ProgramPickerGrid(ProgramExchange::SlotExchange& exchange, const carvelle::CategoryNames& names,
-                    QWidget* parent = nullptr);
+  ProgramPickerGrid(carvelle::PictureBook& pictures, ProgramExchange::SlotExchange& exchange,
+                    const carvelle::CategoryNames& names, QWidget* parent = nullptr);
 
   QString CellCaption(int row, int column) const override;
 
  private:
+  carvelle::PictureBook& pictures_;
   const carvelle::CategoryNames& names_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "model/ProgramParameters.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/generators/GeneratorFilterPanel.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlTestSupport.h"
@@ -42,7 +43,8 @@ class FilterPanel : public ::testing::Test {
     return panel.Rows()->data(panel.Rows()->index(row, 1), Qt::CheckStateRole).toInt() ==
            Qt::Checked;
   }
-  GeneratorFilterPanel panel{carvelle_test::CurrentSession().parameters(),
+  GeneratorFilterPanel panel{carvelle_test::CurrentPictures(),
+                             carvelle_test::CurrentSession().parameters(),
                              carvelle_test::CurrentSession().edit_buffer()};
 };
 

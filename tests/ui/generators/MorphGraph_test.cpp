@@ -8,6 +8,7 @@
 #include "model/ProgramParameters.h"
 #include "services/Morphing.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using Columns = GeneratorEngine::GraphColumns;
 Columns TwoColumns() { return Columns{{100, 100}, {40, 40}, {0, 0}, {40, 40}}; }
 
 TEST(MorphGraph, DrawsColumnsAcrossThePicture) {
-  MorphGraph graph(0, 0, 607, 130);
+  MorphGraph graph(carvelle_test::CurrentPictures(), 0, 0, 607, 130);
   EXPECT_EQ(graph.Picture().size(), QSize(607, 130));
   EXPECT_EQ(graph.Colour(9).rgb(), graph.Colour(19).rgb());
   EXPECT_EQ(graph.Colour(32).rgb() & 0xFFFFFF, 0x4040C0U);
@@ -42,7 +43,7 @@ TEST(MorphGraph, DrawsColumnsAcrossThePicture) {
 }
 
 TEST(MorphGraph, LandsAtItsPlaceInThePainter) {
-  MorphGraph graph(10, 20, 200, 100);
+  MorphGraph graph(carvelle_test::CurrentPictures(), 10, 20, 200, 100);
   QImage target(300, 200, QImage::Format_ARGB32);
   target.fill(Qt::darkGreen);
   {
@@ -71,7 +72,7 @@ TEST(MorphGraph, ShotOfAWholeSeries) {
   ASSERT_TRUE(gen.MorphFunction());
   const auto columns = gen.MorphGraphColumns(50);
   ASSERT_TRUE(columns);
-  MorphGraph graph(0, 0, 607, 130);
+  MorphGraph graph(carvelle_test::CurrentPictures(), 0, 0, 607, 130);
   QImage target(607, 130, QImage::Format_ARGB32);
   QPainter g(&target);
   graph.Draw(g, *columns);

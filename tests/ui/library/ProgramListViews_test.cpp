@@ -10,6 +10,7 @@
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
 #include "support/ui/BankViewState.h"
+#include "support/ui/SessionWithControls.h"
 #include "support/ui/WindowsForTest.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/BankListsPanel.h"
@@ -24,9 +25,9 @@ class ListViews : public ::testing::Test {
   void SetUp() override {
     host_.resize(1024, 700);
     bar_ = new BankListsPanel(
-        carvelle_test::SessionIo().resource_files, carvelle_test::CurrentSession().stored_files(),
-        carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
-        carvelle_test::CurrentSession().edit_buffer(),
+        carvelle_test::CurrentPictures(), carvelle_test::SessionIo().resource_files,
+        carvelle_test::CurrentSession().stored_files(), carvelle_test::SessionMidi(),
+        carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer(),
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
