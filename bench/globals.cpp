@@ -44,9 +44,9 @@ void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   GlobalSettings::ReceivedValues received;
   carvelle::MidiOutput silent;  // the panel's edits send nothing
   const carvelle::Questions questions;  // no menu opens
-  GlobalSettingsPanel panel(controls.settings(), carvelle_bench::StoreMidi(), io.preferences,
-                            globals, carvelle_bench::StoreEditBuffer(), silent, received,
-                            questions);
+  GlobalSettingsPanel panel(pictures, controls.settings(), carvelle_bench::StoreMidi(),
+                            io.preferences, globals, carvelle_bench::StoreEditBuffer(), silent,
+                            received, questions);
   panel.setGeometry(0, 0, 1200, 700);
   panel.InitializeGlobals();
   int shift = 0;

@@ -19,6 +19,7 @@
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/Question.h"
+#include "pictures/PictureBook.h"
 #include "support/StoreMidi.h"
 #include "ui/sequencer/NoteSurface.h"
 #include "ui/sequencer/PianoRollEditor.h"
@@ -65,7 +66,8 @@ void BmUpdatePoly(benchmark::State& state) {
     SequencerEditorState::EditorSelection selection;
     const carvelle::Questions questions;  // no menu opens
     carvelle::Commands commands;          // nor is a command sent
-    PianoRollEditor editor(carvelle_bench::StoreMidi(), sequencer,
+    carvelle::PictureBook pictures;
+    PianoRollEditor editor(pictures, carvelle_bench::StoreMidi(), sequencer,
                            carvelle_bench::StoreEditBuffer(), selection, questions, commands);
     editor.resize(1800, 700);
     editor.Open();

@@ -11,6 +11,7 @@
 #include "model/CategoryNames.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
+#include "pictures/PictureBook.h"
 #include "services/TemplateStore.h"
 #include "ui/templates/TemplateGrid.h"
 
@@ -63,7 +64,8 @@ void BmPaintTwentyRows(benchmark::State& state) {
   App();
   const carvelle::CategoryNames names;
   ProgramRecord edit;  // nothing is sent to it or added from it
-  TemplateGrid grid(names, edit);
+  carvelle::PictureBook pictures;
+  TemplateGrid grid(pictures, names, edit);
   grid.InitializeMe(TemplateStore::kFilter);
   for (int i = 0; i < 40; ++i) grid.store().SeqTempAdd(QByteArray(2048, static_cast<char>(40 + i)));
   grid.resize(321, 20 * 46);

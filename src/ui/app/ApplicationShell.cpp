@@ -44,6 +44,7 @@
 #include "ui/midi/MidiWindows.h"
 #include "ui/midi/PopupNote.h"
 #include "ui/sequencer/PolySequencerWindow.h"
+#include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/QtMenuPresenter.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -169,9 +170,9 @@ ApplicationShell::ApplicationShell(carvelle::Session& session,
     : session_(session),
       controls_(controls),
       windows_(windows),
-      sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer(),
-                                                    session.edit_buffer(), session.questions(),
-                                                    session.commands())) {
+      sequencer_(std::make_unique<SequencerWindows>(windows.pictures(), session.midi(),
+                                                    session.sequencer(), session.edit_buffer(),
+                                                    session.questions(), session.commands())) {
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
   controls_.Follow(session_.edit_buffer());

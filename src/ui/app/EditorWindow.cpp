@@ -151,8 +151,9 @@ EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterContro
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
       intro_(nullptr),
-      templates_(controls.drawn(), session.edit_buffer(), session.file_chooser(), session.banks(),
-                 session.samples(), session.library().category_names) {
+      templates_(controls.pictures(), controls.drawn(), session.edit_buffer(),
+                 session.file_chooser(), session.banks(), session.samples(),
+                 session.library().category_names) {
   setObjectName(QStringLiteral("EditX"));
   setWindowTitle(QStringLiteral("Carvelle"));
   setMinimumSize(380, 64);
@@ -179,10 +180,10 @@ EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterContro
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
-  glbc_ = new GlobalSettingsPanel(controls_.settings(), session_.midi(), session_.io().preferences,
-                                  session_.global_settings_signals(), session_.edit_buffer(),
-                                  session_.output(), session_.received_global_settings(),
-                                  session_.questions(), area_);
+  glbc_ = new GlobalSettingsPanel(controls_.pictures(), controls_.settings(), session_.midi(),
+                                  session_.io().preferences, session_.global_settings_signals(),
+                                  session_.edit_buffer(), session_.output(),
+                                  session_.received_global_settings(), session_.questions(), area_);
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
   connect(&dspl_->OnlineTimer(), &QTimer::timeout, glbc_, &GlobalSettingsPanel::InstrumentChecked);

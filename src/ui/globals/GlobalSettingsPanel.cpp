@@ -14,7 +14,7 @@
 #include "midi/MidiState.h"
 #include "model/Question.h"
 #include "model/SequencerEditorState.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "services/InstrumentSysex.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
@@ -39,11 +39,13 @@ void SetFont(QPainter& p, int pixels, bool bold, QRgb colour) {
 }  // namespace
 
 GlobalSettingsPanel::GlobalSettingsPanel(
-    GlobalSettings::SettingControls& settings, carvelle::MidiState& midi,
-    const EditorPreferences::Preferences& preferences, carvelle::GlobalSettingsSignals& announcer,
-    const carvelle::EditBuffer& edit, carvelle::MidiOutput& output,
-    GlobalSettings::ReceivedValues& received, const carvelle::Questions& questions, QWidget* parent)
+    carvelle::PictureBook& pictures, GlobalSettings::SettingControls& settings,
+    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+    carvelle::GlobalSettingsSignals& announcer, const carvelle::EditBuffer& edit,
+    carvelle::MidiOutput& output, GlobalSettings::ReceivedValues& received,
+    const carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent),
+      pictures_(pictures),
       settings_(settings),
       midi_(midi),
       preferences_(preferences),
@@ -125,7 +127,7 @@ void GlobalSettingsPanel::DrawCaptionAt(QPainter& g, const QString& text, int x,
   const int sw = QFontMetrics(g.font()).horizontalAdvance(text);
   const int x1 = static_cast<int>(x + (width - sw) / 2.0);
   // A strip of the tile hides the frame line behind the title.
-  g.drawImage(QRect(x1 - 4, y, sw + 8, 12), ParGBack(), QRect(x1, 0, sw + 8, 13));
+  g.drawImage(QRect(x1 - 4, y, sw + 8, 12), pictures_.ParGBack(), QRect(x1, 0, sw + 8, 13));
   g.drawText(x1, y + 13, text);
 }
 

@@ -23,6 +23,7 @@ class QLabel;
 namespace carvelle {
 class GlobalSettingsSignals;
 class MidiOutput;
+class PictureBook;
 class Questions;
 struct MidiState;
 }
@@ -47,15 +48,16 @@ class GlobalSettingsPanel : public QWidget {
   Q_OBJECT
 
  public:
-  // Its requests go out through `midi`, which must outlive it.
-  // It draws and edits the global-setting controls of `settings`.
+  // It paints from `pictures`; its requests go out through `midi`; both
+  // must outlive it. It draws and edits the global-setting controls of
+  // `settings`.
   // Its controls drag and step by `preferences`; their edits are announced
   // on `announcer` and sent through `output` unless `edit`, the edit buffer,
   // follows a change from outside the editor; it shows and keeps the values
   // in `received`; their value menus open through `questions`. All of them
   // must outlive it too.
-  GlobalSettingsPanel(GlobalSettings::SettingControls& settings, carvelle::MidiState& midi,
-                      const EditorPreferences::Preferences& preferences,
+  GlobalSettingsPanel(carvelle::PictureBook& pictures, GlobalSettings::SettingControls& settings,
+                      carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
                       carvelle::GlobalSettingsSignals& announcer, const carvelle::EditBuffer& edit,
                       carvelle::MidiOutput& output, GlobalSettings::ReceivedValues& received,
                       const carvelle::Questions& questions, QWidget* parent = nullptr);
@@ -133,6 +135,7 @@ class GlobalSettingsPanel : public QWidget {
   // table is not built.
   SettingControl* Control(int index) const;
 
+  carvelle::PictureBook& pictures_;
   GlobalSettings::SettingControls& settings_;
   carvelle::MidiState& midi_;
   const EditorPreferences::Preferences& preferences_;

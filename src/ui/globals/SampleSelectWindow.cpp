@@ -10,7 +10,7 @@
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/SequencerEditorState.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "services/CurrentSamples.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/KeptWindows.h"
@@ -64,14 +64,16 @@ CommandButton* MakeButton(QWidget* parent, QRect at, int index = -1) {
 // category (SampleSelectWindow::SampleCaption).
 class SampleGrid : public ProgramGridCanvas {
  public:
-  SampleGrid(ProgramExchange::SlotExchange& exchange, SampleSelectWindow& window)
-      : ProgramGridCanvas(exchange, &window), window_(window) {}
+  SampleGrid(carvelle::PictureBook& pictures, ProgramExchange::SlotExchange& exchange,
+             SampleSelectWindow& window)
+      : ProgramGridCanvas(exchange, &window), pictures_(pictures), window_(window) {}
 
   QString CellCaption(int row, int column) const override {
     return window_.SampleCaption(row, column);
   }
 
  private:
+  carvelle::PictureBook& pictures_;
   const SampleSelectWindow& window_;
 };
 
@@ -88,8 +90,8 @@ SampleSelectWindow* SampleSelectWindow::Get(
     ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions) {
   return &windows.Get<SampleSelectWindow>(
       [&controls, &windows, &midi, &output, &edit, &preferences, &samples, &exchange, &questions] {
-        return new SampleSelectWindow(controls, windows, midi, output, edit, preferences, samples,
-                                      exchange, questions);
+        return new SampleSelectWindow(windows.pictures(), controls, windows, midi, output, edit,
+                                      preferences, samples, exchange, questions);
       },
       [](SampleSelectWindow& window) { window.show(); });
 }
@@ -106,7 +108,8 @@ void SampleSelectWindow::Open(const ProgramParameters::DrawnControls& controls,
       ->ShowSam(layer, instrument);
 }
 
-SampleSelectWindow::SampleSelectWindow(const ProgramParameters::DrawnControls& controls,
+SampleSelectWindow::SampleSelectWindow(carvelle::PictureBook& pictures,
+                                       const ProgramParameters::DrawnControls& controls,
                                        carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                                        carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
                                        const EditorPreferences::Preferences& preferences,
@@ -114,6 +117,7 @@ SampleSelectWindow::SampleSelectWindow(const ProgramParameters::DrawnControls& c
                                        ProgramExchange::SlotExchange& exchange,
                                        carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      pictures_(pictures),
       windows_(windows),
       midi_(midi),
       output_(output),
@@ -145,7 +149,7 @@ SampleSelectWindow::SampleSelectWindow(const ProgramParameters::DrawnControls& c
     category_buttons[static_cast<size_t>(i)] =
         MakeButton(this, QRect(kCategoryLefts[i % 3], 155 + 30 * (i / 3), 90, 18), i);
   }
-  sample_grid = new SampleGrid(exchange, *this);
+  sample_grid = new SampleGrid(pictures_, exchange, *this);
   sample_grid->setGeometry(9, 80, 348, 358);
   sample_grid->style_index = 2;
   ok_button = MakeButton(this, QRect(599, 407, 64, 18));
@@ -251,8 +255,8 @@ void SampleSelectWindow::SetInstrumentLcd() {
 
   QPainter p(&background_picture);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(0, 0), MoLCD(), QRect(0, 0, kLcdWidth, kLcdHeight));
-  p.drawImage(QRect(kLcdWidth - 3, 0, 3, kLcdHeight), MoLCD(),
+  p.drawImage(QPoint(0, 0), pictures_.MoLCD(), QRect(0, 0, kLcdWidth, kLcdHeight));
+  p.drawImage(QRect(kLcdWidth - 3, 0, 3, kLcdHeight), pictures_.MoLCD(),
               QRect(0, 0, kLcdEdgeColumns, kLcdHeight));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   QFont font = QApplication::font();

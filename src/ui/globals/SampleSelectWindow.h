@@ -13,6 +13,7 @@
 namespace carvelle {
 class KeptWindows;
 class EditBuffer;
+class PictureBook;
 }  // namespace carvelle
 
 namespace carvelle {
@@ -138,8 +139,10 @@ class SampleSelectWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The instrument knobs drag and step by `preferences`.
-  SampleSelectWindow(const ProgramParameters::DrawnControls& controls,
+  // The window and its controls paint from `pictures`; the instrument
+  // knobs drag and step by `preferences`.
+  SampleSelectWindow(carvelle::PictureBook& pictures,
+                     const ProgramParameters::DrawnControls& controls,
                      carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                      carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
                      const EditorPreferences::Preferences& preferences,
@@ -154,6 +157,7 @@ class SampleSelectWindow : public QWidget {
   // step of `command`, and sends it.
   void WriteParameter(int n, int value, carvelle::EditCommand command);
 
+  carvelle::PictureBook& pictures_;
   carvelle::KeptWindows& windows_;  // keeps it; its close lets go of it
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
   carvelle::MidiOutput& output_;  // the sample list's request goes out through it

@@ -1,11 +1,11 @@
 #include "ui/keyboard/KeyPickerStrip.h"
 
-#include <algorithm>
-
 #include <QPainter>
+#include <algorithm>
 
 #include "format/KeyboardLayouts.h"
 #include "model/ValueTexts.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
@@ -20,24 +20,31 @@ static_assert(layout::kPicker.octave_width == KeyPickerStrip::kOctaveWidth);
 int Offset(int pitch_class) { return layout::kPicker.left[static_cast<size_t>(pitch_class)]; }
 constexpr int kCaptionWidth = 80;
 
-const QImage* Highlight(int shape) {
+const QImage* Highlight(carvelle::PictureBook& pictures, int shape) {
   switch (shape) {
-    case 0: return &keyGC();
-    case 1: return &keyGS();
-    case 2: return &keyGD();
-    case 3: return &keyGB();
-    default: return nullptr;
+    case 0:
+      return &pictures.keyGC();
+    case 1:
+      return &pictures.keyGS();
+    case 2:
+      return &pictures.keyGD();
+    case 3:
+      return &pictures.keyGB();
+    default:
+      return nullptr;
   }
 }
 
 }  // namespace
 
-KeyPickerStrip::KeyPickerStrip(QWidget* parent) : carvelle::CanvasControl(parent) {
+KeyPickerStrip::KeyPickerStrip(carvelle::PictureBook& pictures, QWidget* parent)
+    : carvelle::CanvasControl(parent), pictures_(pictures) {
   setMouseTracking(true);
 }
 
 void KeyPickerStrip::PaintKey(QPainter& painter) const {
-  if (const QImage* picture = Highlight(current_key)) painter.drawImage(cursor_x, 0, *picture);
+  if (const QImage* picture = Highlight(pictures_, current_key))
+    painter.drawImage(cursor_x, 0, *picture);
 }
 
 void KeyPickerStrip::SetValue(int key) {
@@ -73,7 +80,7 @@ void KeyPickerStrip::DrawCaption(QPainter& painter) const {
 
 void KeyPickerStrip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, OctaveLG127());
+  painter.drawImage(0, 0, pictures_.OctaveLG127());
   DrawCaption(painter);
   if (down) PaintKey(painter);
 }

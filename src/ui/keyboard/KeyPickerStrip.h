@@ -8,6 +8,10 @@
 
 class QPainter;
 
+namespace carvelle {
+class PictureBook;
+}
+
 // A strip of small piano keys 0..127 (octaves of 63 pixels, white keys 9
 // apart, black keys 8 wide and 28 high) from which the user picks one key.
 // Moving the pointer over it shows the key's name at the left end; a press
@@ -17,7 +21,9 @@ class KeyPickerStrip : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
-  explicit KeyPickerStrip(QWidget* parent = nullptr);
+  // The strip and its highlights are drawn from `pictures`, which must
+  // outlive it.
+  explicit KeyPickerStrip(carvelle::PictureBook& pictures, QWidget* parent = nullptr);
 
   static constexpr int kOctaveWidth = 63;
   static constexpr int kRightmost = 676;  // presses right of it are ignored
@@ -57,4 +63,6 @@ class KeyPickerStrip : public carvelle::CanvasControl {
 
  private:
   void DrawCaption(QPainter& painter) const;
+
+  carvelle::PictureBook& pictures_;
 };

@@ -59,8 +59,9 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, QRgb col
 OnScreenPiano* OnScreenPiano::Get(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                                   const EditorPreferences::Preferences& preferences,
                                   const QuitSequence::Steps& quit) {
-  return &windows.Get<OnScreenPiano>(
-      [&midi, &preferences, &quit] { return new OnScreenPiano(midi, preferences, quit); });
+  return &windows.Get<OnScreenPiano>([&windows, &midi, &preferences, &quit] {
+    return new OnScreenPiano(windows.pictures(), midi, preferences, quit);
+  });
 }
 
 OnScreenPiano* OnScreenPiano::Existing(carvelle::KeptWindows& windows) {
@@ -83,11 +84,12 @@ void OnScreenPiano::Show(carvelle::KeptWindows& windows, carvelle::MidiState& mi
 
 void OnScreenPiano::Destroy(carvelle::KeptWindows& windows) { delete Existing(windows); }
 
-OnScreenPiano::OnScreenPiano(carvelle::MidiState& midi,
+OnScreenPiano::OnScreenPiano(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
                              const EditorPreferences::Preferences& preferences,
                              const QuitSequence::Steps& quit)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      pictures_(pictures),
       midi_(midi),
       quit_(quit) {
   setWindowTitle(QStringLiteral("V-Piano"));
@@ -96,7 +98,7 @@ OnScreenPiano::OnScreenPiano(carvelle::MidiState& midi,
   setMaximumSize(kMaxWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
 
-  grand_piano = new PianoKeyboard(this);
+  grand_piano = new PianoKeyboard(pictures_, this);
   grand_piano->setGeometry(kPianoLeft, 11, 810, 92);
   grand_piano->dragging = true;
   connect(grand_piano, &PianoKeyboard::KeyOn, this, &OnScreenPiano::GrandPKeyOn);

@@ -13,6 +13,7 @@ class QSlider;
 namespace carvelle {
 class KeptWindows;
 struct MidiState;
+class PictureBook;
 }
 namespace QuitSequence {
 struct Steps;
@@ -92,8 +93,10 @@ class OnScreenPiano : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  OnScreenPiano(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                const QuitSequence::Steps& quit);
+  // The keyboard and the wheels paint from `pictures`, which must outlive
+  // the window.
+  OnScreenPiano(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+                const EditorPreferences::Preferences& preferences, const QuitSequence::Steps& quit);
   ~OnScreenPiano() override;
 
   void GrandPKeyOn(int key);
@@ -105,6 +108,7 @@ class OnScreenPiano : public QWidget {
   void ShowVelocity();
   void ShowOctave();
 
+  carvelle::PictureBook& pictures_;
   carvelle::MidiState& midi_;
   const QuitSequence::Steps& quit_;
   // Set by the first resize to a width other than the one the window

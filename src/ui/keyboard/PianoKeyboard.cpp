@@ -1,11 +1,10 @@
 #include "ui/keyboard/PianoKeyboard.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 
-#include <QPainter>
-#include <QPaintEvent>
-
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 
 namespace {
 
@@ -15,7 +14,8 @@ constexpr QRgb kGround = 0xFF1D1D1D;
 
 }  // namespace
 
-PianoKeyboard::PianoKeyboard(QWidget* parent) : carvelle::CanvasControl(parent) {
+PianoKeyboard::PianoKeyboard(carvelle::PictureBook& pictures, QWidget* parent)
+    : carvelle::CanvasControl(parent), pictures_(pictures) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -37,10 +37,14 @@ int PianoKeyboard::PianoZone(int x, int y) {
 }
 
 void PianoKeyboard::InitializeMe() {
-  const QImage* released[12] = {&KeyCu(), &KeySu(), &KeyDu(), &KeySu(), &KeyEu(), &KeyFu(),
-                                &KeySu(), &KeyGu(), &KeySu(), &KeyAu(), &KeySu(), &KeyBu()};
-  const QImage* pressed[12] = {&KeyCd(), &KeySd(), &KeyDd(), &KeySd(), &KeyEd(), &KeyFd(),
-                               &KeySd(), &KeyGd(), &KeySd(), &KeyAd(), &KeySd(), &KeyBd()};
+  const QImage* released[12] = {&pictures_.KeyCu(), &pictures_.KeySu(), &pictures_.KeyDu(),
+                                &pictures_.KeySu(), &pictures_.KeyEu(), &pictures_.KeyFu(),
+                                &pictures_.KeySu(), &pictures_.KeyGu(), &pictures_.KeySu(),
+                                &pictures_.KeyAu(), &pictures_.KeySu(), &pictures_.KeyBu()};
+  const QImage* pressed[12] = {&pictures_.KeyCd(), &pictures_.KeySd(), &pictures_.KeyDd(),
+                               &pictures_.KeySd(), &pictures_.KeyEd(), &pictures_.KeyFd(),
+                               &pictures_.KeySd(), &pictures_.KeyGd(), &pictures_.KeySd(),
+                               &pictures_.KeyAd(), &pictures_.KeySd(), &pictures_.KeyBd()};
   for (int k = 0; k < 12; ++k) {
     released_keys_[static_cast<size_t>(k)] = released[k];
     pressed_keys_[static_cast<size_t>(k)] = pressed[k];

@@ -10,6 +10,10 @@
 
 class QPainter;
 
+namespace carvelle {
+class PictureBook;
+}
+
 // The on-screen piano's keyboard: keys 0..127 laid out from the key
 // pictures (an octave of 126 pixels, white keys 18 apart, black keys 11
 // wide and 63 high), drawn pressed or released into an off-screen picture.
@@ -22,7 +26,8 @@ class PianoKeyboard : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
-  explicit PianoKeyboard(QWidget* parent = nullptr);
+  // The keys are drawn from `pictures`, which must outlive the keyboard.
+  explicit PianoKeyboard(carvelle::PictureBook& pictures, QWidget* parent = nullptr);
   ~PianoKeyboard() override;
 
   // Key geometry, for keys 0..155 (only 0..127 are drawn or reported): the
@@ -84,6 +89,7 @@ class PianoKeyboard : public carvelle::CanvasControl {
   void DrawKey(int key, bool down);
   void NewBuffer();
 
+  carvelle::PictureBook& pictures_;
   std::array<bool, 228> keys_down{};
   // Keys the mouse pressed in the current gesture.
   std::array<bool, kKeys> mouse_keys_{};

@@ -71,7 +71,7 @@ SplitPointWindow::SplitPointWindow(carvelle::KeptWindows& windows, carvelle::Mid
   resize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
 
-  piano_keys = new KeyPickerStrip(this);
+  piano_keys = new KeyPickerStrip(windows.pictures(), this);
   piano_keys->setGeometry(0, 0, kWidth, kPickerHeight);
   connect(piano_keys, &KeyPickerStrip::KeyON, this, &SplitPointWindow::PianoKeyKeyON);
   connect(piano_keys, &KeyPickerStrip::KeyOFF, this, &SplitPointWindow::PianoKeyKeyOFF);

@@ -49,12 +49,14 @@ QLabel* PianoRollEditor::MakeLabel(const QString& text, QRgb colour, int pixel_s
   return label;
 }
 
-PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
+PianoRollEditor::PianoRollEditor(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+                                 EditorMemory::SequencerModel& sequencer,
                                  carvelle::EditBuffer& edit,
                                  SequencerEditorState::EditorSelection& selection,
                                  const carvelle::Questions& questions, carvelle::Commands& commands,
                                  QWidget* parent)
     : QWidget(parent),
+      pictures_(pictures),
       midi_(midi),
       sequencer_(sequencer),
       edit_(edit),
@@ -74,11 +76,11 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::Sequen
   vel_label_ = MakeLabel(QStringLiteral("Vel:"), 0xFFDADADA, 12, QRect(44, 514, 24, 20));
   vel_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   MakeLabel(QStringLiteral("Sequencer Length:"), 0xFFE0E0E0, 11, QRect(108, 3, 110, 15));
-  length_ = new SequencerScrollBar(1, this);
+  length_ = new SequencerScrollBar(pictures_, 1, this);
   length_->setGeometry(220, 2, 453, 18);
   length_->max_value = 63;
   length_->large_change = 2;
-  column_ = new NoteColumn(this);
+  column_ = new NoteColumn(pictures_, this);
   ruler_ = new StepRuler(sequencer_, this);
   mode_ = new RulerCorner(this);
   tie_label_ = MakeLabel(QStringLiteral("Tie:"), 0xFFDADADA, 12, QRect(44, 539, 24, 20));
@@ -96,11 +98,11 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::Sequen
   info_ = MakeLabel(
       QStringLiteral("To insert or delete a note use mouse right click pop-up. Use Cntl+Z or Y to undo and redo changes.."),
       0xFFC0C0C0, 0, QRect(192, 560, 755, 20));
-  slider_t_ = new SequencerScrollBar(0, this);
+  slider_t_ = new SequencerScrollBar(pictures_, 0, this);
   slider_t_->setGeometry(858, 22, 18, 325);
   slider_t_->max_value = 63;
   slider_t_->large_change = 2;
-  slider_l_ = new SequencerScrollBar(1, this);
+  slider_l_ = new SequencerScrollBar(pictures_, 1, this);
   slider_l_->setGeometry(137, 476, 536, 18);
   slider_l_->max_value = 63;
   slider_l_->large_change = 2;

@@ -13,6 +13,7 @@
 
 namespace carvelle {
 class EditBuffer;
+class PictureBook;
 }
 
 class CommandButton;
@@ -41,13 +42,15 @@ class NoteColumn;
 // steps and go through the model, which stores and sends them.
 class PianoRollEditor : public QWidget {
  public:
-  // `midi` carries the edit-buffer request of the sequencer debug button;
-  // `sequencer`, the sequencer model the editor and its views edit through,
-  // and `selection`, the current track and velocity-lane selection they
-  // share, must outlive this, as must `questions`, which the note menus open
-  // through, and `commands`, on which DEBUG asks for the byte list.
-  PianoRollEditor(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
-                  carvelle::EditBuffer& edit, SequencerEditorState::EditorSelection& selection,
+  // The editor and its controls paint from `pictures`, which must outlive
+  // this; `midi` carries the edit-buffer request of the sequencer debug
+  // button; `sequencer`, the sequencer model the editor and its views edit
+  // through, and `selection`, the current track and velocity-lane selection
+  // they share, must outlive this, as must `questions`, which the note menus
+  // open through, and `commands`, on which DEBUG asks for the byte list.
+  PianoRollEditor(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+                  EditorMemory::SequencerModel& sequencer, carvelle::EditBuffer& edit,
+                  SequencerEditorState::EditorSelection& selection,
                   const carvelle::Questions& questions, carvelle::Commands& commands,
                   QWidget* parent = nullptr);
   ~PianoRollEditor() override;
@@ -155,6 +158,7 @@ class PianoRollEditor : public QWidget {
   QImage picture;
   int gwidth = 0;
   int grid_height = 0;
+  carvelle::PictureBook& pictures_;
   carvelle::MidiState& midi_;
   EditorMemory::SequencerModel& sequencer_;
   carvelle::EditBuffer& edit_;

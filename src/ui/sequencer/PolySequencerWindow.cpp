@@ -25,7 +25,7 @@ SequencerWindows::~SequencerWindows() { delete window_; }
 
 void SequencerWindows::Show(int layer) {
   if (window_ != nullptr && window_->view_layer != layer) window_->close();
-  if (window_ == nullptr) new PolySequencerWindow(*this);
+  if (window_ == nullptr) new PolySequencerWindow(pictures_, *this);
   window_->ShowMe(layer);
 }
 
@@ -33,8 +33,9 @@ void SequencerWindows::Close() {
   if (window_ != nullptr) window_->close();
 }
 
-PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
+PolySequencerWindow::PolySequencerWindow(carvelle::PictureBook& pictures, SequencerWindows& owner)
     : QWidget(nullptr, Qt::Window),
+      pictures_(pictures),
       midi_(owner.midi_),
       sequencer_(owner.sequencer_),
       owner_(&owner),
@@ -48,8 +49,8 @@ PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
   // The window is the open one from here on: the editor's first track
   // change and the program's views reach it while it is being built.
   owner.window_ = this;
-  editor_ = new PianoRollEditor(owner.midi_, owner.sequencer_, owner.edit_, owner.selection_,
-                                owner.questions_, owner.commands_, this);
+  editor_ = new PianoRollEditor(pictures_, owner.midi_, owner.sequencer_, owner.edit_,
+                                owner.selection_, owner.questions_, owner.commands_, this);
   editor_->hide();
   editor_->setGeometry(0, 0, width(), height());
   FollowClockCursor(owner.midi_.transport);
@@ -117,7 +118,7 @@ void PolySequencerWindow::closeEvent(QCloseEvent* event) {
 }
 
 SequencerFunctionsDialog& PolySequencerWindow::ShowFunctions(int layer) {
-  if (functions_ == nullptr) functions_ = new SequencerFunctionsDialog(*this);
+  if (functions_ == nullptr) functions_ = new SequencerFunctionsDialog(pictures_, *this);
   functions_->ShowMe(layer);
   return *functions_;
 }

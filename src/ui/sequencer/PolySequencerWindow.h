@@ -18,6 +18,7 @@ class EditBuffer;
 
 namespace carvelle {
 struct MidiState;
+class PictureBook;
 class Transport;
 }  // namespace carvelle
 
@@ -33,13 +34,14 @@ class PolySequencerWindow;
 // sequencer model the windows edit through.
 class SequencerWindows : public QObject {
  public:
-  // The editors edit the program of `edit`, the edit buffer; their menus
-  // open through `questions` and their byte list is asked for on
-  // `commands`; all three must outlive this.
-  SequencerWindows(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
-                   carvelle::EditBuffer& edit, const carvelle::Questions& questions,
-                   carvelle::Commands& commands)
-      : midi_(midi),
+  // The windows paint from `pictures`; their editors edit the program of
+  // `edit`, the edit buffer; their menus open through `questions` and their
+  // byte list is asked for on `commands`; all four must outlive this.
+  SequencerWindows(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+                   EditorMemory::SequencerModel& sequencer, carvelle::EditBuffer& edit,
+                   const carvelle::Questions& questions, carvelle::Commands& commands)
+      : pictures_(pictures),
+        midi_(midi),
         sequencer_(sequencer),
         edit_(edit),
         questions_(questions),
@@ -59,6 +61,7 @@ class SequencerWindows : public QObject {
  private:
   friend class PolySequencerWindow;
 
+  carvelle::PictureBook& pictures_;
   carvelle::MidiState& midi_;
   EditorMemory::SequencerModel& sequencer_;
   carvelle::EditBuffer& edit_;
@@ -118,7 +121,8 @@ class PolySequencerWindow : public QWidget {
   friend class SequencerWindows;
   friend class SequencerFunctionsDialog;  // lets go of functions_ when it closes
 
-  explicit PolySequencerWindow(SequencerWindows& owner);
+  // The window and its editor paint from `pictures`, which must outlive it.
+  PolySequencerWindow(carvelle::PictureBook& pictures, SequencerWindows& owner);
   ~PolySequencerWindow() override;
   // True while this is its owner's open window.
   bool IsOpen() const { return owner_ != nullptr && owner_->window_ == this; }
@@ -126,6 +130,7 @@ class PolySequencerWindow : public QWidget {
   // shows, while this is the open sequencer window.
   void FollowClockCursor(carvelle::Transport& transport);
 
+  carvelle::PictureBook& pictures_;
   carvelle::MidiState& midi_;
   EditorMemory::SequencerModel& sequencer_;
   QPointer<SequencerWindows> owner_;

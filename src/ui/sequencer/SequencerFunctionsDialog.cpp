@@ -57,8 +57,11 @@ QListWidget* SequencerFunctionsDialog::MakeList(const std::vector<QString>& entr
   return list;
 }
 
-SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequencer)
-    : QWidget(&sequencer, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+SequencerFunctionsDialog::SequencerFunctionsDialog(carvelle::PictureBook& pictures,
+                                                   PolySequencerWindow& sequencer)
+    : QWidget(&sequencer, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      pictures_(pictures),
       sequencer_(sequencer) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("SeqPFun"));

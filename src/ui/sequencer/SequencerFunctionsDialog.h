@@ -4,6 +4,10 @@
 #include <QWidget>
 #include <array>
 
+namespace carvelle {
+class PictureBook;
+}
+
 class PlainLedCheck;
 class HorizontalScrollBar;
 class CommandButton;
@@ -68,7 +72,8 @@ class SequencerFunctionsDialog : public QWidget {
  private:
   friend class PolySequencerWindow;
 
-  explicit SequencerFunctionsDialog(PolySequencerWindow& sequencer);
+  // The dialog's controls paint from `pictures`, which must outlive it.
+  SequencerFunctionsDialog(carvelle::PictureBook& pictures, PolySequencerWindow& sequencer);
   ~SequencerFunctionsDialog() override;
 
   // The note surface of the sequencer window the dialog works on.
@@ -78,6 +83,7 @@ class SequencerFunctionsDialog : public QWidget {
   void ClearRangeMark();
   QListWidget* MakeList(const std::vector<QString>& entries, const QRect& bounds);
 
+  carvelle::PictureBook& pictures_;
   PolySequencerWindow& sequencer_;
   QListWidget* list2_;
   QListWidget* list11_;

@@ -7,7 +7,7 @@
 
 #include "model/NoteNames.h"
 #include "model/PolySequencer.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 
 namespace {
 
@@ -125,7 +125,8 @@ void StepRuler::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, panel_picture);
 }
 
-NoteColumn::NoteColumn(QWidget* parent) : CanvasControl(parent) {
+NoteColumn::NoteColumn(carvelle::PictureBook& pictures, QWidget* parent)
+    : CanvasControl(parent), pictures_(pictures) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(kWidth, 320);
   MakeList();
@@ -138,7 +139,7 @@ void NoteColumn::MakeList() {
   note_panel_ = QImage(w, 128 * kRowHeight, QImage::Format_ARGB32_Premultiplied);
   note_panel_.fill(QColor::fromRgb(kPanel));
   QPainter g(&note_panel_);
-  for (int i = 1; i <= 11; ++i) g.drawImage(w - 27, 1280 - 120 * i, ::SeqKeyImg());
+  for (int i = 1; i <= 11; ++i) g.drawImage(w - 27, 1280 - 120 * i, pictures_.SeqKeyImg());
   QFont font = g.font();
   font.setPixelSize(12);
   g.setFont(font);

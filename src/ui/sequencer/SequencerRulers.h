@@ -5,6 +5,10 @@
 #include "model/PolySequencer.h"
 #include "ui/widgets/CanvasControl.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 // The step ruler above the note surface: the numbers 1..64 from the first
 // visible step on, a 25 % shade over the steps after the sequence's last
 // step, and the play-position marker that follows the instrument's MIDI
@@ -76,7 +80,8 @@ class NoteColumn : public carvelle::CanvasControl {
   static constexpr int kWidth = 60;
   static constexpr int kRowHeight = 10;
 
-  explicit NoteColumn(QWidget* parent = nullptr);
+  // The key strip is drawn from `pictures`, which must outlive the column.
+  explicit NoteColumn(carvelle::PictureBook& pictures, QWidget* parent = nullptr);
 
   void SetPosition(int track, int top, bool redraw);
   // Size in whole columns and rows; back to the top row; nothing repainted.
@@ -98,6 +103,7 @@ class NoteColumn : public carvelle::CanvasControl {
   void MakeList();
   void SetTop(int top);
 
+  carvelle::PictureBook& pictures_;
   QImage note_panel_;
 };
 

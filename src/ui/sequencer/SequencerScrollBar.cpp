@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ constexpr QRgb kCaptionBox = 0xFF575757;
 
 }  // namespace
 
-SequencerScrollBar::SequencerScrollBar(int orient, QWidget* parent)
-    : CanvasControl(parent), orientation_kind(orient) {
+SequencerScrollBar::SequencerScrollBar(carvelle::PictureBook& pictures, int orient, QWidget* parent)
+    : CanvasControl(parent), orientation_kind(orient), pictures_(pictures) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (orientation_kind != 0) {
     resize(100, kThick);
@@ -78,7 +78,7 @@ QImage SequencerScrollBar::HorizontalPicture() {
           ? static_cast<int>(current_value * static_cast<double>(static_cast<float>(
                                                  static_cast<double>(t - 60) / max_value)))
           : 0;
-  g.drawImage(d, 0, ::ScrollSlvH());
+  g.drawImage(d, 0, pictures_.ScrollSlvH());
   const QString& caption = caption_;
   if (!caption.isEmpty()) {
     g.fillRect(d + 15, 2, 30, 11, QColor::fromRgb(kCaptionBox));
@@ -99,7 +99,7 @@ QImage SequencerScrollBar::VerticalPicture() const {
   track.fill(QColor::fromRgb(kTrack));
   QPainter g(&track);
   const int d = max_value > 0 ? static_cast<int>(current_value * static_cast<double>(Scale())) : 0;
-  g.drawImage(0, d, ::ScrollSlvV());
+  g.drawImage(0, d, pictures_.ScrollSlvV());
   return track;
 }
 
@@ -109,15 +109,15 @@ void SequencerScrollBar::PaintMe() {
   picture_.fill(Qt::black);
   QPainter g(&picture_);
   if (orientation_kind != 0) {
-    g.drawImage(QPoint(0, 0), ::ScrollSlvHl(),
+    g.drawImage(QPoint(0, 0), pictures_.ScrollSlvHl(),
                 QRect(decrease_pressed_ * kArrow, 0, kArrow, kArrow));
-    g.drawImage(QPoint(width() - kArrow, 0), ::ScrollSlvHr(),
+    g.drawImage(QPoint(width() - kArrow, 0), pictures_.ScrollSlvHr(),
                 QRect(increase_pressed_ * kArrow, 0, kArrow, kArrow));
     g.drawImage(kArrow, 0, HorizontalPicture());
   } else {
-    g.drawImage(QPoint(0, 0), ::ScrollSlvVt(),
+    g.drawImage(QPoint(0, 0), pictures_.ScrollSlvVt(),
                 QRect(decrease_pressed_ * kArrow, 0, kArrow, kArrow));
-    g.drawImage(QPoint(0, height() - kArrow), ::ScrollSlvVb(),
+    g.drawImage(QPoint(0, height() - kArrow), pictures_.ScrollSlvVb(),
                 QRect(increase_pressed_ * kArrow, 0, kArrow, kArrow));
     g.drawImage(0, kArrow, VerticalPicture());
   }

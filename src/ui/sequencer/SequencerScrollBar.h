@@ -7,6 +7,10 @@
 
 #include "ui/widgets/CanvasControl.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 // The drawn scroll bar of the sequencer editor: an 18 x 18 arrow at each
 // end, a track between them and a 60-pixel thumb. orientation_kind 1 is horizontal,
 // 0 vertical. Every user action ends in a change of Value (0..Max) through
@@ -24,7 +28,9 @@ class SequencerScrollBar : public carvelle::CanvasControl {
   static constexpr int kArrow = 18;
   static constexpr int kThumb = 60;
 
-  SequencerScrollBar(int orient, QWidget* parent = nullptr);
+  // The bar paints its arrows and thumbs from `pictures`, which must
+  // outlive it.
+  SequencerScrollBar(carvelle::PictureBook& pictures, int orient, QWidget* parent = nullptr);
 
   // Clamps to 0..Max; on a real change stores it, raises Changed when
   // `notify` (before the repaint) and repaints.
@@ -77,6 +83,7 @@ class SequencerScrollBar : public carvelle::CanvasControl {
   QImage HorizontalPicture();
   QImage VerticalPicture() const;
 
+  carvelle::PictureBook& pictures_;
   int increase_pressed_ = 0;
   int decrease_pressed_ = 0;
   QImage picture_;

@@ -24,8 +24,9 @@ constexpr int kSendGap = 30;
 // number, "A:", "B:", the program's name and its layer B name.
 class SourceLayerList : public LayerGrid {
  public:
-  SourceLayerList(const EditorMemory::ProgramBanks& banks, QWidget* parent)
-      : LayerGrid(parent), banks_(banks) {}
+  SourceLayerList(carvelle::PictureBook& pictures, const EditorMemory::ProgramBanks& banks,
+                  QWidget* parent)
+      : LayerGrid(parent), pictures_(pictures), banks_(banks) {}
 
   QString CellCaption(int row, int column) const override {
     if (row < 0 || row >= static_cast<int>(row_banks.size())) return QString();
@@ -48,15 +49,18 @@ class SourceLayerList : public LayerGrid {
   }
 
  private:
+  carvelle::PictureBook& pictures_;
   const EditorMemory::ProgramBanks& banks_;
 };
 
 }  // namespace
 
-LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library,
+LayerLibraryWindow::LayerLibraryWindow(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+                                       const ProgramLibrary& library,
                                        const carvelle::Questions& questions,
                                        const EditorMemory::ProgramBanks& banks, ProgramRecord& edit)
     : carvelle::ToolWindow(midi),
+      pictures_(pictures),
       library_(library),
       questions_(questions),
       stored_banks_(banks),
@@ -76,7 +80,7 @@ LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi, const ProgramL
     connect(b, &CommandButton::Changed, this, [this, index] { SendClicked(index); });
     send_[index] = b;
   }
-  grid_ = new SourceLayerList(stored_banks_, this);
+  grid_ = new SourceLayerList(pictures_, stored_banks_, this);
   grid_->setGeometry(6, 90, 234, 394);
   grid_->SetStyle();
   connect(grid_, &LayerGrid::ValueChanged, this, &LayerLibraryWindow::LayerChosen);
@@ -115,8 +119,8 @@ LayerLibraryWindow& LayerLibraryWindow::Get(carvelle::KeptWindows& windows,
                                             const EditorMemory::ProgramBanks& banks,
                                             ProgramRecord& edit) {
   return windows.Get<LayerLibraryWindow>(
-      [&midi, &library, &questions, &banks, &edit] {
-        return new LayerLibraryWindow(midi, library, questions, banks, edit);
+      [&windows, &midi, &library, &questions, &banks, &edit] {
+        return new LayerLibraryWindow(windows.pictures(), midi, library, questions, banks, edit);
       },
       [](LayerLibraryWindow& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }

@@ -16,6 +16,7 @@ class ProgramBanks;
 
 namespace carvelle {
 class KeptWindows;
+class PictureBook;
 }  // namespace carvelle
 
 // The layer library window, "Copy Layer from other Programs": lists the
@@ -73,15 +74,18 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library,
-                     const carvelle::Questions& questions, const EditorMemory::ProgramBanks& banks,
-                     ProgramRecord& edit);
+  // The window and its controls paint from `pictures`, which must outlive
+  // it.
+  LayerLibraryWindow(carvelle::PictureBook& pictures, carvelle::MidiState& midi,
+                     const ProgramLibrary& library, const carvelle::Questions& questions,
+                     const EditorMemory::ProgramBanks& banks, ProgramRecord& edit);
   ~LayerLibraryWindow() override;
 
   LayerGrid* grid_;
   std::map<int, CommandButton*> send_;
   std::map<int, CommandButton*> banks_;
   QLabel* label_;
+  carvelle::PictureBook& pictures_;
   const ProgramLibrary& library_;
   const carvelle::Questions& questions_;
   const EditorMemory::ProgramBanks& stored_banks_;

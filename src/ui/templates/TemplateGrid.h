@@ -10,6 +10,7 @@
 
 namespace carvelle {
 class CategoryNames;
+class PictureBook;
 }
 
 // The list of a template window: it owns the window's template list
@@ -23,11 +24,11 @@ class TemplateGrid : public carvelle::GridList {
   Q_OBJECT
 
  public:
-  // The rows name categories by `names`; the records are sent into and
-  // added from `edit`, the edit buffer's program. Both must outlive the
-  // list.
-  TemplateGrid(const carvelle::CategoryNames& names, ProgramRecord& edit,
-               QWidget* parent = nullptr);
+  // The list paints from `pictures`; the rows name categories by `names`;
+  // the records are sent into and added from `edit`, the edit buffer's
+  // program. All three must outlive the list.
+  TemplateGrid(carvelle::PictureBook& pictures, const carvelle::CategoryNames& names,
+               ProgramRecord& edit, QWidget* parent = nullptr);
 
   carvelle::TemplateStore& store() { return store_; }
   const carvelle::TemplateStore& store() const { return store_; }
@@ -97,6 +98,7 @@ class TemplateGrid : public carvelle::GridList {
   // After a press or key chose `row`: send with Auto Dump, then tell.
   void ValueChanged(int row);
 
+  carvelle::PictureBook& pictures_;
   carvelle::TemplateStore store_;
   const carvelle::CategoryNames& category_names_;
   ProgramRecord& edit_;

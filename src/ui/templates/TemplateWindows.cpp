@@ -11,7 +11,7 @@
 #include "model/EditBuffer.h"
 #include "model/Question.h"
 #include "model/SampleCatalog.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "services/CurrentSamples.h"
 #include "services/DataKindFiles.h"
 #include "services/QuitSequence.h"
@@ -45,13 +45,19 @@ CommandButton* Button(QWidget* parent, int left, int top, int width, const QStri
 
 }  // namespace
 
-TemplateWindow::TemplateWindow(const ProgramParameters::DrawnControls& controls,
+TemplateWindow::TemplateWindow(carvelle::PictureBook& pictures,
+                               const ProgramParameters::DrawnControls& controls,
                                carvelle::MidiState& midi,
                                const EditorPreferences::Preferences& preferences,
                                carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
                                const carvelle::CategoryNames& names,
                                const EditorMemory::ProgramBanks& banks, const Layout& layout)
-    : carvelle::ToolWindow(midi), layout_(layout), edit_(edit), chooser_(chooser), banks_(banks) {
+    : carvelle::ToolWindow(midi),
+      layout_(layout),
+      pictures_(pictures),
+      edit_(edit),
+      chooser_(chooser),
+      banks_(banks) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::Window);
   setMinimumSize(layout.minimum);
@@ -59,7 +65,7 @@ TemplateWindow::TemplateWindow(const ProgramParameters::DrawnControls& controls,
   resize(layout.size);
   setFocusPolicy(Qt::StrongFocus);
 
-  grid_ = new TemplateGrid(names, edit.program(), this);
+  grid_ = new TemplateGrid(pictures_, names, edit.program(), this);
   grid_->setGeometry(6, 32, 321, 244);
   add_button_ =
       Button(this, 86, 2, 78, QStringLiteral("ADD"), QStringLiteral("Add current Sequence"));
@@ -126,11 +132,12 @@ void TemplateWindow::BuildKnobs() {
 namespace {
 
 template <class Window>
-TemplateWindow* Make(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+TemplateWindow* Make(carvelle::PictureBook& pictures,
+                     const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
                      const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
                      FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                      const EditorMemory::ProgramBanks& banks) {
-  return new Window(controls, midi, preferences, edit, chooser, names, banks);
+  return new Window(pictures, controls, midi, preferences, edit, chooser, names, banks);
 }
 
 }  // namespace
@@ -148,10 +155,10 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   if (TemplateWindow* existing = Existing(code)) return *existing;
   struct Kind {
     int code;
-    TemplateWindow* (*make)(const ProgramParameters::DrawnControls&, carvelle::MidiState&,
-                            const EditorPreferences::Preferences&, carvelle::EditBuffer&,
-                            FileChooser::Chooser&, const carvelle::CategoryNames&,
-                            const EditorMemory::ProgramBanks&);
+    TemplateWindow* (*make)(carvelle::PictureBook&, const ProgramParameters::DrawnControls&,
+                            carvelle::MidiState&, const EditorPreferences::Preferences&,
+                            carvelle::EditBuffer&, FileChooser::Chooser&,
+                            const carvelle::CategoryNames&, const EditorMemory::ProgramBanks&);
   };
   static constexpr Kind kKinds[] = {
       {TemplateStore::kPoly, &Make<PolyTemplatesWindow>},
@@ -163,11 +170,12 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   TemplateWindow* window = nullptr;
   for (const Kind& kind : kKinds) {
     if (kind.code == code)
-      window = kind.make(controls_, midi, preferences, edit_, chooser_, category_names_, banks_);
+      window = kind.make(pictures_, controls_, midi, preferences, edit_, chooser_, category_names_,
+                         banks_);
   }
   // Any other code: the instrument templates.
   if (window == nullptr)
-    window = new InstrumentTemplatesWindow(controls_, midi, preferences, edit_, chooser_,
+    window = new InstrumentTemplatesWindow(pictures_, controls_, midi, preferences, edit_, chooser_,
                                            category_names_, banks_, samples_);
   by_code_[code] = window;
   window->show();
@@ -288,13 +296,14 @@ void TemplateWindow::paintEvent(QPaintEvent* event) {
 
 // The members of the family.
 
-PolyTemplatesWindow::PolyTemplatesWindow(const ProgramParameters::DrawnControls& controls,
+PolyTemplatesWindow::PolyTemplatesWindow(carvelle::PictureBook& pictures,
+                                         const ProgramParameters::DrawnControls& controls,
                                          carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences,
                                          carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
                                          const carvelle::CategoryNames& names,
                                          const EditorMemory::ProgramBanks& banks)
-    : TemplateWindow(controls, midi, preferences, edit, chooser, names, banks,
+    : TemplateWindow(pictures, controls, midi, preferences, edit, chooser, names, banks,
                      {TemplateStore::kPoly,
                       {566, 314},
                       {566, 314},
@@ -307,13 +316,14 @@ PolyTemplatesWindow& PolyTemplatesWindow::Get(TemplateWindowSet& windows, carvel
   return static_cast<PolyTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kPoly));
 }
 
-ArpTemplatesWindow::ArpTemplatesWindow(const ProgramParameters::DrawnControls& controls,
+ArpTemplatesWindow::ArpTemplatesWindow(carvelle::PictureBook& pictures,
+                                       const ProgramParameters::DrawnControls& controls,
                                        carvelle::MidiState& midi,
                                        const EditorPreferences::Preferences& preferences,
                                        carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
                                        const carvelle::CategoryNames& names,
                                        const EditorMemory::ProgramBanks& banks)
-    : TemplateWindow(controls, midi, preferences, edit, chooser, names, banks,
+    : TemplateWindow(pictures, controls, midi, preferences, edit, chooser, names, banks,
                      {TemplateStore::kArp,
                       {566, 314},
                       {566, 314},
@@ -326,14 +336,12 @@ ArpTemplatesWindow& ArpTemplatesWindow::Get(TemplateWindowSet& windows, carvelle
   return static_cast<ArpTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kArp));
 }
 
-FilterTemplatesWindow::FilterTemplatesWindow(const ProgramParameters::DrawnControls& controls,
-                                             carvelle::MidiState& midi,
-                                             const EditorPreferences::Preferences& preferences,
-                                             carvelle::EditBuffer& edit,
-                                             FileChooser::Chooser& chooser,
-                                             const carvelle::CategoryNames& names,
-                                             const EditorMemory::ProgramBanks& banks)
-    : TemplateWindow(controls, midi, preferences, edit, chooser, names, banks,
+FilterTemplatesWindow::FilterTemplatesWindow(
+    carvelle::PictureBook& pictures, const ProgramParameters::DrawnControls& controls,
+    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+    carvelle::EditBuffer& edit, FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+    const EditorMemory::ProgramBanks& banks)
+    : TemplateWindow(pictures, controls, midi, preferences, edit, chooser, names, banks,
                      {TemplateStore::kFilter,
                       {500, 314},
                       {500, 314},
@@ -348,14 +356,12 @@ FilterTemplatesWindow& FilterTemplatesWindow::Get(
       windows.Get(midi, preferences, TemplateStore::kFilter));
 }
 
-LayerTemplatesWindow::LayerTemplatesWindow(const ProgramParameters::DrawnControls& controls,
-                                           carvelle::MidiState& midi,
-                                           const EditorPreferences::Preferences& preferences,
-                                           carvelle::EditBuffer& edit,
-                                           FileChooser::Chooser& chooser,
-                                           const carvelle::CategoryNames& names,
-                                           const EditorMemory::ProgramBanks& banks)
-    : TemplateWindow(controls, midi, preferences, edit, chooser, names, banks,
+LayerTemplatesWindow::LayerTemplatesWindow(
+    carvelle::PictureBook& pictures, const ProgramParameters::DrawnControls& controls,
+    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+    carvelle::EditBuffer& edit, FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+    const EditorMemory::ProgramBanks& banks)
+    : TemplateWindow(pictures, controls, midi, preferences, edit, chooser, names, banks,
                      {TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
 LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
                                                 carvelle::MidiState& midi,
@@ -363,14 +369,15 @@ LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
   return static_cast<LayerTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kLayer));
 }
 
-FxTemplatesWindow::FxTemplatesWindow(const ProgramParameters::DrawnControls& controls,
+FxTemplatesWindow::FxTemplatesWindow(carvelle::PictureBook& pictures,
+                                     const ProgramParameters::DrawnControls& controls,
                                      carvelle::MidiState& midi,
                                      const EditorPreferences::Preferences& preferences,
                                      carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
                                      const carvelle::CategoryNames& names,
                                      const EditorMemory::ProgramBanks& banks)
     : TemplateWindow(
-          controls, midi, preferences, edit, chooser, names, banks,
+          pictures, controls, midi, preferences, edit, chooser, names, banks,
           {TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
 FxTemplatesWindow& FxTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                           const EditorPreferences::Preferences& preferences) {
@@ -406,11 +413,11 @@ class PictureCanvas : public QWidget {
 }  // namespace
 
 InstrumentTemplatesWindow::InstrumentTemplatesWindow(
-    const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
-    const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
-    FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+    carvelle::PictureBook& pictures, const ProgramParameters::DrawnControls& controls,
+    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+    carvelle::EditBuffer& edit, FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
     const EditorMemory::ProgramBanks& banks, const CurrentSamples::SampleList& samples)
-    : TemplateWindow(controls, midi, preferences, edit, chooser, names, banks,
+    : TemplateWindow(pictures, controls, midi, preferences, edit, chooser, names, banks,
                      {TemplateStore::kInstrument,
                       {549, 520},
                       {549, 314},
@@ -481,7 +488,7 @@ void InstrumentTemplatesWindow::Compose(QImage& back, QWidget* canvas, int group
   const int h = back.height();
   const std::array<QString, 3> lines = DisplayLines(samples_, group, category, sample);
   QPainter g(&back);
-  const QImage& lcd = MoLCD();
+  const QImage& lcd = pictures().MoLCD();
   g.drawImage(QPoint(0, 0), lcd, QRect(0, 0, w, h));
   g.drawImage(QRect(w - kLcdStrip, 0, kLcdStrip, h), lcd, QRect(0, 0, kLcdStripSource, h));
   g.setFont(carvelle::SystemFont(12, false));

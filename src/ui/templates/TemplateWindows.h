@@ -23,6 +23,7 @@ class SampleList;
 namespace carvelle {
 class CategoryNames;
 class KeptWindows;
+class PictureBook;
 }
 namespace EditorMemory {
 class ProgramBanks;
@@ -92,16 +93,20 @@ class TemplateWindow : public carvelle::ToolWindow {
     QRect knob_rect;
     std::vector<int> knob_groups;
   };
-  // The knobs drag and step by `preferences`, read the parameter controls
-  // of `controls` and, like the list, show and change the program of
-  // `edit`; SAVE and "From File..." ask
-  // for their file through `chooser`, the other LOAD entries read the
-  // stored `banks`; the list names categories by `names`. All must outlive
-  // the window.
-  TemplateWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
-                 const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
-                 FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
-                 const EditorMemory::ProgramBanks& banks, const Layout& layout);
+  // The window and its controls paint from `pictures`. The knobs drag and
+  // step by `preferences`, read the parameter controls of `controls` and,
+  // like the list, show and change the program of `edit`; SAVE and "From
+  // File..." ask for their file through `chooser`, the other LOAD entries
+  // read the stored `banks`; the list names categories by `names`. All must
+  // outlive the window.
+  TemplateWindow(carvelle::PictureBook& pictures, const ProgramParameters::DrawnControls& controls,
+                 carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                 carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
+                 const carvelle::CategoryNames& names, const EditorMemory::ProgramBanks& banks,
+                 const Layout& layout);
+
+  // The pictures the window paints from.
+  carvelle::PictureBook& pictures() const { return pictures_; }
 
   // The open sequence's kind-specific first steps (the instrument window's
   // pictures) and UpdateControls' last step.
@@ -120,6 +125,7 @@ class TemplateWindow : public carvelle::ToolWindow {
   void KnobGroupParamChanged(int parameter, int value);
 
   Layout layout_;
+  carvelle::PictureBook& pictures_;
   carvelle::EditBuffer& edit_;
   FileChooser::Chooser& chooser_;
   const EditorMemory::ProgramBanks& banks_;
@@ -146,12 +152,14 @@ class TemplateWindow : public carvelle::ToolWindow {
 // samples from `samples`. All five must outlive the set.
 class TemplateWindowSet : public QObject {
  public:
-  // The windows it makes are handed `controls`, `edit` and the rest, which
-  // must outlive it.
-  TemplateWindowSet(const ProgramParameters::DrawnControls& controls, carvelle::EditBuffer& edit,
+  // The windows it makes are handed `pictures`, `controls`, `edit` and the
+  // rest, which must outlive it.
+  TemplateWindowSet(carvelle::PictureBook& pictures,
+                    const ProgramParameters::DrawnControls& controls, carvelle::EditBuffer& edit,
                     FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
                     const CurrentSamples::SampleList& samples, const carvelle::CategoryNames& names)
-      : controls_(controls),
+      : pictures_(pictures),
+        controls_(controls),
         edit_(edit),
         chooser_(chooser),
         banks_(banks),
@@ -182,6 +190,7 @@ class TemplateWindowSet : public QObject {
   void UpdateAll() const;
 
  private:
+  carvelle::PictureBook& pictures_;
   const ProgramParameters::DrawnControls& controls_;
   carvelle::EditBuffer& edit_;
   FileChooser::Chooser& chooser_;
@@ -193,7 +202,8 @@ class TemplateWindowSet : public QObject {
 
 class PolyTemplatesWindow final : public TemplateWindow {
  public:
-  PolyTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+  PolyTemplatesWindow(carvelle::PictureBook& pictures,
+                      const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
                       const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
                       FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                       const EditorMemory::ProgramBanks& banks);
@@ -203,7 +213,8 @@ class PolyTemplatesWindow final : public TemplateWindow {
 
 class ArpTemplatesWindow final : public TemplateWindow {
  public:
-  ArpTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+  ArpTemplatesWindow(carvelle::PictureBook& pictures,
+                     const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
                      const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
                      FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                      const EditorMemory::ProgramBanks& banks);
@@ -213,7 +224,8 @@ class ArpTemplatesWindow final : public TemplateWindow {
 
 class FilterTemplatesWindow final : public TemplateWindow {
  public:
-  FilterTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+  FilterTemplatesWindow(carvelle::PictureBook& pictures,
+                        const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
                         const EditorPreferences::Preferences& preferences,
                         carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
                         const carvelle::CategoryNames& names,
@@ -224,7 +236,8 @@ class FilterTemplatesWindow final : public TemplateWindow {
 
 class LayerTemplatesWindow final : public TemplateWindow {
  public:
-  LayerTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+  LayerTemplatesWindow(carvelle::PictureBook& pictures,
+                       const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
                        const EditorPreferences::Preferences& preferences,
                        carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,
                        const carvelle::CategoryNames& names,
@@ -235,7 +248,8 @@ class LayerTemplatesWindow final : public TemplateWindow {
 
 class FxTemplatesWindow final : public TemplateWindow {
  public:
-  FxTemplatesWindow(const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
+  FxTemplatesWindow(carvelle::PictureBook& pictures,
+                    const ProgramParameters::DrawnControls& controls, carvelle::MidiState& midi,
                     const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
                     FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
                     const EditorMemory::ProgramBanks& banks);
@@ -248,7 +262,8 @@ class FxTemplatesWindow final : public TemplateWindow {
 class InstrumentTemplatesWindow final : public TemplateWindow {
  public:
   // Its displays name the samples of `samples`, which must outlive it.
-  InstrumentTemplatesWindow(const ProgramParameters::DrawnControls& controls,
+  InstrumentTemplatesWindow(carvelle::PictureBook& pictures,
+                            const ProgramParameters::DrawnControls& controls,
                             carvelle::MidiState& midi,
                             const EditorPreferences::Preferences& preferences,
                             carvelle::EditBuffer& edit, FileChooser::Chooser& chooser,

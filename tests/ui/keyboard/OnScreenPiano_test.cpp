@@ -12,7 +12,7 @@
 #include "midi/KeyboardSettings.h"
 #include "model/KeyState.h"
 #include "model/ParameterEdit.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "services/MidiSetupTimers.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -206,18 +206,20 @@ TEST_F(PianoTest, NotesFromTheInstrumentLightKeysThatTheMouseLeavesSounding) {
   carvelle_test::SimulatedInstrument instrument(&rig.midi().service(),
                                                 carvelle_test::MidiTestRig::kInstrumentPort);
   const QRgb released = KeyPixel(piano->grand_piano, 24);
-  EXPECT_EQ(released, KeyCu().pixel(9, 80));
+  EXPECT_EQ(released, carvelle_test::CurrentPictures().KeyCu().pixel(9, 80));
 
   instrument.SendRaw(Hex("90 3C 64"));  // C5 from the instrument: key 24
   rig.midi().service().DeliverPending();
   EXPECT_TRUE(piano->grand_piano->IsDown(24));
-  EXPECT_EQ(KeyPixel(piano->grand_piano, 24), KeyCd().pixel(9, 80));
+  EXPECT_EQ(KeyPixel(piano->grand_piano, 24),
+            carvelle_test::CurrentPictures().KeyCd().pixel(9, 80));
 
   // Another key played with the mouse: only its own note ends.
   QTest::mouseClick(piano->grand_piano, Qt::LeftButton, {}, KeyPoint(0));
   EXPECT_EQ(rig.SentControls(), Controls({"90 24 64", "80 24 00"}));
   EXPECT_TRUE(piano->grand_piano->IsDown(24));
-  EXPECT_EQ(KeyPixel(piano->grand_piano, 24), KeyCd().pixel(9, 80));
+  EXPECT_EQ(KeyPixel(piano->grand_piano, 24),
+            carvelle_test::CurrentPictures().KeyCd().pixel(9, 80));
 
   instrument.SendRaw(Hex("90 40 64"));
   instrument.SendRaw(Hex("90 43 64"));

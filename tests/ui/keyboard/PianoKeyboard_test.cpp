@@ -6,11 +6,11 @@
 
 #include <QSignalSpy>
 #include <QTest>
-
 #include <vector>
 
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/SessionWithControls.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ struct Canvas {
     off.clear();
     return events;
   }
-  PianoKeyboard piano;
+  PianoKeyboard piano{carvelle_test::CurrentPictures()};
   QSignalSpy on{&piano, &PianoKeyboard::KeyOn};
   QSignalSpy off{&piano, &PianoKeyboard::KeyOff};
 };
@@ -109,10 +109,12 @@ bool Dark(QRgb pixel) { return qGray(pixel) < 0x40; }
 // every white key pressed (a pressed white key is drawn over its
 // neighbours and must leave them showing).
 TEST(GrandPiano, KeyPicturesFitTheHitTest) {
-  EXPECT_EQ(KeySu().size(), QSize(11, 63));
-  EXPECT_EQ(KeySd().size(), QSize(11, 63));
+  carvelle::PictureBook& pictures = carvelle_test::CurrentPictures();
+  EXPECT_EQ(pictures.KeySu().size(), QSize(11, 63));
+  EXPECT_EQ(pictures.KeySd().size(), QSize(11, 63));
   for (const QImage* white :
-       {&KeyCu(), &KeyDd(), &KeyEu(), &KeyFd(), &KeyGu(), &KeyAd(), &KeyBu()}) {
+       {&pictures.KeyCu(), &pictures.KeyDd(), &pictures.KeyEu(), &pictures.KeyFd(),
+        &pictures.KeyGu(), &pictures.KeyAd(), &pictures.KeyBu()}) {
     EXPECT_EQ(white->width(), 18);
     EXPECT_LE(white->height(), 92);
   }

@@ -11,10 +11,11 @@
 #include <QTest>
 
 #include "model/EditBuffer.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/SessionWithControls.h"
 #include "support/ui/WindowsForTest.h"
 #include "ui/keyboard/KeyPickerStrip.h"
 #include "ui/keyboard/KeyboardWindows.h"
@@ -25,7 +26,7 @@ using carvelle_test::EditBufferRig;
 using carvelle_test::Hex;
 
 TEST(PianoKeySelect, HitBandsAndHighlightPlaces) {
-  KeyPickerStrip picker;
+  KeyPickerStrip picker(carvelle_test::CurrentPictures());
   struct Case {
     int x, y, key, cur_x, cur_k;
   };
@@ -53,7 +54,7 @@ struct Picker {
     picker.setGeometry(0, 0, 677, 48);
     picker.show();
   }
-  KeyPickerStrip picker;
+  KeyPickerStrip picker{carvelle_test::CurrentPictures()};
   QSignalSpy on{&picker, &KeyPickerStrip::KeyON};
   QSignalSpy off{&picker, &KeyPickerStrip::KeyOFF};
 };
@@ -64,12 +65,13 @@ TEST(PianoKeySelect, PressHighlightsAndReportsTheKey) {
   ASSERT_EQ(p.on.size(), 1);
   EXPECT_EQ(p.on.at(0).at(0).toInt(), 64);
   const QImage down = p.picker.grab().toImage();
-  EXPECT_EQ(down.pixel(333 + 4, 40), keyGB().pixel(4, 40));
-  EXPECT_EQ(down.pixel(333 - 1, 40), OctaveLG127().pixel(332, 40));
+  carvelle::PictureBook& pictures = carvelle_test::CurrentPictures();
+  EXPECT_EQ(down.pixel(333 + 4, 40), pictures.keyGB().pixel(4, 40));
+  EXPECT_EQ(down.pixel(333 - 1, 40), pictures.OctaveLG127().pixel(332, 40));
   QTest::mouseRelease(&p.picker, Qt::LeftButton, {}, QPoint(340, 40));
   ASSERT_EQ(p.off.size(), 1);
   EXPECT_EQ(p.off.at(0).at(0).toInt(), 64);
-  EXPECT_EQ(p.picker.grab().toImage().pixel(337, 40), OctaveLG127().pixel(337, 40));
+  EXPECT_EQ(p.picker.grab().toImage().pixel(337, 40), pictures.OctaveLG127().pixel(337, 40));
 
   // Beyond the last key: nothing captured, and the same x again is not
   // even tested; another x is.
@@ -102,8 +104,9 @@ TEST(PianoKeySelect, PointerMovesNameTheKeyUnderIt) {
 // dark exactly over a black key's band; each highlight picture leaves the
 // neighbouring black keys showing.
 TEST(PianoKeySelect, StripAndHighlightsFitTheHitBands) {
-  const QImage& strip = OctaveLG127();
-  KeyPickerStrip picker;
+  carvelle::PictureBook& pictures = carvelle_test::CurrentPictures();
+  const QImage& strip = pictures.OctaveLG127();
+  KeyPickerStrip picker(pictures);
   const auto dark = [](QRgb pixel) { return qGray(pixel) < 0x40; };
   for (int x = 0; x < 2 * KeyPickerStrip::kOctaveWidth; ++x) {
     for (const int y : {0, 14, 28}) {
@@ -113,7 +116,7 @@ TEST(PianoKeySelect, StripAndHighlightsFitTheHitBands) {
     }
     EXPECT_FALSE(dark(strip.pixel(x, 29))) << x;
   }
-  EXPECT_EQ(keyGS().size(), QSize(8, 29));
+  EXPECT_EQ(pictures.keyGS().size(), QSize(8, 29));
   // Each white key of the first octave, highlighted over the strip.
   for (const int key : {0, 2, 4, 5, 7, 9, 11}) {
     picker.SetValue(key == 0 ? 12 : key);  // SetValue acts only on a change

@@ -158,9 +158,9 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
 // are not this program's: its menu opens its own window at the design size.
 TEST_F(RunningSequencer, ThePanelsOpenTheWindowOfTheirOwnProgram) {
   SequencerWindows earlier(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().sequencer(),
-      carvelle_test::CurrentSession().edit_buffer(), carvelle_test::CurrentSession().questions(),
-      carvelle_test::CurrentSession().commands());
+      carvelle_test::CurrentPictures(), carvelle_test::SessionMidi(),
+      carvelle_test::CurrentSession().sequencer(), carvelle_test::CurrentSession().edit_buffer(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands());
   earlier.Show(0);
   earlier.Open()->setGeometry(100, 120, 800, 600);
   earlier.Close();

@@ -15,6 +15,7 @@
 #include "model/SequencerEditorState.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/sequencer/NoteSurface.h"
 #include "ui/sequencer/SequencerRulers.h"
 #include "ui/sequencer/SequencerScrollBar.h"
@@ -40,7 +41,7 @@ class ScrollBar : public ::testing::Test {
     bar.large_change = 2;
     bar.show();
   }
-  SequencerScrollBar bar{1};
+  SequencerScrollBar bar{carvelle_test::CurrentPictures(), 1};
   QSignalSpy changed{&bar, &SequencerScrollBar::Changed};
 };
 
@@ -348,7 +349,7 @@ TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
   ruler.removeEventFilter(&regions);
 
   // The note column shows whole rows; its picture is laid out for 60 pixels.
-  NoteColumn column;
+  NoteColumn column(carvelle_test::CurrentPictures());
   column.ResizeVerCnt(60, 325);
   EXPECT_EQ(column.size(), QSize(60, 320));
   EXPECT_EQ(column.MaxVer(), 96);

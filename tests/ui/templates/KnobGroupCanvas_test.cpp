@@ -15,7 +15,7 @@
 #include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
 #include "model/EditBuffer.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
@@ -38,7 +38,7 @@ class KnobGroupTest : public ::testing::Test {
   void SetUp() override {
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
-    if (carvelle::Pictures::KnobFilm().isNull()) {
+    if (carvelle_test::CurrentPictures().KnobFilm().isNull()) {
       ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
     }
     rig.SentNrpns();
@@ -256,7 +256,7 @@ TEST_F(KnobGroupTest, GroupsKeepTheirOwnKnobsWhereTheyShareParameters) {
 TEST_F(KnobGroupTest, BackgroundTilesRepeatAcrossAndFromRow172Down) {
   auto group = Group(QSize(120, 200));
   group->InitializeGateGroup(29, 0);
-  const QImage& tile = ImgGroupPx();
+  const QImage& tile = carvelle_test::CurrentPictures().ImgGroupPx();
   const QImage& bg = group->background_picture;
   ASSERT_EQ(bg.size(), QSize(120, 200));
   const struct {

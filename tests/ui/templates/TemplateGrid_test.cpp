@@ -11,6 +11,7 @@
 
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ui/SessionWithControls.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ class TemplateList : public ::testing::Test {
   // A shown list of `records` filter templates, 321 x 244.
   TemplateGrid& Grid(int records) {
     host.resize(400, 300);
-    grid = new TemplateGrid(carvelle_test::CurrentSession().library().category_names,
+    grid = new TemplateGrid(carvelle_test::CurrentPictures(),
+                            carvelle_test::CurrentSession().library().category_names,
                             carvelle_test::CurrentSession().edit_buffer().program(), &host);
     grid->setGeometry(6, 32, 321, 244);
     grid->InitializeMe(TemplateStore::kFilter);
