@@ -37,7 +37,7 @@ namespace {
 
 struct View {
   View() {
-    (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
+    (void)KnobFilm::BuildKnobFilm(pictures, KnobFilmData(io.resource_files));
     ProgramParameters::BuildParameterTable(edit_buffer);
     controls.Follow(edit_buffer);
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);

@@ -36,8 +36,8 @@ QApplication& App() {
 void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   App();
   carvelle::IoState io;
-  (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
   carvelle::PictureBook pictures;
+  (void)KnobFilm::BuildKnobFilm(pictures, KnobFilmData(io.resource_files));
   carvelle::ParameterControls controls(pictures);
   GlobalSettingsTable::ConstructMain(controls.settings(), pictures);
   carvelle::GlobalSettingsSignals globals;  // heard by nobody

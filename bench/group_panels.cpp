@@ -33,7 +33,7 @@ class Panels {
  public:
   Panels() {
     host = std::make_unique<QWidget>();
-    (void)KnobFilm::BuildKnobFilm(KnobFilmData(io_.resource_files));
+    (void)KnobFilm::BuildKnobFilm(pictures, KnobFilmData(io_.resource_files));
     // The table makes its controls through the store's announcer.
     controls.Follow(carvelle_bench::StoreEditBuffer());
     ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());

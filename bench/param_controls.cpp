@@ -6,7 +6,7 @@
 #include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "model/ProgramParameters.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "services/KnobFilm.h"
 #include "support/StoreMidi.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -16,9 +16,10 @@
 // picture repainted, as during a drag or a received NRPN.
 static void BmKnobShowsValue(benchmark::State& state) {
   carvelle::IoState io;
-  (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
+  carvelle::PictureBook pictures;
+  (void)KnobFilm::BuildKnobFilm(pictures, KnobFilmData(io.resource_files));
   ParameterWidget knob;
-  knob.pictures = &carvelle::Pictures::Book();  // where the film was built
+  knob.pictures = &pictures;
   knob.InitializeMe(140, 14, "OSC 1 RATE", 130, 24, 85, 65, 0, 127, ParameterWidget::kKindKnob, 0,
                     140);
   QImage panel(700, 200, QImage::Format_ARGB32_Premultiplied);
@@ -38,7 +39,7 @@ BENCHMARK(BmKnobShowsValue)->Unit(benchmark::kMicrosecond);
 static void BmAllLayerAControlsShowAProgram(benchmark::State& state,
                                             carvelle::ParameterControls& controls_shown) {
   carvelle::IoState io;
-  (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
+  (void)KnobFilm::BuildKnobFilm(controls_shown.pictures(), KnobFilmData(io.resource_files));
   ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
   QImage panel(1000, 340, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&panel);

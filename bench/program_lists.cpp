@@ -15,6 +15,7 @@
 #include "midi/ProgramSelection.h"
 #include "model/BankListSignals.h"
 #include "model/ProgramBanks.h"
+#include "pictures/PictureBook.h"
 #include "services/DumpPacing.h"
 #include "services/LibrarySignals.h"
 #include "services/ProgramLibrary.h"
@@ -51,13 +52,14 @@ struct Lists {
     }
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);
-    list =
-        new LibraryProgramList(library, library_signals, file_chooser, list_views, write_queue,
-                               selection, questions, carvelle_bench::StoreEditBuffer(), host.get());
+    list = new LibraryProgramList(pictures, library, library_signals, file_chooser, list_views,
+                                  write_queue, selection, questions,
+                                  carvelle_bench::StoreEditBuffer(), host.get());
     list->setGeometry(0, 0, kWidth, kHeight);
     list->DisplayCategory(kCategory);
     host->show();
   }
+  carvelle::PictureBook pictures;            // what the list paints from
   ProgramLibrary library;                    // the list's own
   carvelle::LibrarySignals library_signals;  // heard by nobody
   QString default_path;                      // where the dialogs would start

@@ -156,7 +156,6 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   carvelle::PictureBook pictures;
   carvelle::ParameterControls controls(pictures);  // outlives the session, as in main()
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
-  session.UsePictures(pictures);
   carvelle::KeptWindows windows(pictures);  // as main() keeps them, for every start
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
@@ -213,7 +212,6 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   carvelle::PictureBook pictures;
   carvelle::ParameterControls controls(pictures);  // outlives the session, as in main()
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
-  session.UsePictures(pictures);
   carvelle::KeptWindows windows(pictures);  // as main() keeps them, for every start
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});

@@ -67,9 +67,10 @@ class Panels {
 // follow) holds the basic program, and the sequencer drawing model is made.
 class EditorStart {
  public:
-  EditorStart() {
+  // The knob film goes into `pictures`.
+  explicit EditorStart(carvelle::PictureBook& pictures) {
     carvelle::IoState io;
-    (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
+    (void)KnobFilm::BuildKnobFilm(pictures, KnobFilmData(io.resource_files));
     if (carvelle_bench::StoreEditBuffer().parameters().param_defs[0].caption_text.isEmpty())
       ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
     (void)carvelle_bench::StoreEditBuffer();
@@ -88,7 +89,7 @@ class EditorStart {
 // A press on the amplifier's attack handle, then drag steps one pixel
 // apart, back and forth: each changes the attack by one.
 static void BmEnvelopeDragStep(benchmark::State& state, carvelle::ParameterControls& controls) {
-  const EditorStart editor;
+  const EditorStart editor(controls.pictures());
   Panels panels(controls, 5, editor.sequencer);
   GroupPanel& panel = panels.panel(0);
   const EnvelopeGraph& g = *panel.envelope_graph;
@@ -107,7 +108,7 @@ static void BmEnvelopeDragStep(benchmark::State& state, carvelle::ParameterContr
 
 // Clocks at one clock a step, so that every clock moves the cursor.
 static void BmClockMovesTheCursor(benchmark::State& state, carvelle::ParameterControls& controls) {
-  const EditorStart editor;
+  const EditorStart editor(controls.pictures());
   Panels panels(controls, 17, editor.sequencer);
   const EditBufferSequencerClock clock(editor.sequencer,
                                        carvelle_bench::StoreEditBuffer().program());

@@ -12,7 +12,7 @@
 #include "format/ResourceLayouts.h"
 #include "io/ResourceFiles.h"
 #include "model/ProgramParameters.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "resources/DefaultResources.h"
 #include "services/KnobFilm.h"
 
@@ -79,12 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray file = g_basicres;
     const qsizetype n = std::min<qsizetype>(contents.size(), KnobFilm::kFilmPictureSize);
     file.replace(KnobFilm::kFilmColourOffset, n, contents.left(n));
-    const carvelle::Status built = KnobFilm::BuildKnobFilm(file);
+    carvelle::PictureBook pictures;
+    const carvelle::Status built = KnobFilm::BuildKnobFilm(pictures, file);
     carvelle_fuzz::Check(built.ok() || built.reason_given(), "a refused knob film gave no reason");
     if (!built.ok()) {
-      carvelle_fuzz::Check(carvelle::Pictures::KnobFilm().size() ==
-                               QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight),
-                           "a refused knob film left no blank film");
+      carvelle_fuzz::Check(
+          pictures.KnobFilm().size() == QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight),
+          "a refused knob film left no blank film");
     }
     return 0;
   }

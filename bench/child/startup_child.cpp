@@ -68,7 +68,6 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   carvelle::PictureBook pictures;
   carvelle::ParameterControls controls(pictures);
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
-  session.UsePictures(pictures);
   carvelle::LoopbackMidiService service;
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});

@@ -20,9 +20,10 @@ void SetCurTrack(carvelle::ProgramDisplay& display, EditorSelection& selection, 
 }
 
 void MakeBackGround(QPainter& g, int width, int height) {
-  const QImage& tile = ::ParGBack();
+  // The tile is one colour throughout: filled, not copied.
   for (int x = 0; x <= width; x += kTile) {
-    for (int y = 0; y <= height; y += kTile) g.drawImage(QPoint(x, y), tile, QRect(0, 0, kTile, kTile));
+    for (int y = 0; y <= height; y += kTile)
+      DrawParGBack(g, QPoint(x, y), QRect(0, 0, kTile, kTile));
   }
 }
 

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "format/SessionState.h"
 #include "pictures/PictureArt.h"
 #include "pictures/PictureBook.h"
 
@@ -500,9 +499,3 @@ void DrawParGBack(QPainter& p, QPoint at, const QRect& source) {
 }
 
 QCursor MousePointerCross() { return QCursor(Qt::CrossCursor); }
-
-namespace carvelle::Pictures {
-
-PictureBook& Book() { return SessionState::Of<PictureBook>(); }
-
-}  // namespace carvelle::Pictures

@@ -7,6 +7,7 @@
 #include "format/Status.h"
 
 namespace carvelle {
+class PictureBook;
 struct IoState;
 }
 
@@ -22,18 +23,18 @@ using carvelle::resource_layout::kFilmMaskOffset;
 using carvelle::resource_layout::kFilmPictureSize;
 using carvelle::resource_layout::kFilmWidth;
 
-// Builds the film (carvelle::Pictures::KnobFilm) from the resource bytes: the colour picture, and
-// the mask picture drawn unscaled from the top-left corner into its alpha (black opaque, white
-// transparent, greys partly). Fails with the reason when the bytes are short or do not decode; the
-// film then becomes a blank, fully transparent film of the expected size, so the knobs still have
-// something to cut frames from.
-carvelle::Status BuildKnobFilm(const QByteArray& resource);
+// Builds the film of `pictures` (PictureBook::KnobFilm) from the resource bytes: the colour
+// picture, and the mask picture drawn unscaled from the top-left corner into its alpha (black
+// opaque, white transparent, greys partly). Fails with the reason when the bytes are short or do
+// not decode; the film then becomes a blank, fully transparent film of the expected size, so the
+// knobs still have something to cut frames from.
+carvelle::Status BuildKnobFilm(carvelle::PictureBook& pictures, const QByteArray& resource);
 // The same from the program's knob pictures file (basicres), from the
 // pictures its check decoded (ResourceFiles::TakeKnobPictures), so that a
 // good file is decoded once; a read of it begun early
 // (ResourceFiles::BeginReadingKnobPictures) is taken in here. The file's
 // bytes and pictures are then let go: nothing else reads them. The file is
 // the one of `io`'s resource files.
-carvelle::Status BuildKnobFilmFromResource(carvelle::IoState& io);
+carvelle::Status BuildKnobFilmFromResource(carvelle::PictureBook& pictures, carvelle::IoState& io);
 
 }  // namespace KnobFilm

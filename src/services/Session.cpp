@@ -1,7 +1,6 @@
 #include "services/Session.h"
 
 #include "midi/EditBufferSends.h"
-#include "pictures/PictureBook.h"
 #include "services/MidiSetupTimers.h"
 
 namespace carvelle {
@@ -33,8 +32,6 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
 }
 
 Session::~Session() = default;
-
-void Session::UsePictures(PictureBook& pictures) { state_.Adopt(pictures); }
 
 void Session::Wire() {
   ResourceFiles::UseBuiltInData(io_.resource_files, built_in_);

@@ -39,8 +39,6 @@
 
 namespace carvelle {
 
-class PictureBook;
-
 // What the program keeps for its whole run that is not a window: the state
 // of every module (a SessionState), the edit buffer (program and announcer), the undo
 // history's and the library's announcers, the snapshot list, the way out to
@@ -195,12 +193,6 @@ class Session {
   // Wires the session into the modules' state again, after a test brought
   // one module back to its start-up state (tests).
   void RewireForTesting();
-
-  // Until every painter is handed the book it paints from: makes `pictures`,
-  // which the caller keeps alive while the session lives, the book the
-  // painters not handed one reach (Pictures::Book()). Called before any of
-  // them runs.
-  void UsePictures(PictureBook& pictures);
 
  private:
   void Wire();

@@ -116,15 +116,16 @@ void SaveShot(const QImage& image, const char* name) {
 
 TEST(ProgramRows, SelectedRowsAreFilledAndOthersShowTheDisplayPicture) {
   const ProgramRecord p = Program();
+  carvelle::PictureBook pictures;
   struct Case {
     const char* label;
     Kind kind;
     int height;
-    const QImage& (*display)();
+    const QImage& (carvelle::PictureBook::*display)();
   } const cases[] = {
-      {"name only", Kind::kNameOnly, 20, MoLCDSm},
-      {"name and category", Kind::kNameAndCategory, 32, MoLCD},
-      {"expanded", Kind::kExpanded, 48, MoLCD},
+      {"name only", Kind::kNameOnly, 20, &carvelle::PictureBook::MoLCDSm},
+      {"name and category", Kind::kNameAndCategory, 32, &carvelle::PictureBook::MoLCD},
+      {"expanded", Kind::kExpanded, 48, &carvelle::PictureBook::MoLCD},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -137,7 +138,7 @@ TEST(ProgramRows, SelectedRowsAreFilledAndOthersShowTheDisplayPicture) {
     const QImage plain = Render(p, row);
     // The display's left 240 columns stretched over 300: its first column
     // lands at x 0.
-    EXPECT_EQ(plain.pixelColor(0, 1), c.display().pixelColor(0, 1));
+    EXPECT_EQ(plain.pixelColor(0, 1), (pictures.*c.display)().pixelColor(0, 1));
     EXPECT_EQ(plain.pixelColor(150, c.height - 1), QColor(143, 143, 143));
   }
 }

@@ -10,6 +10,7 @@
 
 #include "io/ResourceFiles.h"
 #include "pictures/PictureArt.h"
+#include "pictures/PictureBook.h"
 #include "services/KnobFilm.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
@@ -18,59 +19,77 @@ namespace {
 
 using carvelle::Pictures::DesignSize;
 using carvelle::Pictures::FileName;
-using carvelle::Pictures::Get;
 using carvelle::Pictures::KnobFrameX;
-using carvelle::Pictures::Names;
 
 TEST(Pictures, EveryPictureIsDrawnAtItsDesignSize) {
-  ASSERT_EQ(Names().size(), 112);
-  for (const QString& name : Names()) {
+  carvelle::PictureBook pictures;
+  ASSERT_EQ(pictures.Names().size(), 112);
+  for (const QString& name : pictures.Names()) {
     SCOPED_TRACE(name.toStdString());
-    const QImage& picture = Get(name);
+    const QImage& picture = pictures.Get(name);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), DesignSize(name));
     EXPECT_FALSE(FileName(name).isEmpty());
   }
-  EXPECT_TRUE(Get(u"NoSuchPicture").isNull());
+  EXPECT_TRUE(pictures.Get(u"NoSuchPicture").isNull());
   EXPECT_TRUE(DesignSize(u"NoSuchPicture").isEmpty());
 }
 
 TEST(Pictures, CallersShareOneCachedPictureThatStaysPut) {
-  carvelle::Pictures::Reset();
-  const QImage* first = &Get(u"MoLCD");
+  carvelle::PictureBook pictures;
+  pictures.Reset();
+  const QImage* first = &pictures.Get(u"MoLCD");
   const qint64 key = first->cacheKey();
   // Load everything else; the first picture must not move or be redrawn.
-  for (const QString& name : Names()) Get(name);
-  EXPECT_EQ(&Get(u"MoLCD"), first);
-  EXPECT_EQ(Get(u"MoLCD").cacheKey(), key);
-  EXPECT_EQ(&MoLCD(), first);
+  for (const QString& name : pictures.Names()) pictures.Get(name);
+  EXPECT_EQ(&pictures.Get(u"MoLCD"), first);
+  EXPECT_EQ(pictures.Get(u"MoLCD").cacheKey(), key);
+  EXPECT_EQ(&pictures.MoLCD(), first);
 }
 
 TEST(Pictures, AccessorsReturnThePictureTheyAreNamedAfter) {
+  carvelle::PictureBook pictures;
   struct Case {
     const char16_t* name;
-    const QImage& (*accessor)();
+    const QImage& (carvelle::PictureBook::*accessor)();
   };
   const Case cases[] = {
-      {u"MoLCD", MoLCD},         {u"MoLCD_sm", MoLCDSm},     {u"ParGBack", ParGBack},
-      {u"Kticks", Kticks},       {u"Kticks_m", KticksM},     {u"IledR01", IledR01},
-      {u"IledR11", IledR11},     {u"IledR21", IledR21},       {u"LED_px_rect_2", LedPxRect2},
-      {u"FiltLED_0", FiltLED0}, {u"FiltLED_1", FiltLED1},   {u"StripLed_TmSig", StripLedTmSig},
-      {u"pxf_lfo4", PxfLfo4},   {u"pxf_uni", PxfUni},       {u"ButtSlvR18", ButtSlvR18},
-      {u"msButtSlvL18", MsButtSlvL18}, {u"Thumb_Hor", ThumbHor}, {u"Scroll_Slv_HR", ScrollSlvHr},
-      {u"key_Ad", KeyAd},       {u"key_Gu", KeyGu},         {u"key_Sd", KeySd},
-      {u"keyGS", keyGS},         {u"uOct127drk", UOct127Drk}, {u"appSplash", AppSplash},
-      {u"appSplash_mask", AppSplashMask},
+      {u"MoLCD", &carvelle::PictureBook::MoLCD},
+      {u"MoLCD_sm", &carvelle::PictureBook::MoLCDSm},
+      {u"ParGBack", &carvelle::PictureBook::ParGBack},
+      {u"Kticks", &carvelle::PictureBook::Kticks},
+      {u"Kticks_m", &carvelle::PictureBook::KticksM},
+      {u"IledR01", &carvelle::PictureBook::IledR01},
+      {u"IledR11", &carvelle::PictureBook::IledR11},
+      {u"IledR21", &carvelle::PictureBook::IledR21},
+      {u"LED_px_rect_2", &carvelle::PictureBook::LedPxRect2},
+      {u"FiltLED_0", &carvelle::PictureBook::FiltLED0},
+      {u"FiltLED_1", &carvelle::PictureBook::FiltLED1},
+      {u"StripLed_TmSig", &carvelle::PictureBook::StripLedTmSig},
+      {u"pxf_lfo4", &carvelle::PictureBook::PxfLfo4},
+      {u"pxf_uni", &carvelle::PictureBook::PxfUni},
+      {u"ButtSlvR18", &carvelle::PictureBook::ButtSlvR18},
+      {u"msButtSlvL18", &carvelle::PictureBook::MsButtSlvL18},
+      {u"Thumb_Hor", &carvelle::PictureBook::ThumbHor},
+      {u"Scroll_Slv_HR", &carvelle::PictureBook::ScrollSlvHr},
+      {u"key_Ad", &carvelle::PictureBook::KeyAd},
+      {u"key_Gu", &carvelle::PictureBook::KeyGu},
+      {u"key_Sd", &carvelle::PictureBook::KeySd},
+      {u"keyGS", &carvelle::PictureBook::keyGS},
+      {u"uOct127drk", &carvelle::PictureBook::UOct127Drk},
+      {u"appSplash", &carvelle::PictureBook::AppSplash},
+      {u"appSplash_mask", &carvelle::PictureBook::AppSplashMask},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
-    EXPECT_EQ(&c.accessor(), &Get(c.name));
+    EXPECT_EQ(&(pictures.*c.accessor)(), &pictures.Get(c.name));
   }
 }
 
 // The panel ground filled where it is asked for gives the pixels a copy
 // from its picture gives, also where the part asked for leaves the picture.
 TEST(Pictures, PanelGroundFilledMatchesTheGroundPictureCopied) {
+  carvelle::PictureBook pictures;
   const struct {
     QPoint at;
     QRect source;
@@ -86,7 +105,7 @@ TEST(Pictures, PanelGroundFilledMatchesTheGroundPictureCopied) {
       {
         QPainter p(&copied);
         p.setCompositionMode(mode);
-        p.drawImage(c.at, ParGBack(), c.source);
+        p.drawImage(c.at, pictures.ParGBack(), c.source);
       }
       {
         QPainter p(&filled);
@@ -102,7 +121,7 @@ TEST(Pictures, PanelGroundFilledMatchesTheGroundPictureCopied) {
   {
     QPainter p(&tiled);
     p.setBrushOrigin(-930, -310);
-    p.fillRect(tiled.rect(), QBrush(ParGBack()));
+    p.fillRect(tiled.rect(), QBrush(pictures.ParGBack()));
   }
   coloured.fill(ParGBackColour());
   EXPECT_TRUE(tiled == coloured);
@@ -134,8 +153,9 @@ TEST(Pictures, KnobFramesStartWhereTheFilmPutsThem) {
 }
 
 TEST(Pictures, TickScaleCarriesTheTransparencyOfItsMask) {
-  const QImage& ticks = Kticks();
-  const QImage& mask = KticksM();
+  carvelle::PictureBook pictures;
+  const QImage& ticks = pictures.Kticks();
+  const QImage& mask = pictures.KticksM();
   ASSERT_EQ(ticks.size(), mask.size());
   ASSERT_TRUE(ticks.hasAlphaChannel());
   int opaque = 0;
@@ -163,23 +183,22 @@ TEST(Pictures, WithMaskTakesAlphaFromTheMasksGreyLevel) {
 
 // Every picture as drawn where it is first asked for, nothing begun ahead.
 const std::map<QString, QImage>& DrawnAtOnce() {
-  static const std::map<QString, QImage> pictures = [] {
-    carvelle::Pictures::Reset();
+  static const std::map<QString, QImage> at_once = [] {
+    carvelle::PictureBook pictures;
     std::map<QString, QImage> drawn;
-    for (const QString& name : Names()) drawn[name] = Get(name);
-    carvelle::Pictures::Reset();
+    for (const QString& name : pictures.Names()) drawn[name] = pictures.Get(name);
     return drawn;
   }();
-  return pictures;
+  return at_once;
 }
 
-// Asks for every picture in `order` and expects each to be the picture
+// Asks `pictures` for every picture in `order` and expects each to be the picture
 // drawn at once, pixel for pixel and in the same format.
-void ExpectEveryPictureAsDrawnAtOnce(const QStringList& order) {
+void ExpectEveryPictureAsDrawnAtOnce(carvelle::PictureBook& pictures, const QStringList& order) {
   for (const QString& name : order) {
     SCOPED_TRACE(name.toStdString());
     const QImage& at_once = DrawnAtOnce().at(name);
-    const QImage& picture = Get(name);
+    const QImage& picture = pictures.Get(name);
     EXPECT_EQ(picture.format(), at_once.format());
     EXPECT_TRUE(picture == at_once);
   }
@@ -190,69 +209,68 @@ void ExpectEveryPictureAsDrawnAtOnce(const QStringList& order) {
 // not begun yet drawn there and then. Each way gives the picture drawn at
 // once, and every picture is drawn exactly once.
 TEST(Pictures, DrawnAheadOnAWorkerIsThePictureDrawnAtOnceAndDrawnOnce) {
-  using carvelle::Pictures::BeginDrawing;
-  using carvelle::Pictures::DrawnCountForTesting;
-  using carvelle::Pictures::FinishDrawing;
+  carvelle::PictureBook pictures;
   DrawnAtOnce();
-  QStringList backwards = Names();
+  QStringList backwards = pictures.Names();
   std::reverse(backwards.begin(), backwards.end());
   const struct {
     const char* label;
     bool wait_for_worker;   // everything drawn ahead before the first ask
     QStringList asked;      // in this order, while the worker may still draw
-  } cases[] = {{"all drawn ahead", true, Names()},
-               {"asked in the worker's order at once", false, Names()},
+  } cases[] = {{"all drawn ahead", true, pictures.Names()},
+               {"asked in the worker's order at once", false, pictures.Names()},
                {"asked backwards at once", false, backwards}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    carvelle::Pictures::Reset();
-    const int before = DrawnCountForTesting();
-    BeginDrawing(Names() + QStringList{QStringLiteral("NoSuchPicture")});
-    BeginDrawing(Names());  // a worker is drawing already: nothing more
+    pictures.Reset();
+    const int before = pictures.DrawnCountForTesting();
+    pictures.BeginDrawing(pictures.Names() + QStringList{QStringLiteral("NoSuchPicture")});
+    pictures.BeginDrawing(pictures.Names());  // a worker is drawing already: nothing more
     if (c.wait_for_worker) {
-      FinishDrawing();
-      EXPECT_EQ(DrawnCountForTesting() - before, Names().size());
+      pictures.FinishDrawing();
+      EXPECT_EQ(pictures.DrawnCountForTesting() - before, pictures.Names().size());
     }
-    ExpectEveryPictureAsDrawnAtOnce(c.asked);
-    FinishDrawing();
-    EXPECT_EQ(DrawnCountForTesting() - before, Names().size());
+    ExpectEveryPictureAsDrawnAtOnce(pictures, c.asked);
+    pictures.FinishDrawing();
+    EXPECT_EQ(pictures.DrawnCountForTesting() - before, pictures.Names().size());
     // All drawn: a later start begins nothing and draws nothing again.
-    BeginDrawing(Names());
-    FinishDrawing();
-    ExpectEveryPictureAsDrawnAtOnce(Names());
-    EXPECT_EQ(DrawnCountForTesting() - before, Names().size());
+    pictures.BeginDrawing(pictures.Names());
+    pictures.FinishDrawing();
+    ExpectEveryPictureAsDrawnAtOnce(pictures, pictures.Names());
+    EXPECT_EQ(pictures.DrawnCountForTesting() - before, pictures.Names().size());
   }
 }
 
 // A reset while the worker draws lets it finish and forgets its pictures;
 // the next start draws ahead again.
 TEST(Pictures, ResetWhileDrawingAheadLeavesNoStalePicture) {
-  using carvelle::Pictures::BeginDrawing;
+  carvelle::PictureBook pictures;
   DrawnAtOnce();
-  carvelle::Pictures::Reset();
+  pictures.Reset();
   const QStringList some = {QStringLiteral("MoLCD"), QStringLiteral("SideWood_L"), QStringLiteral("pxf_ins1")};
-  BeginDrawing(some);
-  carvelle::Pictures::Reset();
-  const int before = carvelle::Pictures::DrawnCountForTesting();
-  BeginDrawing(some);
-  ExpectEveryPictureAsDrawnAtOnce(Names());
-  carvelle::Pictures::FinishDrawing();
-  EXPECT_EQ(carvelle::Pictures::DrawnCountForTesting() - before, Names().size());
+  pictures.BeginDrawing(some);
+  pictures.Reset();
+  const int before = pictures.DrawnCountForTesting();
+  pictures.BeginDrawing(some);
+  ExpectEveryPictureAsDrawnAtOnce(pictures, pictures.Names());
+  pictures.FinishDrawing();
+  EXPECT_EQ(pictures.DrawnCountForTesting() - before, pictures.Names().size());
 }
 
 constexpr int kSheetWidth = 1400;
 
 // Lays out every picture for which `shown_size` gives a size, at that size,
 // in labelled rows on `sheet`; returns the y below the last row.
-int LayOut(QImage& sheet, const std::function<QSize(const QImage&)>& shown_size) {
+int LayOut(carvelle::PictureBook& pictures, QImage& sheet,
+           const std::function<QSize(const QImage&)>& shown_size) {
   QPainter p(&sheet);
   QFont font("Liberation Sans");
   font.setPixelSize(10);
   p.setFont(font);
   p.setPen(Qt::white);
   int x = 10, y = 10, row_height = 0;
-  for (const QString& name : Names()) {
-    const QImage& picture = Get(name);
+  for (const QString& name : pictures.Names()) {
+    const QImage& picture = pictures.Get(name);
     const QSize shown = shown_size(picture);
     if (shown.isEmpty()) continue;
     const int cell_w = std::max(shown.width(), 70) + 12;
@@ -278,13 +296,15 @@ QImage Sheet(int height) {
 // Lays every picture out on one sheet, with the knob film below, and the
 // small pictures enlarged on a second sheet, for a reviewer to look at.
 TEST(Pictures, ContactSheetForReview) {
+  carvelle::PictureBook pictures;
   const QString folder = carvelle_test::ShotsFolder();
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
-  ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
-  const QImage& film = carvelle::Pictures::KnobFilm();
+  ASSERT_TRUE(
+      KnobFilm::BuildKnobFilm(pictures, KnobFilmData(carvelle_test::SessionIo().resource_files)));
+  const QImage& film = pictures.KnobFilm();
 
   QImage sheet = Sheet(2400);
-  int y = LayOut(sheet, [](const QImage& picture) {
+  int y = LayOut(pictures, sheet, [](const QImage& picture) {
     QSize shown = picture.size();
     if (shown.width() > 700 || shown.height() > 320) shown.scale(700, 320, Qt::KeepAspectRatio);
     return shown;
@@ -295,7 +315,7 @@ TEST(Pictures, ContactSheetForReview) {
   ASSERT_TRUE(sheet.copy(0, 0, kSheetWidth, y + 10).save(QDir(folder).filePath("pictures_contact_sheet.png")));
 
   QImage zoom = Sheet(2000);
-  y = LayOut(zoom, [](const QImage& picture) {
+  y = LayOut(pictures, zoom, [](const QImage& picture) {
     return picture.width() > 100 || picture.height() > 100 ? QSize() : picture.size() * 3;
   });
   QPainter z(&zoom);

@@ -14,6 +14,7 @@
 #include "format/ResourceLayouts.h"
 #include "model/BasicProgramA.h"
 #include "model/ProgramParameters.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "resources/DefaultResources.h"
 #include "services/KnobFilm.h"
@@ -163,8 +164,9 @@ TEST_F(ResourceFilesTest, DefaultSampleListCountsMatchItsRecords) {
 }
 
 TEST_F(ResourceFilesTest, KnobFilmFromTheDataFileLinesUpWithItsMaskFrameByFrame) {
-  ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(files_)));
-  const QImage& film = carvelle::Pictures::KnobFilm();
+  carvelle::PictureBook pictures;
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(pictures, KnobFilmData(files_)));
+  const QImage& film = pictures.KnobFilm();
   ASSERT_EQ(film.size(), QSize(3651, 56));
   QImage previous;
   for (int k = 0; k < carvelle::Pictures::kKnobFrames; ++k) {
@@ -189,6 +191,7 @@ TEST_F(ResourceFilesTest, KnobFilmFromTheDataFileLinesUpWithItsMaskFrameByFrame)
 }
 
 TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefaults) {
+  carvelle::PictureBook pictures;
   QByteArray short_banks = carvelle::DefaultResources::UserBanks();
   short_banks.chop(1);
   QByteArray unmarked_banks = carvelle::DefaultResources::UserBanks();
@@ -250,8 +253,8 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
        carvelle::DefaultResources::SampleList,
        "zizirar_i_smp.dat: not a sample-names message; using the built-in default"},
   };
-  ASSERT_TRUE(KnobFilm::BuildKnobFilm(carvelle::DefaultResources::Basicres()));
-  const QImage default_film = carvelle::Pictures::KnobFilm();
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(pictures, carvelle::DefaultResources::Basicres()));
+  const QImage default_film = pictures.KnobFilm();
   for (const Case& c : cases) {
     // The knob pictures file is also read on a worker begun early; the
     // first thing that asks takes the read in, the problems list first.
@@ -276,24 +279,24 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
       EXPECT_EQ(Problems(files_).join(QLatin1Char('|')).toStdString(), std::string(c.report));
       if (knobs) {
         // The knobs get the default film.
-        EXPECT_TRUE(KnobFilm::BuildKnobFilmFromResource(carvelle_test::SessionIo()));
-        EXPECT_EQ(carvelle::Pictures::KnobFilm(), default_film);
+        EXPECT_TRUE(KnobFilm::BuildKnobFilmFromResource(pictures, carvelle_test::SessionIo()));
+        EXPECT_EQ(pictures.KnobFilm(), default_film);
       }
     }
   }
-  carvelle::Pictures::SetKnobFilm(QImage());
 }
 
 TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecodedOnce) {
-  ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(files_)));
-  const QImage from_bytes = carvelle::Pictures::KnobFilm();
+  carvelle::PictureBook pictures;
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(pictures, KnobFilmData(files_)));
+  const QImage from_bytes = pictures.KnobFilm();
   carvelle::ResourceFiles::Reset(files_);
-  ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource(carvelle_test::SessionIo()));
-  const QImage at_once = carvelle::Pictures::KnobFilm();
+  ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource(pictures, carvelle_test::SessionIo()));
+  const QImage at_once = pictures.KnobFilm();
   carvelle::ResourceFiles::Reset(files_);
   carvelle::ResourceFiles::BeginReadingKnobPictures(files_);
-  ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource(carvelle_test::SessionIo()));
-  const QImage& early = carvelle::Pictures::KnobFilm();
+  ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource(pictures, carvelle_test::SessionIo()));
+  const QImage& early = pictures.KnobFilm();
   EXPECT_EQ(early.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(at_once.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(early, at_once);
@@ -301,7 +304,6 @@ TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecod
   // The checked pictures went into the film and the file was let go.
   EXPECT_TRUE(carvelle::ResourceFiles::TakeKnobPictures(files_).colour.isNull());
   EXPECT_TRUE(Problems(files_).isEmpty()) << Problems(files_).join('\n').toStdString();
-  carvelle::Pictures::SetKnobFilm(QImage());
 }
 
 TEST_F(ResourceFilesTest, AFileIsReadOnceEvenWhenItChangesLater) {

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 
 namespace {
@@ -30,6 +31,7 @@ QByteArray FilmResource(const QImage& colour, const QImage& mask) {
 }
 
 TEST(KnobFilm, KnobFilmTakesItsTransparencyFromTheMask) {
+  carvelle::PictureBook pictures;
   QImage mask(60, 40, QImage::Format_RGB32);  // smaller: drawn from the top left only
   mask.fill(Qt::white);
   QPainter(&mask).fillRect(0, 0, 30, 40, Qt::black);
@@ -43,8 +45,8 @@ TEST(KnobFilm, KnobFilmTakesItsTransparencyFromTheMask) {
     SCOPED_TRACE(i);
     QImage colour(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight, formats[i]);
     colour.fill(QColor(200, 10, 10));
-    ASSERT_TRUE(KnobFilm::BuildKnobFilm(FilmResource(colour, mask)));
-    const QImage& film = carvelle::Pictures::KnobFilm();
+    ASSERT_TRUE(KnobFilm::BuildKnobFilm(pictures, FilmResource(colour, mask)));
+    const QImage& film = pictures.KnobFilm();
     EXPECT_EQ(film.size(), QSize(KnobFilm::kFilmWidth, 56));
     EXPECT_EQ(film.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(film.pixelColor(5, 5), QColor(200, 10, 10));      // black: opaque
@@ -54,10 +56,10 @@ TEST(KnobFilm, KnobFilmTakesItsTransparencyFromTheMask) {
     films[i] = film;
   }
   EXPECT_EQ(films[0], films[1]);
-  carvelle::Pictures::SetKnobFilm(QImage());
 }
 
 TEST(KnobFilm, DamagedKnobResourceLeavesABlankFilmAndSaysWhy) {
+  carvelle::PictureBook pictures;
   QImage colour(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight, QImage::Format_RGB32);
   colour.fill(Qt::red);
   const QByteArray whole = FilmResource(colour, colour);
@@ -74,14 +76,12 @@ TEST(KnobFilm, DamagedKnobResourceLeavesABlankFilmAndSaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const carvelle::Status built = KnobFilm::BuildKnobFilm(c.bytes);
+    const carvelle::Status built = KnobFilm::BuildKnobFilm(pictures, c.bytes);
     EXPECT_FALSE(built.ok());
     EXPECT_TRUE(built.reason().startsWith("knob pictures: ")) << built.reason().toStdString();
-    EXPECT_EQ(carvelle::Pictures::KnobFilm().size(),
-              QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight));
-    EXPECT_EQ(carvelle::Pictures::KnobFilm().pixelColor(10, 10).alpha(), 0);
+    EXPECT_EQ(pictures.KnobFilm().size(), QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight));
+    EXPECT_EQ(pictures.KnobFilm().pixelColor(10, 10).alpha(), 0);
   }
-  carvelle::Pictures::SetKnobFilm(QImage());
 }
 
 }  // namespace

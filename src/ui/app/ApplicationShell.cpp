@@ -17,6 +17,7 @@
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
 #include "services/FileChooser.h"
@@ -88,7 +89,8 @@ void WirePhantomBanks(StartSteps::Steps& start_steps, QuitSequence::Steps& quit,
                             [&phantoms] { return phantoms.SaveAtQuit(); });
 }
 
-void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, QObject* midi_owner,
+void WireStartSteps(carvelle::Session& session, carvelle::PictureBook& pictures,
+                    const ApplicationShell& shell, QObject* midi_owner,
                     const EditBufferSequencerClock* clock) {
   carvelle::MidiState& midi = session.midi();
   carvelle::IoState& io = session.io();
@@ -143,8 +145,9 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
     EditorMemory::MakeEvlSeq(session.sequencer(), session.edit_buffer());
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(steps, StartStep::kKnobFilm,
-                           [&io] { return KnobFilm::BuildKnobFilmFromResource(io); });
+  StartSteps::SetStartStep(steps, StartStep::kKnobFilm, [&pictures, &io] {
+    return KnobFilm::BuildKnobFilmFromResource(pictures, io);
+  });
 }
 
 // The main window registers the window-bounds step itself.
@@ -185,14 +188,14 @@ ApplicationShell::ApplicationShell(carvelle::Session& session,
   session_.file_chooser().SetFileDialogs(&file_dialogs_);
   session_.stored_files().InstallQuitSteps(session_.quit_steps(), session_.banks());
   WireSnapshots(session_.snapshots(), session_.stored_files());
-  WireStartSteps(session_, *this, &midi_owner_, &sequencer_clock_);
+  WireStartSteps(session_, controls_.pictures(), *this, &midi_owner_, &sequencer_clock_);
   LibraryStore::WireStartAndQuit(session_.start_steps(), session_.quit_steps(), session_.library());
   WirePhantomBanks(session_.start_steps(), session_.quit_steps(), session_.phantoms());
 }
 
 ApplicationShell::~ApplicationShell() {
   // Pictures still being drawn ahead need the application object.
-  carvelle::Pictures::FinishDrawing();
+  controls_.pictures().FinishDrawing();
   // The session outlives the shell: nothing in it points at the shell's
   // members once it has gone.
   session_.questions().SetMenuPresenter(nullptr);
@@ -224,7 +227,7 @@ QStringList ApplicationShell::Start() {
   carvelle::ResourceFiles::BeginReadingKnobPictures(session_.io().resource_files);
   // So are the pictures the window asks for before its first frame; each is
   // taken in where it is first asked for.
-  carvelle::Pictures::BeginDrawing(PicturesBeforeFirstFrame());
+  controls_.pictures().BeginDrawing(PicturesBeforeFirstFrame());
   // Files an earlier version left one folder deeper come up before any is read.
   QStringList problems = FolderFiles::MoveFilesFromNestedFolders();
   // The stored banks are read on a worker while the window is built: nothing

@@ -323,9 +323,10 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       BankManagerWindow::AccessAndShow(windows_, session_);
       return;
     case Command::kShowSnapshots:
-      SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.edit_buffer(),
-                            session_.stored_files(), session_.midi(), session_.file_chooser(),
-                            session_.library(), session_.quit_steps(), this);
+      SnapshotsWindow::Show(controls_.pictures(), snapshots_, session_.snapshots(),
+                            session_.edit_buffer(), session_.stored_files(), session_.midi(),
+                            session_.file_chooser(), session_.library(), session_.quit_steps(),
+                            this);
       return;
     case Command::kAddSnapshot:
       carvelle::AddSnapshot(session_.stored_files(), session_.snapshots(),

@@ -16,7 +16,10 @@ LayerContainer::LayerContainer(
     carvelle::MidiOutput& output, const EditorMemory::SequencerModel& sequencer,
     const CurrentSamples::SampleList& samples, carvelle::EditBuffer& edit,
     carvelle::Questions& questions, QWidget* parent)
-    : QWidget(parent), parameters_(parameters), edit_(edit), layer_sync_(new PlainLedCheck(this)) {
+    : QWidget(parent),
+      parameters_(parameters),
+      edit_(edit),
+      layer_sync_(new PlainLedCheck(pictures, this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
     auto* panel =

@@ -48,7 +48,8 @@ QPushButton* Button(const char* caption, int left, QWidget* parent) {
 
 }  // namespace
 
-SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
+SnapshotsWindow& SnapshotsWindow::Show(carvelle::PictureBook& pictures,
+                                       QPointer<SnapshotsWindow>& open,
                                        SnapshotStore::Snapshots& snapshots,
                                        carvelle::EditBuffer& edit,
                                        FileLoading::StoredFiles& stored_files,
@@ -56,7 +57,8 @@ SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
                                        ProgramLibrary& library, const QuitSequence::Steps& quit,
                                        EditorWindow* host) {
   if (open.isNull()) {
-    open = new SnapshotsWindow(snapshots, edit, stored_files, midi, chooser, library, quit, host);
+    open = new SnapshotsWindow(pictures, snapshots, edit, stored_files, midi, chooser, library,
+                               quit, host);
     if (host != nullptr) open->move(host->geometry().center() - open->rect().center());
   }
   open->show();
@@ -65,12 +67,13 @@ SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
   return *open;
 }
 
-SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::EditBuffer& edit,
+SnapshotsWindow::SnapshotsWindow(carvelle::PictureBook& pictures,
+                                 SnapshotStore::Snapshots& snapshots, carvelle::EditBuffer& edit,
                                  FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
                                  FileChooser::Chooser& chooser, ProgramLibrary& library,
                                  const QuitSequence::Steps& quit, EditorWindow* host)
     : QWidget(host, Qt::Window),
-      grid_(new DisplayListBox(this)),
+      grid_(new DisplayListBox(pictures, this)),
       edit_(Button("Edit", 256, this)),
       send_(Button("Send", 322, this)),
       file_(Button("File", 8, this)),

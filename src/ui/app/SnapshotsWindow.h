@@ -8,6 +8,7 @@
 #include "services/FileChooser.h"
 
 namespace carvelle {
+class PictureBook;
 class EditBuffer;
 }
 
@@ -49,11 +50,11 @@ class SnapshotsWindow : public QWidget {
   // only hides it. A snapshot is taken into and sent as `edit`, the edit
   // buffer. The caller keeps `open` while the window lives, `snapshots`,
   // `edit`, `stored_files`, `midi`, `chooser`, `library` and `quit` longer.
-  static SnapshotsWindow& Show(QPointer<SnapshotsWindow>& open, SnapshotStore::Snapshots& snapshots,
-                               carvelle::EditBuffer& edit, FileLoading::StoredFiles& stored_files,
-                               carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                               ProgramLibrary& library, const QuitSequence::Steps& quit,
-                               EditorWindow* host);
+  static SnapshotsWindow& Show(carvelle::PictureBook& pictures, QPointer<SnapshotsWindow>& open,
+                               SnapshotStore::Snapshots& snapshots, carvelle::EditBuffer& edit,
+                               FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
+                               FileChooser::Chooser& chooser, ProgramLibrary& library,
+                               const QuitSequence::Steps& quit, EditorWindow* host);
 
   ~SnapshotsWindow() override;
 
@@ -102,9 +103,9 @@ class SnapshotsWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::EditBuffer& edit,
-                  FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
-                  FileChooser::Chooser& chooser, ProgramLibrary& library,
+  SnapshotsWindow(carvelle::PictureBook& pictures, SnapshotStore::Snapshots& snapshots,
+                  carvelle::EditBuffer& edit, FileLoading::StoredFiles& stored_files,
+                  carvelle::MidiState& midi, FileChooser::Chooser& chooser, ProgramLibrary& library,
                   const QuitSequence::Steps& quit, EditorWindow* host);
   void EventOpen();
   void ContextMenu();

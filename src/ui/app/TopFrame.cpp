@@ -17,9 +17,9 @@ constexpr int kPageStyle = 202;
 constexpr QRgb kShownPageBack = 0x2D8CBA;
 constexpr QRgb kShownPageText = 0xFFFFFF;
 
-CommandButton* SectionButton(QWidget* parent, int left, const char* caption,
-                             carvelle::Command command) {
-  auto* button = new CommandButton(parent);
+CommandButton* SectionButton(carvelle::PictureBook& pictures, QWidget* parent, int left,
+                             const char* caption, carvelle::Command command) {
+  auto* button = new CommandButton(pictures, parent);
   button->setGeometry(left, 0, 60, 15);
   button->SetMe(QString::fromLatin1(caption), command, kSectionStyle);
   return button;
@@ -27,12 +27,12 @@ CommandButton* SectionButton(QWidget* parent, int left, const char* caption,
 
 }  // namespace
 
-SectionBar::SectionBar(QWidget* parent)
+SectionBar::SectionBar(carvelle::PictureBook& pictures, QWidget* parent)
     : QWidget(parent),
-      banks_(SectionButton(this, 0, "BANKS", carvelle::Command::kShowBankView)),
-      voice_(SectionButton(this, 61, "VOICE", carvelle::Command::kShowVoiceView)),
-      globals_(SectionButton(this, 122, "GLOBALS", carvelle::Command::kShowGlobalView)),
-      midi_(SectionButton(this, 183, "MIDI", carvelle::Command::kShowMidiSetup)) {
+      banks_(SectionButton(pictures, this, 0, "BANKS", carvelle::Command::kShowBankView)),
+      voice_(SectionButton(pictures, this, 61, "VOICE", carvelle::Command::kShowVoiceView)),
+      globals_(SectionButton(pictures, this, 122, "GLOBALS", carvelle::Command::kShowGlobalView)),
+      midi_(SectionButton(pictures, this, 183, "MIDI", carvelle::Command::kShowMidiSetup)) {
   resize(239, 15);
   for (CommandButton* button : {banks_, voice_, globals_, midi_}) {
     connect(button, &CommandButton::CommandClicked, this, &SectionBar::CommandRequested);
@@ -52,16 +52,16 @@ const std::array<const char*, TopFrame::kPages>& TopFrame::PageCaptions() {
   return captions;
 }
 
-TopFrame::TopFrame(carvelle::MidiState& midi, QWidget* parent)
+TopFrame::TopFrame(carvelle::PictureBook& pictures, carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent),
-      bar_(new SectionBar(this)),
-      scroll_(new HorizontalScrollBar(this)),
+      bar_(new SectionBar(pictures, this)),
+      scroll_(new HorizontalScrollBar(pictures, this)),
       lights_(new MidiActivityLamps(this)),
       online_(new OnlineIndicator(midi.transport, this)) {
   bar_->setGeometry(16, 4, 262, 15);
   connect(bar_, &SectionBar::CommandRequested, this, &TopFrame::CommandRequested);
   for (int i = 0; i < kPages; ++i) {
-    auto* button = new CommandButton(this, i);
+    auto* button = new CommandButton(pictures, this, i);
     button->setGeometry(342 + 79 * i, 4, 78, 15);
     button->SetMe(QString::fromLatin1(PageCaptions()[static_cast<size_t>(i)]),
                   CommandButton::kRaiseChanged, kPageStyle);

@@ -6,6 +6,7 @@
 #include "model/Command.h"
 
 namespace carvelle {
+class PictureBook;
 struct MidiState;
 }
 
@@ -21,7 +22,8 @@ class SectionBar : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SectionBar(QWidget* parent = nullptr);
+  // Its buttons paint from `pictures`, which must outlive it.
+  explicit SectionBar(carvelle::PictureBook& pictures, QWidget* parent = nullptr);
 
   // Only indexes 0 ("VOICE") and 5 ("GLOBALS") exist.
   CommandButton* Button(int index) const;
@@ -50,7 +52,8 @@ class TopFrame : public QWidget {
   // The page scroll bar shows on frames wider than this.
   static constexpr int kScrollBarWidth = 1220;
 
-  explicit TopFrame(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // Its buttons and scroll bar paint from `pictures`, which must outlive it.
+  TopFrame(carvelle::PictureBook& pictures, carvelle::MidiState& midi, QWidget* parent = nullptr);
 
   SectionBar* SectionBarView() const { return bar_; }
   CommandButton* PageButton(int index) const { return pages_.at(static_cast<size_t>(index)); }

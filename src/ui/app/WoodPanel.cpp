@@ -2,10 +2,12 @@
 
 #include <QPainter>
 
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/ListScrollBar.h"
 
-WoodPanel::WoodPanel(QWidget* parent) : QWidget(parent), ls_(new ListScrollBar(this)) {
+WoodPanel::WoodPanel(carvelle::PictureBook& pictures, QWidget* parent)
+    : QWidget(parent), pictures_(pictures), ls_(new ListScrollBar(pictures, this)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   resize(kWidth, kPictureHeight);
   ls_->setGeometry(8, 100, 16, 400);
@@ -30,7 +32,7 @@ void WoodPanel::Redraw(bool erase) {
 
 void WoodPanel::paintEvent(QPaintEvent*) {
   if (!isVisible()) return;
-  const QImage& wood = wood_type != 0 ? SideWoodR() : SideWoodL();
+  const QImage& wood = wood_type != 0 ? pictures_.SideWoodR() : pictures_.SideWoodL();
   QPainter painter(this);
   painter.drawImage(QRect(0, 0, kWidth, height()), wood, QRect(0, 0, kWidth, kPictureHeight));
 }

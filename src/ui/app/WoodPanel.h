@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+namespace carvelle {
+class PictureBook;
+}
+
 class ListScrollBar;
 
 // One of the main window's two wooden side panels: a strip 33 pixels wide
@@ -14,7 +18,8 @@ class WoodPanel : public QWidget {
   static constexpr int kWidth = 33;
   static constexpr int kPictureHeight = 740;
 
-  explicit WoodPanel(QWidget* parent = nullptr);
+  // It paints from `pictures`, which must outlive it.
+  explicit WoodPanel(carvelle::PictureBook& pictures, QWidget* parent = nullptr);
 
   // 0 the left panel; any other value the right panel.
   int wood_type = 0;
@@ -33,5 +38,6 @@ class WoodPanel : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  carvelle::PictureBook& pictures_;
   ListScrollBar* ls_;
 };

@@ -16,7 +16,6 @@ int main(int argc, char* argv[]) {
   carvelle::ParameterControls controls(pictures);
   // What the program keeps for the run, gone before the application is.
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());
-  session.UsePictures(pictures);
   // The windows kept one per class: gone after the shell, before the
   // session their windows work on.
   carvelle::KeptWindows windows(pictures);

@@ -44,8 +44,9 @@ constexpr int kScrollHeight = 15;
 constexpr int kLastBank = 11;
 constexpr int kScrollLargeChange = 2;
 
-CommandButton* Button(QWidget* parent, const char* caption, int left, int width) {
-  auto* button = new CommandButton(parent);
+CommandButton* Button(carvelle::PictureBook& pictures, QWidget* parent, const char* caption,
+                      int left, int width) {
+  auto* button = new CommandButton(pictures, parent);
   button->SetBounds(left, kButtonTop, width, kButtonHeight);
   button->SetMe(QString::fromLatin1(caption), CommandButton::kRaiseChanged, kButtonStyle);
   return button;
@@ -68,15 +69,15 @@ BankListsPanel::BankListsPanel(
       holder_(new StoredBankLists(pictures_, files, stored_files, midi, output, edit, loader,
                                   bank_lists, samples, library, exchange, questions, commands,
                                   this)),
-      category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
-      user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
-      factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),
-      librarian_button_(Button(this, "LIBRARIAN", 395, kButtonWidth)),
-      phantom_button_(Button(this, "PHANTOM", 483, kButtonWidth)),
-      bank_scroll_bar_(new HorizontalScrollBar(this)),
-      add_on_bank_button_(Button(this, "ADD-ON", 219, kButtonWidth)),
-      search_button_(Button(this, "SEARCH", 571, kButtonWidth)),
-      view_button_(Button(this, "VIEW", 4, 37)),
+      category_button_(Button(pictures_, this, "CATEGORY", 307, kButtonWidth)),
+      user_bank_button_(Button(pictures_, this, "USER", 43, kButtonWidth)),
+      factory_bank_button_(Button(pictures_, this, "FACTORY", 131, kButtonWidth)),
+      librarian_button_(Button(pictures_, this, "LIBRARIAN", 395, kButtonWidth)),
+      phantom_button_(Button(pictures_, this, "PHANTOM", 483, kButtonWidth)),
+      bank_scroll_bar_(new HorizontalScrollBar(pictures_, this)),
+      add_on_bank_button_(Button(pictures_, this, "ADD-ON", 219, kButtonWidth)),
+      search_button_(Button(pictures_, this, "SEARCH", 571, kButtonWidth)),
+      view_button_(Button(pictures_, this, "VIEW", 4, 37)),
       midi_(midi),
       output_(output),
       edit_(edit),

@@ -215,7 +215,7 @@ BankManagerWindow::~BankManagerWindow() {
 
 CommandButton* BankManagerWindow::Button(const char* name, const char* caption, int left,
                                          int width) {
-  auto* button = new CommandButton(body_);
+  auto* button = new CommandButton(pictures_, body_);
   button->setObjectName(QString::fromLatin1(name));
   button->SetBounds(left, kButtonTop, width, kButtonHeight);
   button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
@@ -240,7 +240,7 @@ void BankManagerWindow::CreateControls0() {
       NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
   status_label_->setAlignment(Qt::AlignCenter);
 
-  library_list_ = new LibraryProgramList(session_.library(), session_.library_signals(),
+  library_list_ = new LibraryProgramList(pictures_, session_.library(), session_.library_signals(),
                                          session_.file_chooser(), session_.list_views(),
                                          session_.write_queue(), session_.midi().selection,
                                          session_.questions(), session_.edit_buffer(), body_);
@@ -248,17 +248,17 @@ void BankManagerWindow::CreateControls0() {
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
   bank_list_ =
-      new BankProgramList(session_.library(), session_.io().resource_files, session_.write_queue(),
-                          session_.bank_loader(), session_.bank_signals(), session_.list_views(),
-                          session_.midi().selection, session_.questions(), session_.output(),
-                          session_.edit_buffer(), body_);
+      new BankProgramList(pictures_, session_.library(), session_.io().resource_files,
+                          session_.write_queue(), session_.bank_loader(), session_.bank_signals(),
+                          session_.list_views(), session_.midi().selection, session_.questions(),
+                          session_.output(), session_.edit_buffer(), body_);
   bank_list_->setObjectName(QStringLiteral("PrgGrid"));
   bank_list_->setGeometry(kPrgGridAt);
   bank_list_->setFocusPolicy(Qt::StrongFocus);
   WireLists();
 
   auto bank_button = [this](int i) {
-    auto* button = new CommandButton(body_, i);
+    auto* button = new CommandButton(pictures_, body_, i);
     button->setObjectName(QStringLiteral("ButB%1").arg(i));
     const int left = kBankLeft + kBankPitch * (i % 4) + (i >= 4 && i < 8 ? kFactoryShift : 0);
     button->SetBounds(left, i < 8 ? kBankTop : kAddOnTop, kBankButtonWidth, kButtonHeight);
@@ -319,7 +319,7 @@ void BankManagerWindow::CreateControls0() {
           [this] { library_list_->LoadLibraryPrgImportAs(QString()); });
 
   auto led = [this](const char* name, const QRect& at, const char* caption, const char* tip) {
-    auto* switch_ = new LabelledLedCheck(body_);
+    auto* switch_ = new LabelledLedCheck(pictures_, body_);
     switch_->setObjectName(QString::fromLatin1(name));
     switch_->setGeometry(at);
     switch_->fcolor = carvelle::Rgb(kWhite);
@@ -344,7 +344,7 @@ void BankManagerWindow::CreateControls0() {
   connect(auto_audition_check_, &LabelledLedCheck::Clicked, this,
           &BankManagerWindow::AutoAuditionClicked);
 
-  to_library_arrow_ = new ArrowButton(body_);
+  to_library_arrow_ = new ArrowButton(pictures_, body_);
   to_library_arrow_->setObjectName(QStringLiteral("but_ARROW_toLib"));
   to_library_arrow_->setGeometry(kArrowToLibAt);
   to_library_arrow_->facing = 1;
@@ -352,7 +352,7 @@ void BankManagerWindow::CreateControls0() {
   connect(to_library_arrow_, &ArrowButton::Action, this, [this] {
     if (bank_list_->Assert()) AddFromBankToLib();
   });
-  to_bank_arrow_ = new ArrowButton(body_);
+  to_bank_arrow_ = new ArrowButton(pictures_, body_);
   to_bank_arrow_->setObjectName(QStringLiteral("but_ARROW_toBank"));
   to_bank_arrow_->setGeometry(kArrowToBankAt);
   to_bank_arrow_->facing = 0;
@@ -394,7 +394,7 @@ void BankManagerWindow::CreateControls1() {
   hint_label_->installEventFilter(this);
 
   for (int i = 5; i < 8; ++i) {
-    auto* button = new CommandButton(body_, i);
+    auto* button = new CommandButton(pictures_, body_, i);
     button->setObjectName(QStringLiteral("ButB%1").arg(i));
     button->SetBounds(kBankLeft + kBankPitch * (i % 4) + kFactoryShift, kBankTop, kBankButtonWidth,
                       kButtonHeight);
@@ -408,7 +408,7 @@ void BankManagerWindow::CreateControls1() {
 
 void BankManagerWindow::CreateControls2() {
   for (int i = 8; i < kBankButtons; ++i) {
-    auto* button = new CommandButton(body_, i);
+    auto* button = new CommandButton(pictures_, body_, i);
     button->setObjectName(QStringLiteral("ButB%1").arg(i));
     button->SetBounds(kBankLeft + kBankPitch * (i % 4), kAddOnTop, kBankButtonWidth, kButtonHeight);
     button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);

@@ -63,14 +63,14 @@ CategoryView::CategoryView(carvelle::PictureBook& pictures, const ProgramLibrary
       edit_(edit),
       commands_(commands),
       status_label_(new SimpleLabel(this)),
-      list_(new StoredProgramList(exchange, library.category_names, this)) {
+      list_(new StoredProgramList(pictures_, exchange, library.category_names, this)) {
   setObjectName(QStringLiteral("CatBank"));
   resize(kDesignWidth, kDesignHeight);
   status_label_->SetBounds(25, 3, 245, 16);
   status_label_->InitializeMe(status_, QStringLiteral("Arial"), 12, false, 0,
                               carvelle::Rgb(0x202124), carvelle::Rgb(0xE1E1E1), true);
   for (int i = 0; i < kBankButtons; ++i) {
-    auto* button = new CommandButton(this, i);
+    auto* button = new CommandButton(pictures_, this, i);
     button->SetBounds(kGridLeft + kBankPitchX * (i % 4), kBankTop + kBankPitchY * (i / 4), 64, 18);
     button->SetMe(QString(), CommandButton::kRaiseChanged, 202);
     button->SetCaption(BankNaming::GetBankName(i));
@@ -78,7 +78,7 @@ CategoryView::CategoryView(carvelle::PictureBook& pictures, const ProgramLibrary
     bank_buttons_[static_cast<size_t>(i)] = button;
   }
   for (int i = 0; i < kCategoryButtons; ++i) {
-    auto* button = new CommandButton(this, i);
+    auto* button = new CommandButton(pictures_, this, i);
     button->SetBounds(kGridLeft + kCategoryPitchX * (i % 3),
                       kCategoryTop + kCategoryPitchY * (i / 3), 86, 20);
     button->SetMe(QString(), CommandButton::kRaiseChanged, 203);
@@ -88,7 +88,7 @@ CategoryView::CategoryView(carvelle::PictureBook& pictures, const ProgramLibrary
   }
   // Three buttons made and kept hidden: no action is given to them.
   for (int i = 0; i < kStyleButtons; ++i) {
-    auto* button = new CommandButton(this, i);
+    auto* button = new CommandButton(pictures_, this, i);
     button->SetBounds(kGridLeft + kCategoryPitchX * i, kStyleTop, 86, 18);
     button->SetMe(QString::fromLatin1(kStyleCaptions[i]), CommandButton::kRaiseChanged, 202);
     button->hide();

@@ -7,7 +7,7 @@
 #include "ui/widgets/ControlDrawing.h"
 
 PhantomListBox::PhantomListBox(carvelle::PictureBook& pictures, QWidget* parent)
-    : DisplayListBox(parent), pictures_(pictures) {
+    : DisplayListBox(pictures, parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   horizontalHeader()->hide();
   connect(this, &QTableWidget::itemSelectionChanged, this, [this] {

@@ -47,7 +47,6 @@ class PhantomListBox : public DisplayListBox {
   void Change();
 
  protected:
-  carvelle::PictureBook& pictures_;
   bool filling_ = false;
 };
 

@@ -52,9 +52,9 @@ PhantomBanksPanel::PhantomBanksPanel(carvelle::PictureBook& pictures, carvelle::
       bank_list_(new PhantomBankList(pictures_, this)),
       status_label_(new QLabel(QStringLiteral("-"), this)),
       factory_bank_list_(new PhantomBankList(pictures_, this)),
-      phantom_banks_button_(new CommandButton(this)),
-      factory_button_(new CommandButton(this)),
-      edit_button_(new CommandButton(this)),
+      phantom_banks_button_(new CommandButton(pictures_, this)),
+      factory_button_(new CommandButton(pictures_, this)),
+      edit_button_(new CommandButton(pictures_, this)),
       banks_label_(new QLabel(QStringLiteral("Banks:"), this)),
       programs_label_(new QLabel(QStringLiteral("Programs:"), this)) {
   setObjectName(QStringLiteral("PCON"));

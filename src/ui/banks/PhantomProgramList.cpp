@@ -168,8 +168,8 @@ bool PhantomProgramList::EventDragRow() {
   drag->setMimeData(mime);
   const int first = SelectedRow();
   drag->setPixmap(QPixmap::fromImage(
-      carvelle::ProgramDragPicture(library.category_names, library.dragged, first, width(),
-                                   verticalHeader()->defaultSectionSize())));
+      carvelle::ProgramDragPicture(pictures_, library.category_names, library.dragged, first,
+                                   width(), verticalHeader()->defaultSectionSize())));
   dragging = true;
   if (drag_runner_) {
     drag_runner_(*this, drag);

@@ -6,6 +6,10 @@
 #include "midi/MidiState.h"
 #include "ui/banks/PhantomBankList.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 class PhantomRows;
 class QDrag;
 

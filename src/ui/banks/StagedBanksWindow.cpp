@@ -107,7 +107,7 @@ StagedBanksWindow::StagedBanksWindow(carvelle::PictureBook& pictures, carvelle::
       menu_(new QMenuBar(this)),
       title_label_(new QLabel(QStringLiteral("-"), body_)),
       send_button_(new QPushButton(QStringLiteral("SEND"), body_)),
-      bank_list_(new DisplayListBox(body_)),
+      bank_list_(new DisplayListBox(pictures_, body_)),
       content_list_(new QTableWidget(body_)),
       send_all_button_(new QPushButton(QStringLiteral("Send to Oridinal Locations"), body_)),
       close_button_(new QPushButton(QStringLiteral("Done"), body_)),

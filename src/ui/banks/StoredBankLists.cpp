@@ -51,7 +51,7 @@ StoredBankLists::StoredBankLists(
   setObjectName(QStringLiteral("BankHolder"));
   setFocusPolicy(Qt::ClickFocus);
   for (int bank = 0; bank < kBanks; ++bank) {
-    auto* list = new StoredProgramList(exchange, library.category_names, this, bank);
+    auto* list = new StoredProgramList(pictures_, exchange, library.category_names, this, bank);
     lists_[static_cast<size_t>(bank)] = list;
     // 128 rows and text drops (program drags end on a list with a text
     // drop), from the start, so that a selection made while the view is

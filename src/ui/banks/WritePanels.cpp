@@ -128,8 +128,8 @@ InstrumentWritePanel::InstrumentWritePanel(
       edit_(edit),
       bank_lists_(bank_lists),
       output_(output),
-      bank_list_(new DisplayListBox(this)),
-      program_list_(new DisplayListBox(this)) {
+      bank_list_(new DisplayListBox(pictures_, this)),
+      program_list_(new DisplayListBox(pictures_, this)) {
   setObjectName(QStringLiteral("WriteProg"));
   bank_list_->setGeometry(100, kListsTop, 288, 4 * kRowHeight + 2);
   program_list_->setGeometry(20, kListsTop + 4 * kRowHeight + 2, 368, 100);

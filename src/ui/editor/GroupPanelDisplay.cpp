@@ -42,7 +42,7 @@ QFont TextFont(int size) {
 }  // namespace
 
 void GroupPanel::InitDisplay() {
-  oled = std::make_unique<OledDisplay>();
+  oled = std::make_unique<OledDisplay>(pictures_);
   oled->visible = true;
   oled->render_type = true;
   if (group_layer != 0) {

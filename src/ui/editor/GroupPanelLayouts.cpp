@@ -211,7 +211,7 @@ void GroupPanel::BeginLayout(int title_kind) {
 
 void GroupPanel::MakeEnvelope(int p1) {
   const int b = LayerBase();
-  envelope_graph = std::make_unique<EnvelopeGraph>(edit_);
+  envelope_graph = std::make_unique<EnvelopeGraph>(pictures_, edit_);
   envelope_graph->Initialize(10, 10, 200, 58, 3, true, true);
   envelope_graph->SetBounds(430, 14, 218, 80);
   envelope_graph->InitializePar(b + p1, b + p1 + 1, b + p1 + 2, b + p1 + 3);

@@ -142,8 +142,9 @@ QFont PanelFont(bool bold) {
   return font;
 }
 
-PlainLedCheck* NewBox(QWidget* parent, int index, int top, int width) {
-  auto* box = new PlainLedCheck(parent, index);
+PlainLedCheck* NewBox(carvelle::PictureBook& pictures, QWidget* parent, int index, int top,
+                      int width) {
+  auto* box = new PlainLedCheck(pictures, parent, index);
   box->setGeometry(kBoxLeft, top, width, kBoxHeight);
   box->fcolor = carvelle::Rgb(0xFFFFFF);
   box->text_size = 11;
@@ -173,14 +174,14 @@ GeneratorFilterPanel::GeneratorFilterPanel(carvelle::PictureBook& pictures,
   pp_grid_->setColumnWidth(1, 18);
   pp_grid_->setColumnWidth(2, 170);
 
-  ls_ = new ListScrollBar(this);
+  ls_ = new ListScrollBar(pictures_, this);
   ls_->setObjectName(QStringLiteral("LS"));
   ls_->setGeometry(358, kGridTop, 16, 100);
   ls_->max_value = 100;
   ls_->page_step = 10;
   ls_->orientation_kind = 0;
 
-  reset_all_button_ = new CommandButton(this);
+  reset_all_button_ = new CommandButton(pictures_, this);
   reset_all_button_->setObjectName(QStringLiteral("ResetBut"));
   reset_all_button_->setGeometry(29, 593, 80, 15);
   connect(reset_all_button_, &CommandButton::OpenMe, this, [this] {
@@ -189,13 +190,13 @@ GeneratorFilterPanel::GeneratorFilterPanel(carvelle::PictureBook& pictures,
   connect(reset_all_button_, &CommandButton::Changed, this, [this] { filter_.ResetAll(); });
 
   for (int layer = 0; layer < 2; ++layer) {
-    inclay_[layer] = NewBox(this, layer, layer == 0 ? 5 : 30, kBoxWidth);
+    inclay_[layer] = NewBox(pictures_, this, layer, layer == 0 ? 5 : 30, kBoxWidth);
     PlainLedCheck* box = inclay_[layer];
     connect(box, &PlainLedCheck::Clicked, this,
             [this, box, layer] { filter_.LayerClicked(layer, box->current_value); });
   }
   for (const GeneratorFilter::Box& spec : GeneratorFilter::Boxes()) {
-    PlainLedCheck* box = NewBox(this, spec.index, spec.top, kBoxWidth);
+    PlainLedCheck* box = NewBox(pictures_, this, spec.index, spec.top, kBoxWidth);
     box->group_type = spec.group;
     exclf_[spec.index] = box;
     connect(box, &PlainLedCheck::OpenMe, box,

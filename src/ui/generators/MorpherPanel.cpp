@@ -98,7 +98,7 @@ MorpherPanel::MorpherPanel(carvelle::PictureBook& pictures,
   mrpi_->setObjectName(QStringLiteral("MRPI"));
   mrpi_->setGeometry(10, 10, kGraphWidth, kGraphHeight);
 
-  scr_ = new ListScrollBar(this);
+  scr_ = new ListScrollBar(pictures_, this);
   scr_->setObjectName(QStringLiteral("SCR"));
   scr_->setGeometry(172, 150, 280, 16);
   scr_->orientation_kind = 1;
@@ -137,8 +137,8 @@ MorpherPanel::MorpherPanel(carvelle::PictureBook& pictures,
   label_m_ = NewLabel(this, 232, 195);
   label_b_ = NewLabel(this, 232, 218);
 
-  reset_to_zero_check_ = new PlainLedCheck(this);
-  reset_to_full_check_ = new PlainLedCheck(this);
+  reset_to_zero_check_ = new PlainLedCheck(pictures_, this);
+  reset_to_full_check_ = new PlainLedCheck(pictures_, this);
   for (PlainLedCheck* box : {reset_to_zero_check_, reset_to_full_check_}) {
     box->setGeometry(box == reset_to_zero_check_ ? 155 : 551, 239, 64, 13);
     box->group_type = 1;
@@ -164,7 +164,7 @@ MorpherPanel::MorpherPanel(carvelle::PictureBook& pictures,
           [this] { SetPrograms(static_cast<int>(scr_->current_value)); });
   gft_->Open();
 
-  add_to_library_button_ = new CommandButton(this);
+  add_to_library_button_ = new CommandButton(pictures_, this);
   add_to_library_button_->setObjectName(QStringLiteral("BUT_ADD1"));
   add_to_library_button_->setGeometry(628, 4, 92, 16);
   connect(add_to_library_button_, &CommandButton::OpenMe, this, [this] {
@@ -173,7 +173,7 @@ MorpherPanel::MorpherPanel(carvelle::PictureBook& pictures,
   connect(add_to_library_button_, &CommandButton::Changed, this, [this] {
     AddToLibraryWindow::Get(windows_, library_, questions_, commands_).AddToLib(edit_.program());
   });
-  write_button_ = new CommandButton(this);
+  write_button_ = new CommandButton(pictures_, this);
   write_button_->setObjectName(QStringLiteral("BUT_WRITE1"));
   write_button_->setGeometry(723, 4, 92, 16);
   connect(write_button_, &CommandButton::OpenMe, this, [this] {
@@ -192,7 +192,7 @@ MorpherPanel::~MorpherPanel() = default;
 CommandButton* MorpherPanel::NewBankButton(std::map<int, CommandButton*>& array,
                                            ProgramGridCanvas* grid, int index, int left, int top,
                                            int width) {
-  auto* button = new CommandButton(this, index);
+  auto* button = new CommandButton(pictures_, this, index);
   button->setObjectName(
       QStringLiteral("%1_%2").arg(grid == picker_a_ ? "BUT_A" : "BUT_B").arg(index));
   button->setGeometry(left, top, width, 18);

@@ -150,8 +150,9 @@ constexpr PickerButton kPickerButtons[] = {
     {ProgramPickers::kFromKids, 138, 380, 91, 77},
 };
 
-ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
-  auto* bar = new ListScrollBar(parent);
+ListScrollBar* NewBar(carvelle::PictureBook& pictures, QWidget* parent, const QString& name,
+                      int left, int top) {
+  auto* bar = new ListScrollBar(pictures, parent);
   bar->setObjectName(name);
   bar->setGeometry(left, top, 16, 131);
   bar->max_value = 100;
@@ -199,8 +200,8 @@ OffspringLists::OffspringLists(carvelle::PictureBook& pictures,
   gft_->setGeometry(469, 28, 389, 556);
   gft_->Open();
 
-  top_list_scroll_bar_ = NewBar(this, QStringLiteral("TopListLS"), 441, 314);
-  kids_scroll_bar_ = NewBar(this, QStringLiteral("KidsLS"), 198, 314);
+  top_list_scroll_bar_ = NewBar(pictures_, this, QStringLiteral("TopListLS"), 441, 314);
+  kids_scroll_bar_ = NewBar(pictures_, this, QStringLiteral("KidsLS"), 198, 314);
 
   mother_picker_ = new ProgramPickerGrid(pictures_, exchange, library_.category_names, this);
   father_picker_ = new ProgramPickerGrid(pictures_, exchange, library_.category_names, this);
@@ -232,7 +233,7 @@ OffspringLists::OffspringLists(carvelle::PictureBook& pictures,
     connect(button, &CommandButton::Changed, this, [this, i] { Generate(i); });
   }
 
-  auto_audition_check_ = new LedCheck(this);
+  auto_audition_check_ = new LedCheck(pictures_, this);
   auto_audition_check_->setObjectName(QStringLiteral("AutoD"));
   auto_audition_check_->setGeometry(446, 1, 156, 20);
   auto_audition_check_->SetCaption(QStringLiteral("Auto Audition"));
@@ -263,7 +264,7 @@ OffspringLists::OffspringLists(carvelle::PictureBook& pictures,
   pad_->setObjectName(QStringLiteral("PadC"));
   pad_->setGeometry(870, 100, 184, 409);
 
-  a_button_ = new ArrowButton(this);
+  a_button_ = new ArrowButton(pictures_, this);
   a_button_->setObjectName(QStringLiteral("AButton"));
   a_button_->setGeometry(217, 327, 28, 84);
   a_button_->facing = 1;
@@ -278,7 +279,7 @@ OffspringLists::~OffspringLists() = default;
 
 CommandButton* OffspringLists::NewButton(std::map<int, CommandButton*>& array, const QString& name,
                                          int index, int left, int top, int width, int style) {
-  auto* button = new CommandButton(this, index);
+  auto* button = new CommandButton(pictures_, this, index);
   button->setObjectName(index >= 0 ? QStringLiteral("%1_%2").arg(name).arg(index) : name);
   button->setGeometry(left, top, width, 18);
   const bool picker = name == QLatin1String("BUT_M") || name == QLatin1String("BUT_D");
@@ -454,7 +455,8 @@ bool OffspringLists::DragRows(carvelle::OffspringList* list, bool from_top, int 
   }
   if (library.DragCount() == 0) return false;
   mime.setText(QString(kProgramDrag));
-  picture = carvelle::ProgramDragPicture(library.category_names, library.dragged, row, width(), 20);
+  picture = carvelle::ProgramDragPicture(pictures_, library.category_names, library.dragged, row,
+                                         width(), 20);
   return true;
 }
 

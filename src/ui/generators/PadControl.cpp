@@ -55,8 +55,9 @@ const char* const kAxisLabels[] = {"A-X:", "B-X:", "A-Y:", "B-Y:"};
 constexpr QRgb kCrosshair = 0xEEBB51;
 constexpr int kMenuChoiceLimit = 999;
 
-PlainLedCheck* MakeCheck(QWidget* parent, int top, const QString& tip) {
-  auto* box = new PlainLedCheck(parent);
+PlainLedCheck* MakeCheck(carvelle::PictureBook& pictures, QWidget* parent, int top,
+                         const QString& tip) {
+  auto* box = new PlainLedCheck(pictures, parent);
   box->setGeometry(34, top, 91, 13);
   box->group_type = 1;
   box->text_size = 11;
@@ -83,7 +84,7 @@ PadControl::PadControl(carvelle::PictureBook& pictures, ProgramParameters::Drawn
   surface_->setGeometry(static_cast<int>((kDesignWidth - kPadSize) / 2.0), 4, kPadSize, kPadSize);
 
   auto make_button = [this](int top) {
-    auto* b = new CommandButton(this);
+    auto* b = new CommandButton(pictures_, this);
     b->SetBounds(top == 201 ? 10 : 34, top, top == 201 ? 164 : 140, 18);
     b->SetMe(QString(), CommandButton::kRaiseChanged, 203);
     return b;
@@ -100,14 +101,15 @@ PadControl::PadControl(carvelle::PictureBook& pictures, ProgramParameters::Drawn
             [this, axis](int, int, int, int dy) { AxisWheel(axis, dy); });
   }
 
-  layer_sync_ = MakeCheck(this, 339, QStringLiteral("Layer A and B parameter sync."));
+  layer_sync_ = MakeCheck(pictures_, this, 339, QStringLiteral("Layer A and B parameter sync."));
   connect(layer_sync_, &PlainLedCheck::Clicked, this,
           [this] { ProgramParameters::SetPadSync(edit_, layer_sync_->current_value); });
   reset_b_ = MakeCheck(
-      this, 358,
-      QStringLiteral("This option should be enabled if Zizirar I causes a drop in USB communication while "
-                     "processing a stream of commands, specially with the clock set to \"Master Out\". "
-                     "The pad may send a lots of parameter changes at once."));
+      pictures_, this, 358,
+      QStringLiteral(
+          "This option should be enabled if Zizirar I causes a drop in USB communication while "
+          "processing a stream of commands, specially with the clock set to \"Master Out\". "
+          "The pad may send a lots of parameter changes at once."));
   connect(reset_b_, &PlainLedCheck::Clicked, this, [this] {
     if (!reset_b_->current_value) FinishTimedReset();
   });

@@ -36,7 +36,7 @@ class OledHost : public QWidget, public OledDisplay::Observer {
            const ProgramRecord& edit, Questions& questions, const CategoryNames& names,
            QWidget* parent)
       : QWidget(parent),
-        pictures_(pictures),
+        oled_(pictures),
         edit_(edit),
         questions_(questions),
         category_names_(names) {
@@ -67,7 +67,6 @@ class OledHost : public QWidget, public OledDisplay::Observer {
   }
 
  private:
-  PictureBook& pictures_;
   OledDisplay oled_;
   const ProgramRecord& edit_;
   Questions& questions_;
@@ -108,7 +107,7 @@ class EntryList : public LayerGrid {
  public:
   EntryList(carvelle::PictureBook& pictures, const EditorMemory::ProgramBanks& banks,
             QWidget* parent)
-      : LayerGrid(parent), pictures_(pictures), banks_(banks) {}
+      : LayerGrid(pictures, parent), banks_(banks) {}
 
   QString CellCaption(int row, int column) const override {
     if (row < 0 || row >= static_cast<int>(row_banks.size())) return QString();
@@ -118,7 +117,6 @@ class EntryList : public LayerGrid {
   }
 
  private:
-  carvelle::PictureBook& pictures_;
   const EditorMemory::ProgramBanks& banks_;
 };
 
@@ -154,7 +152,7 @@ PatchMaker::PatchMaker(carvelle::PictureBook& pictures,
   const std::array<int, 3> f_widths = {60, 80, 120};
   const std::array<const char*, 3> f_captions = {"CLOSE", "WRITE", "ADD TO LIBRARY"};
   for (int i = 0; i < 3; ++i) {
-    auto* b = new CommandButton(this, i);
+    auto* b = new CommandButton(pictures_, this, i);
     b->SetBounds(f_places[i].x(), f_places[i].y(), f_widths[i], 18);
     b->SetMe(QString(), CommandButton::kRaiseChanged, 202);
     b->caption_text = QString::fromLatin1(f_captions[i]);
@@ -186,7 +184,7 @@ PatchMaker::PatchMaker(carvelle::PictureBook& pictures,
   MakeLabel(this, QStringLiteral("Copy from:"), QRect(586, 63, 84, 20), 12, false);
   const std::array<int, 4> lefts = {583, 637, 691, 745};
   auto add_bank_button = [this](int index, int left, int top, int width) {
-    auto* b = new CommandButton(this, index);
+    auto* b = new CommandButton(pictures_, this, index);
     b->SetBounds(left, top, width, 18);
     b->SetMe(QString(), CommandButton::kRaiseChanged, 203);
     b->caption_text = index < 12 ? BankNaming::GetBankName(index) : QStringLiteral("By Category");

@@ -10,7 +10,7 @@
 ProgramPickerGrid::ProgramPickerGrid(carvelle::PictureBook& pictures,
                                      ProgramExchange::SlotExchange& exchange,
                                      const carvelle::CategoryNames& names, QWidget* parent)
-    : ProgramGridCanvas(exchange, parent), pictures_(pictures), names_(names) {
+    : ProgramGridCanvas(pictures, exchange, parent), names_(names) {
   SetStyle(1);
   selected_row = -1;
   row_count = 0;

@@ -27,7 +27,6 @@ class ProgramPickerGrid : public ProgramGridCanvas {
   QString CellCaption(int row, int column) const override;
 
  private:
-  carvelle::PictureBook& pictures_;
   const carvelle::CategoryNames& names_;
 };
 

@@ -54,8 +54,9 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect at, QRgb colour
   return label;
 }
 
-CommandButton* MakeButton(QWidget* parent, QRect at, int index = -1) {
-  auto* button = new CommandButton(parent, index);
+CommandButton* MakeButton(carvelle::PictureBook& pictures, QWidget* parent, QRect at,
+                          int index = -1) {
+  auto* button = new CommandButton(pictures, parent, index);
   button->setGeometry(at);
   return button;
 }
@@ -66,14 +67,13 @@ class SampleGrid : public ProgramGridCanvas {
  public:
   SampleGrid(carvelle::PictureBook& pictures, ProgramExchange::SlotExchange& exchange,
              SampleSelectWindow& window)
-      : ProgramGridCanvas(exchange, &window), pictures_(pictures), window_(window) {}
+      : ProgramGridCanvas(pictures, exchange, &window), window_(window) {}
 
   QString CellCaption(int row, int column) const override {
     return window_.SampleCaption(row, column);
   }
 
  private:
-  carvelle::PictureBook& pictures_;
   const SampleSelectWindow& window_;
 };
 
@@ -132,27 +132,27 @@ SampleSelectWindow::SampleSelectWindow(carvelle::PictureBook& pictures,
   setFixedSize(kWidth, kHeight);
 
   title_label = MakeLabel(this, QStringLiteral("Group:"), QRect(9, 6, 55, 18), kLabelText);
-  button_group = MakeButton(this, QRect(76, 6, 115, 18));
+  button_group = MakeButton(pictures_, this, QRect(76, 6, 115, 18));
   category_text = MakeLabel(this, QStringLiteral("Category:"), QRect(9, 28, 182, 18), kLabelText);
   info_label = MakeLabel(this, QStringLiteral("Sample:"), QRect(9, 50, 79, 18), kLabelText);
   sample_display = new QWidget(this);
   sample_display->setObjectName(QStringLiteral("SamLCD"));
   sample_display->setGeometry(203, 4, kLcdWidth, kLcdHeight);
   sample_display->installEventFilter(this);
-  request_button = MakeButton(this, QRect(374, 4, 159, 18));
+  request_button = MakeButton(pictures_, this, QRect(374, 4, 159, 18));
   receive_caption = MakeLabel(this, QStringLiteral("Reveived"), QRect(545, 4, 100, 20), 0xC0C0C0);
   receive_caption->setFont(QApplication::font());
   receive_caption->hide();
-  instrument_mix = new KnobGroupCanvas(controls, preferences, edit, this);
+  instrument_mix = new KnobGroupCanvas(pictures_, controls, preferences, edit, this);
   instrument_mix->setGeometry(374, 50, 289, 80);
   for (int i = 0; i < kCategories; ++i) {
     category_buttons[static_cast<size_t>(i)] =
-        MakeButton(this, QRect(kCategoryLefts[i % 3], 155 + 30 * (i / 3), 90, 18), i);
+        MakeButton(pictures_, this, QRect(kCategoryLefts[i % 3], 155 + 30 * (i / 3), 90, 18), i);
   }
   sample_grid = new SampleGrid(pictures_, exchange, *this);
   sample_grid->setGeometry(9, 80, 348, 358);
   sample_grid->style_index = 2;
-  ok_button = MakeButton(this, QRect(599, 407, 64, 18));
+  ok_button = MakeButton(pictures_, this, QRect(599, 407, 64, 18));
   receive_timer.setSingleShot(true);
   receive_timer.setInterval(kReceivedNoticeMs);
 

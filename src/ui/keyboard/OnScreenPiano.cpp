@@ -104,7 +104,7 @@ OnScreenPiano::OnScreenPiano(carvelle::PictureBook& pictures, carvelle::MidiStat
   connect(grand_piano, &PianoKeyboard::KeyOn, this, &OnScreenPiano::GrandPKeyOn);
   connect(grand_piano, &PianoKeyboard::KeyOff, this, &OnScreenPiano::GrandPKeyOff);
 
-  wheel_control = new ValueControl(preferences, this);
+  wheel_control = new ValueControl(pictures_, preferences, this);
   wheel_control->setGeometry(11, 13, 18, 90);
   wheel_control->control_type = 31;
   wheel_control->min_value = 0;
@@ -112,7 +112,7 @@ OnScreenPiano::OnScreenPiano(carvelle::PictureBook& pictures, carvelle::MidiStat
   connect(wheel_control, &ValueControl::ValueChanged, this, &OnScreenPiano::WheelC11ValueChanged);
   connect(wheel_control, &ValueControl::MouseUp, this, &OnScreenPiano::WheelC11MouseUp);
 
-  modulation_control = new ValueControl(preferences, this);
+  modulation_control = new ValueControl(pictures_, preferences, this);
   modulation_control->setGeometry(39, 13, 19, 90);
   modulation_control->control_type = 30;
   modulation_control->min_value = 0;

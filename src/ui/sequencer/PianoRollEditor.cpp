@@ -87,10 +87,10 @@ PianoRollEditor::PianoRollEditor(carvelle::PictureBook& pictures, carvelle::Midi
   tie_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   ties_ = new TieCaptions(sequencer_, edit_, selection_, this);
   ties_->move(119, 514);
-  functions_ = new CommandButton(this);
+  functions_ = new CommandButton(pictures_, this);
   functions_->setGeometry(680, 3, 69, 17);
   for (int t = 0; t < 6; ++t) {
-    CommandButton* button = new CommandButton(this, t);
+    CommandButton* button = new CommandButton(pictures_, this, t);
     tracks_[static_cast<size_t>(t)] = button;
     button->setGeometry(-25, 377 + 18 * t, 28, 14);
   }
@@ -107,7 +107,7 @@ PianoRollEditor::PianoRollEditor(carvelle::PictureBook& pictures, carvelle::Midi
   slider_l_->max_value = 63;
   slider_l_->large_change = 2;
   scroll_timer_ = new ScrollRepeatTimer(this);
-  auto_note_ = new LabelledLedCheck(this);
+  auto_note_ = new LabelledLedCheck(pictures_, this);
   auto_note_->setGeometry(759, 4, 85, 14);
   auto_note_->caption_text = QStringLiteral("Play Notes");
   auto_note_->text_size = 10;
@@ -115,10 +115,10 @@ PianoRollEditor::PianoRollEditor(carvelle::PictureBook& pictures, carvelle::Midi
   auto_note_->setToolTip(QStringLiteral("If enabled, a  selected note will be played."));
   // The switch shows the preview as it is (it outlives the window).
   if (sequencer_.piano_roll) auto_note_->SetValue(sequencer_.piano_roll->play_notes);
-  debug_ = new CommandButton(this);
+  debug_ = new CommandButton(pictures_, this);
   debug_->setGeometry(830, 3, 43, 17);
   debug_->hide();
-  request_ = new CommandButton(this);
+  request_ = new CommandButton(pictures_, this);
   request_->setGeometry(875, 3, 30, 17);
   request_->hide();
 

@@ -84,7 +84,7 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(carvelle::PictureBook& pictur
   }
 
   for (int i = 0; i < 6; ++i) {
-    auto* box = new PlainLedCheck(this, i);
+    auto* box = new PlainLedCheck(pictures_, this, i);
     tre_[static_cast<size_t>(i)] = box;
     box->setGeometry(27, 40 + 30 * i, 79, 13);
     box->group_type = 1;
@@ -105,7 +105,7 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(carvelle::PictureBook& pictur
     });
   }
 
-  ok_ = new CommandButton(this);
+  ok_ = new CommandButton(pictures_, this);
   ok_->setGeometry(529, 315, 64, 18);
   connect(ok_, &CommandButton::OpenMe, this, [this] {
     ok_->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
@@ -113,9 +113,9 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(carvelle::PictureBook& pictur
   });
   connect(ok_, &CommandButton::Changed, this, [this] { close(); });
 
-  start_scroll_bar_ = new HorizontalScrollBar(this);
+  start_scroll_bar_ = new HorizontalScrollBar(pictures_, this);
   start_scroll_bar_->setGeometry(27, 242, 536, 15);
-  end_scroll_bar_ = new HorizontalScrollBar(this);
+  end_scroll_bar_ = new HorizontalScrollBar(pictures_, this);
   end_scroll_bar_->setGeometry(27, 279, 536, 15);
   for (HorizontalScrollBar* scroller :
        std::initializer_list<HorizontalScrollBar*>{start_scroll_bar_, end_scroll_bar_}) {

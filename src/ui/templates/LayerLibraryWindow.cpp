@@ -26,7 +26,7 @@ class SourceLayerList : public LayerGrid {
  public:
   SourceLayerList(carvelle::PictureBook& pictures, const EditorMemory::ProgramBanks& banks,
                   QWidget* parent)
-      : LayerGrid(parent), pictures_(pictures), banks_(banks) {}
+      : LayerGrid(pictures, parent), banks_(banks) {}
 
   QString CellCaption(int row, int column) const override {
     if (row < 0 || row >= static_cast<int>(row_banks.size())) return QString();
@@ -49,7 +49,6 @@ class SourceLayerList : public LayerGrid {
   }
 
  private:
-  carvelle::PictureBook& pictures_;
   const EditorMemory::ProgramBanks& banks_;
 };
 
@@ -73,7 +72,7 @@ LayerLibraryWindow::LayerLibraryWindow(carvelle::PictureBook& pictures, carvelle
   setFocusPolicy(Qt::StrongFocus);
 
   for (int index : {1, 0}) {
-    auto* b = new CommandButton(this, index);
+    auto* b = new CommandButton(pictures_, this, index);
     b->SetBounds(258, index == 1 ? 446 : 416, 63, 18);
     b->SetMe(index == 0 ? QStringLiteral("SEND to A") : QStringLiteral("SEND to B"),
              CommandButton::kRaiseChanged, 202);
@@ -85,7 +84,7 @@ LayerLibraryWindow::LayerLibraryWindow(carvelle::PictureBook& pictures, carvelle
   grid_->SetStyle();
   connect(grid_, &LayerGrid::ValueChanged, this, &LayerLibraryWindow::LayerChosen);
   auto add_bank_button = [this](int index, int left, int top, int width, const QString& caption) {
-    auto* b = new CommandButton(this, index);
+    auto* b = new CommandButton(pictures_, this, index);
     b->SetBounds(left, top, width, 18);
     b->SetMe(QString(), CommandButton::kRaiseChanged, 203);
     b->SetCaption(caption);

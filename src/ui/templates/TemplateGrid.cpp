@@ -17,7 +17,7 @@ constexpr int kScrollWidth = 16;
 
 TemplateGrid::TemplateGrid(carvelle::PictureBook& pictures, const carvelle::CategoryNames& names,
                            ProgramRecord& edit, QWidget* parent)
-    : carvelle::GridList(parent, -1), pictures_(pictures), category_names_(names), edit_(edit) {
+    : carvelle::GridList(pictures, parent, -1), category_names_(names), edit_(edit) {
   setFocusPolicy(Qt::ClickFocus);
   SetStyle();
   resize(321, 244);

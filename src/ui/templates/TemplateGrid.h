@@ -98,7 +98,6 @@ class TemplateGrid : public carvelle::GridList {
   // After a press or key chose `row`: send with Auto Dump, then tell.
   void ValueChanged(int row);
 
-  carvelle::PictureBook& pictures_;
   carvelle::TemplateStore store_;
   const carvelle::CategoryNames& category_names_;
   ProgramRecord& edit_;

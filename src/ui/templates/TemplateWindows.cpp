@@ -34,9 +34,9 @@ constexpr int kButtonHeight = 18;
 constexpr int kSendGap = 10;
 constexpr QRgb kEmptyListFrame = 0x7C7C7C;
 
-CommandButton* Button(QWidget* parent, int left, int top, int width, const QString& caption,
-                      const QString& tip = {}) {
-  auto* b = new CommandButton(parent);
+CommandButton* Button(carvelle::PictureBook& pictures, QWidget* parent, int left, int top,
+                      int width, const QString& caption, const QString& tip = {}) {
+  auto* b = new CommandButton(pictures, parent);
   b->SetBounds(left, top, width, kButtonHeight);
   b->SetMe(caption, CommandButton::kRaiseChanged, kButtonStyle);
   if (!tip.isEmpty()) b->setToolTip(tip);
@@ -67,20 +67,23 @@ TemplateWindow::TemplateWindow(carvelle::PictureBook& pictures,
 
   grid_ = new TemplateGrid(pictures_, names, edit.program(), this);
   grid_->setGeometry(6, 32, 321, 244);
-  add_button_ =
-      Button(this, 86, 2, 78, QStringLiteral("ADD"), QStringLiteral("Add current Sequence"));
-  load_button_ =
-      Button(this, 6, 2, 78, QStringLiteral("LOAD FROM..."), QStringLiteral("Load to Templates"));
-  save_button_ = Button(this, 246, 2, 78, QStringLiteral("SAVE"), QStringLiteral("Save Templates"));
-  edit_button_ = Button(this, 166, 2, 78, QStringLiteral("EDIT"));
-  send_to_a_ = Button(this, layout.send_left, 258, kSendWidth, QStringLiteral("SEND TO A"));
-  auto_dump_ = new LedCheck(this);
+  add_button_ = Button(pictures_, this, 86, 2, 78, QStringLiteral("ADD"),
+                       QStringLiteral("Add current Sequence"));
+  load_button_ = Button(pictures_, this, 6, 2, 78, QStringLiteral("LOAD FROM..."),
+                        QStringLiteral("Load to Templates"));
+  save_button_ =
+      Button(pictures_, this, 246, 2, 78, QStringLiteral("SAVE"), QStringLiteral("Save Templates"));
+  edit_button_ = Button(pictures_, this, 166, 2, 78, QStringLiteral("EDIT"));
+  send_to_a_ =
+      Button(pictures_, this, layout.send_left, 258, kSendWidth, QStringLiteral("SEND TO A"));
+  auto_dump_ = new LedCheck(pictures_, this);
   auto_dump_->setGeometry(332, 2, 138, 20);
   auto_dump_->group_type = 1;
   auto_dump_->SetCaption(QStringLiteral("Auto Dump"));
-  send_to_b_ = Button(this, layout.send_left, 288, kSendWidth, QStringLiteral("SEND TO B"));
+  send_to_b_ =
+      Button(pictures_, this, layout.send_left, 288, kSendWidth, QStringLiteral("SEND TO B"));
   if (layout.knob_name != nullptr) {
-    knobs_ = new KnobGroupCanvas(controls, preferences, edit, this);
+    knobs_ = new KnobGroupCanvas(pictures_, controls, preferences, edit, this);
     knobs_->setObjectName(QString::fromLatin1(layout.knob_name));
     knobs_->setGeometry(layout.knob_rect);
     connect(knobs_, &KnobGroupCanvas::ParamChanged, this, &TemplateWindow::KnobGroupParamChanged);

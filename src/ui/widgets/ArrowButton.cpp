@@ -5,9 +5,6 @@
 #include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
-ArrowButton::ArrowButton(QWidget* parent, int index)
-    : ArrowButton(carvelle::Pictures::Book(), parent, index) {}
-
 ArrowButton::ArrowButton(carvelle::PictureBook& pictures, QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index), pictures_(pictures) {}
 

@@ -18,8 +18,6 @@ class ArrowButton : public carvelle::CanvasControl {
 
  public:
   ArrowButton(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
-  // Until every maker hands the book.
-  explicit ArrowButton(QWidget* parent = nullptr, int index = -1);
 
   void PaintMe(QPainter& painter) const;
   QSize sizeHint() const override { return QSize(34, 141); }

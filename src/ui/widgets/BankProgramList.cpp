@@ -33,17 +33,6 @@ ProgramRecord& BankProgramList::Stored(int bank, int slot) const {
   return queue_.stored_banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
-BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
-                                 carvelle::ProgramWriteQueue& queue,
-                                 carvelle::BankLoaderSignals& loader,
-                                 carvelle::BankListSignals& bank_lists,
-                                 const ProgramListViews::ListState& list_views,
-                                 carvelle::ProgramSelection& selection,
-                                 carvelle::Questions& questions, carvelle::MidiOutput& output,
-                                 carvelle::EditBuffer& edit, QWidget* parent)
-    : BankProgramList(carvelle::Pictures::Book(), library, files, queue, loader, bank_lists,
-                      list_views, selection, questions, output, edit, parent) {}
-
 BankProgramList::BankProgramList(
     carvelle::PictureBook& pictures, ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
     carvelle::ProgramWriteQueue& queue, carvelle::BankLoaderSignals& loader,

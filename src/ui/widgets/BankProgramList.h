@@ -56,14 +56,6 @@ class BankProgramList : public carvelle::ProgramDragList {
                   carvelle::ProgramSelection& selection, carvelle::Questions& questions,
                   carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
                   QWidget* parent = nullptr);
-  // Until every maker hands the book.
-  BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
-                  carvelle::ProgramWriteQueue& queue, carvelle::BankLoaderSignals& loader,
-                  carvelle::BankListSignals& bank_lists,
-                  const ProgramListViews::ListState& list_views,
-                  carvelle::ProgramSelection& selection, carvelle::Questions& questions,
-                  carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
-                  QWidget* parent = nullptr);
 
   // Makes `slot` current and switches the instrument to it, or auditions
   // it (see the class comment). Nothing for a negative slot or while the

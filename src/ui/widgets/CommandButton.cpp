@@ -43,9 +43,6 @@ void PaintTwoPieceSkin(QPainter& painter, int width, int height,
 
 }  // namespace carvelle
 
-CommandButton::CommandButton(QWidget* parent, int index)
-    : CommandButton(carvelle::Pictures::Book(), parent, index) {}
-
 CommandButton::CommandButton(carvelle::PictureBook& pictures, QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index), pictures_(pictures) {}
 

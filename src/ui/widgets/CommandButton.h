@@ -37,10 +37,6 @@ class CommandButton : public carvelle::CanvasControl {
 
   CommandButton(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
 
-  // Until every maker hands the book.
-
-  explicit CommandButton(QWidget* parent = nullptr, int index = -1);
-
   // Stores caption, command (kRaiseChanged for none) and style, then the
   // style's colours and text layout; style 203 also makes the button 17
   // pixels high. Requests no repaint.

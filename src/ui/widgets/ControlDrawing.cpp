@@ -1,13 +1,13 @@
 #include "ui/widgets/ControlDrawing.h"
 
-#include <algorithm>
-
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 
 namespace carvelle {
@@ -64,7 +64,5 @@ QImage BlankPicture(int width, int height) {
 const QImage& ControlPicture(PictureBook& pictures, const char* name) {
   return pictures.Get(QString::fromLatin1(name));
 }
-
-const QImage& ControlPicture(const char* name) { return ControlPicture(Pictures::Book(), name); }
 
 }  // namespace carvelle

@@ -51,7 +51,5 @@ QImage BlankPicture(int width, int height);
 // The picture of that name in `pictures`, or a null image when there is
 // none. The picture is shared and must not be changed.
 const QImage& ControlPicture(PictureBook& pictures, const char* name);
-// Until every painter is handed the book.
-const QImage& ControlPicture(const char* name);
 
 }  // namespace carvelle

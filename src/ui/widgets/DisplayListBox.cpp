@@ -38,9 +38,6 @@ class CellPainter : public QStyledItemDelegate {
 
 }  // namespace
 
-DisplayListBox::DisplayListBox(QWidget* parent)
-    : DisplayListBox(carvelle::Pictures::Book(), parent) {}
-
 DisplayListBox::DisplayListBox(carvelle::PictureBook& pictures, QWidget* parent)
     : QTableWidget(parent), pictures_(pictures) {
   setItemDelegate(new CellPainter(this));

@@ -23,8 +23,6 @@ class DisplayListBox : public QTableWidget {
 
  public:
   DisplayListBox(carvelle::PictureBook& pictures, QWidget* parent = nullptr);
-  // Until every maker hands the book.
-  explicit DisplayListBox(QWidget* parent = nullptr);
 
   // Ends with one column (the count goes to 2, then to 1).
   void RefreshMe();
@@ -46,6 +44,7 @@ class DisplayListBox : public QTableWidget {
  private:
   bool opened_ = false;
 
- private:
+ protected:
+  // What the list paints from.
   carvelle::PictureBook& pictures_;
 };

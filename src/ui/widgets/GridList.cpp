@@ -29,9 +29,6 @@ void CopyInto(std::array<int64_t, GridList::kColumns>& target,
 
 }  // namespace
 
-GridList::GridList(QWidget* parent, int index)
-    : GridList(carvelle::Pictures::Book(), parent, index) {}
-
 GridList::GridList(carvelle::PictureBook& pictures, QWidget* parent, int index)
     : CanvasControl(parent, index), pictures_(pictures) {
   setMouseTracking(true);

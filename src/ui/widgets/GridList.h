@@ -95,8 +95,6 @@ class GridList : public CanvasControl {
 
  protected:
   GridList(carvelle::PictureBook& pictures, QWidget* parent, int index);
-  // Until every maker hands the book.
-  explicit GridList(QWidget* parent, int index);
 
   // Recomputes Max and scroll_visible from Rows and the height.
   void RecomputeMax();

@@ -12,9 +12,6 @@ const QRect kSkinStrip(5, 0, 2, 15);
 
 }  // namespace
 
-HorizontalScrollBar::HorizontalScrollBar(QWidget* parent, int index)
-    : HorizontalScrollBar(carvelle::Pictures::Book(), parent, index) {}
-
 HorizontalScrollBar::HorizontalScrollBar(carvelle::PictureBook& pictures, QWidget* parent,
                                          int index)
     : DrawnScrollBar(pictures, parent, index) {}

@@ -16,8 +16,6 @@ class HorizontalScrollBar : public carvelle::DrawnScrollBar {
 
  public:
   HorizontalScrollBar(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
-  // Until every maker hands the book.
-  explicit HorizontalScrollBar(QWidget* parent = nullptr, int index = -1);
 
   // Moves to v limited to 0..Max; raises Changed when `raise_changed`,
   // scrolls the linked list, then repaints.

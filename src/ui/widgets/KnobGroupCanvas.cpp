@@ -8,6 +8,7 @@
 
 #include "format/ProgramFormat.h"
 #include "model/EditBuffer.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
@@ -65,10 +66,15 @@ bool KnownGroup(int group) {
 
 }  // namespace
 
-KnobGroupCanvas::KnobGroupCanvas(const ProgramParameters::DrawnControls& controls,
+KnobGroupCanvas::KnobGroupCanvas(carvelle::PictureBook& pictures,
+                                 const ProgramParameters::DrawnControls& controls,
                                  const EditorPreferences::Preferences& preferences,
                                  carvelle::EditBuffer& edit, QWidget* parent)
-    : QWidget(parent), controls_(controls), preferences_(preferences), edit_(edit) {
+    : QWidget(parent),
+      controls_(controls),
+      preferences_(preferences),
+      edit_(edit),
+      pictures_(pictures) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -109,7 +115,7 @@ void KnobGroupCanvas::InitializeGateGroup(int group, int layer) {
     const int n = row.parameter + offset;
     auto knob = std::make_unique<ParameterWidget>();
     knob->edit_buffer = &edit_;
-    knob->pictures = &carvelle::Pictures::Book();
+    knob->pictures = &pictures_;
     knob->InitializeMe(n, row.group_field, QString::fromLatin1(offset == 0 ? row.caption_a : row.caption_b),
                        row.left, row.top, row.width, row.height, row.min, row.max, row.kind,
                        row.value_text_kind, n);
@@ -174,8 +180,8 @@ void KnobGroupCanvas::DrawPar(ParameterWidget& knob) {
   RedrawRect(knob.left_px, knob.top_px, knob.width_px, knob.height_px, false);
 }
 
-void KnobGroupCanvas::DrawTiles(QPainter& g, int /*left*/, int top, int width, int height) {
-  const QImage& tile = ImgGroupPx();
+void KnobGroupCanvas::DrawTiles(QPainter& g, int /*left*/, int top, int width, int height) const {
+  const QImage& tile = pictures_.ImgGroupPx();
   const QRect source(0, 0, kTileWidth, kTileHeight);
   for (int x = 0; x < width; x += kTileWidth) {
     g.drawImage(QRect(x, top, kTileWidth, kTileHeight), tile, source);

@@ -9,6 +9,7 @@
 #include "ui/widgets/PressTracker.h"
 
 namespace carvelle {
+class PictureBook;
 class EditBuffer;
 }
 
@@ -48,7 +49,7 @@ class KnobGroupCanvas : public QWidget {
   // controls of `controls` tell which knobs show a two-byte value; the
   // knobs show and edit the program of `edit`, the edit buffer. All three
   // must outlive the group.
-  KnobGroupCanvas(const ProgramParameters::DrawnControls& controls,
+  KnobGroupCanvas(carvelle::PictureBook& pictures, const ProgramParameters::DrawnControls& controls,
                   const EditorPreferences::Preferences& preferences, carvelle::EditBuffer& edit,
                   QWidget* parent = nullptr);
   ~KnobGroupCanvas() override;
@@ -121,11 +122,14 @@ class KnobGroupCanvas : public QWidget {
   void ShowEditBuffer();
   void DrawPar(ParameterWidget& knob);
   // The background tiles over (0, top)..(width, height) of `g`.
-  static void DrawTiles(QPainter& g, int left, int top, int width, int height);
+  void DrawTiles(QPainter& g, int left, int top, int width, int height) const;
 
   std::vector<std::unique_ptr<ParameterWidget>> knobs_;  // in control_numbers order
   carvelle::PressTracker press_;
   const ProgramParameters::DrawnControls& controls_;
   const EditorPreferences::Preferences& preferences_;
   carvelle::EditBuffer& edit_;
+
+ private:
+  carvelle::PictureBook& pictures_;
 };

@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-LayerGrid::LayerGrid(QWidget* parent, int index)
-    : carvelle::GridList(parent, index) {}
+LayerGrid::LayerGrid(carvelle::PictureBook& pictures, QWidget* parent, int index)
+    : carvelle::GridList(pictures, parent, index) {}
 
 void LayerGrid::SetStyle() {
   cols = 4;

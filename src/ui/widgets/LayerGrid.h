@@ -16,7 +16,8 @@ class LayerGrid : public carvelle::GridList {
   Q_OBJECT
 
  public:
-  explicit LayerGrid(QWidget* parent = nullptr, int index = -1);
+  // It paints from `pictures`, which must outlive it.
+  explicit LayerGrid(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
 
   // Applies the grid's one layout.
   void SetStyle();

@@ -71,28 +71,16 @@ bool LedCheckBase::EventMouseDown(int, int) {
 
 }  // namespace carvelle
 
-LedCheck::LedCheck(QWidget* parent, int index)
-    : LedCheck(carvelle::Pictures::Book(), parent, index) {}
-
 LedCheck::LedCheck(carvelle::PictureBook& pictures, QWidget* parent, int index)
     : LedCheckBase(pictures, parent, index, Background::kTexture) {}
-
-PlainLedCheck::PlainLedCheck(QWidget* parent, int index)
-    : PlainLedCheck(carvelle::Pictures::Book(), parent, index) {}
 
 PlainLedCheck::PlainLedCheck(carvelle::PictureBook& pictures, QWidget* parent, int index)
     : LedCheckBase(pictures, parent, index, Background::kNone) {
   fcolor = carvelle::Rgb(0x000000);
 }
 
-LabelledLedCheck::LabelledLedCheck(QWidget* parent, int index)
-    : LabelledLedCheck(carvelle::Pictures::Book(), parent, index) {}
-
 LabelledLedCheck::LabelledLedCheck(carvelle::PictureBook& pictures, QWidget* parent, int index)
     : LedCheckBase(pictures, parent, index, Background::kFlat) {}
-
-LedOnlyCheck::LedOnlyCheck(QWidget* parent, int index)
-    : LedOnlyCheck(carvelle::Pictures::Book(), parent, index) {}
 
 LedOnlyCheck::LedOnlyCheck(carvelle::PictureBook& pictures, QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index), pictures_(pictures) {}

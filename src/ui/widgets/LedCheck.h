@@ -63,8 +63,6 @@ class LedCheck : public carvelle::LedCheckBase {
   Q_OBJECT
  public:
   LedCheck(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
-  // Until every maker hands the book.
-  explicit LedCheck(QWidget* parent = nullptr, int index = -1);
   using LedCheckBase::SetCaption;
   QSize sizeHint() const override { return QSize(138, 20); }
 };
@@ -74,8 +72,6 @@ class PlainLedCheck : public carvelle::LedCheckBase {
   Q_OBJECT
  public:
   PlainLedCheck(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
-  // Until every maker hands the book.
-  explicit PlainLedCheck(QWidget* parent = nullptr, int index = -1);
   using LedCheckBase::SetCaption;
   QSize sizeHint() const override { return QSize(91, 13); }
 };
@@ -85,8 +81,6 @@ class LabelledLedCheck : public carvelle::LedCheckBase {
   Q_OBJECT
  public:
   LabelledLedCheck(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
-  // Until every maker hands the book.
-  explicit LabelledLedCheck(QWidget* parent = nullptr, int index = -1);
   QSize sizeHint() const override { return QSize(85, 14); }
 };
 
@@ -96,8 +90,6 @@ class LedOnlyCheck : public carvelle::CanvasControl {
 
  public:
   LedOnlyCheck(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
-  // Until every maker hands the book.
-  explicit LedOnlyCheck(QWidget* parent = nullptr, int index = -1);
 
   void SetValue(bool on);
   QSize sizeHint() const override { return QSize(20, 20); }

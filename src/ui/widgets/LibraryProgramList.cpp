@@ -14,7 +14,7 @@
 #include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "model/ValueTexts.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 #include "services/BankWrites.h"
 #include "services/LibraryImport.h"
 #include "services/ProgramLibrary.h"
@@ -39,14 +39,6 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMen
               kMenuSelectAll = 6;
 
 }  // namespace
-
-LibraryProgramList::LibraryProgramList(
-    ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
-    FileChooser::Chooser& chooser, const ProgramListViews::ListState& list_views,
-    carvelle::ProgramWriteQueue& queue, const carvelle::ProgramSelection& selection,
-    carvelle::Questions& questions, carvelle::EditBuffer& edit, QWidget* parent)
-    : LibraryProgramList(carvelle::Pictures::Book(), library, library_signals, chooser, list_views,
-                         queue, selection, questions, edit, parent) {}
 
 LibraryProgramList::LibraryProgramList(carvelle::PictureBook& pictures, ProgramLibrary& library,
                                        carvelle::LibrarySignals& library_signals,
@@ -189,9 +181,9 @@ void LibraryProgramList::PaintCell(QPainter& g, int row, bool selected, const QR
   if (Auto()) return;
   const int h = DefaultRowHeight();
   if (h == kExpandedHeight) {
-    g.drawImage(QPointF(kExpandedMarkX, kExpandedMarkY), SendPhUp());
+    g.drawImage(QPointF(kExpandedMarkX, kExpandedMarkY), pictures_.SendPhUp());
   } else {
-    g.drawImage(QPointF(width() - kMarkFromRight, (h - 15) / 2.0), SendPhUp());
+    g.drawImage(QPointF(width() - kMarkFromRight, (h - 15) / 2.0), pictures_.SendPhUp());
   }
 }
 

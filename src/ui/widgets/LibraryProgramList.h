@@ -56,12 +56,6 @@ class LibraryProgramList : public carvelle::ProgramDragList {
                      carvelle::ProgramWriteQueue& queue,
                      const carvelle::ProgramSelection& selection, carvelle::Questions& questions,
                      carvelle::EditBuffer& edit, QWidget* parent = nullptr);
-  // Until every maker hands the book.
-  LibraryProgramList(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
-                     FileChooser::Chooser& chooser, const ProgramListViews::ListState& list_views,
-                     carvelle::ProgramWriteQueue& queue,
-                     const carvelle::ProgramSelection& selection, carvelle::Questions& questions,
-                     carvelle::EditBuffer& edit, QWidget* parent = nullptr);
 
   // The category the host's move command uses; the list never reads it.
   int move_category = 0;

@@ -202,9 +202,6 @@ void DrawnScrollBar::paintEvent(QPaintEvent*) {
 
 }  // namespace carvelle
 
-ListScrollBar::ListScrollBar(QWidget* parent, int index)
-    : ListScrollBar(carvelle::Pictures::Book(), parent, index) {}
-
 ListScrollBar::ListScrollBar(carvelle::PictureBook& pictures, QWidget* parent, int index)
     : DrawnScrollBar(pictures, parent, index) {}
 

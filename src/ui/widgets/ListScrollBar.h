@@ -134,8 +134,6 @@ class ListScrollBar : public carvelle::DrawnScrollBar {
 
  public:
   ListScrollBar(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
-  // Until every maker hands the book.
-  explicit ListScrollBar(QWidget* parent = nullptr, int index = -1);
 
   // Moves to v limited to 0..Max; repaints, raises Changed and scrolls the
   // linked list. Nothing when the limited value is the current one.

@@ -4,9 +4,9 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
-
 #include <algorithm>
 
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 
 namespace carvelle {
@@ -43,11 +43,6 @@ QImage ProgramDragPicture(PictureBook& pictures, const CategoryNames& names,
   g.drawText(QPointF(6, 31),
              "... " + QString::number(row + count) + " " + programs.back().TrimName());
   return card;
-}
-
-QImage ProgramDragPicture(const CategoryNames& names, const std::vector<ProgramRecord>& programs,
-                          int row, int width, int height) {
-  return ProgramDragPicture(Pictures::Book(), names, programs, row, width, height);
 }
 
 }  // namespace carvelle

@@ -17,8 +17,5 @@ class PictureBook;
 QImage ProgramDragPicture(PictureBook& pictures, const CategoryNames& names,
                           const std::vector<ProgramRecord>& programs, int row, int width,
                           int height);
-// Until every painter is handed the book.
-QImage ProgramDragPicture(const CategoryNames& names, const std::vector<ProgramRecord>& programs,
-                          int row, int width, int height);
 
 }  // namespace carvelle

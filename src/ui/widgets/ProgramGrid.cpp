@@ -16,8 +16,9 @@ constexpr int kDoubleClickEdge = 16;
 
 }  // namespace
 
-ProgramGrid::ProgramGrid(ProgramExchange::SlotExchange& exchange, QWidget* parent, int index)
-    : GridList(parent, index), exchange_(exchange) {}
+ProgramGrid::ProgramGrid(PictureBook& pictures, ProgramExchange::SlotExchange& exchange,
+                         QWidget* parent, int index)
+    : GridList(pictures, parent, index), exchange_(exchange) {}
 
 void ProgramGrid::SetProgramRows(ProgramExchange::ProgramRows rows) {
   banks = std::move(rows.bank_list);

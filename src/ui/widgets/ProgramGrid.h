@@ -62,7 +62,8 @@ class ProgramGrid : public GridList {
   void MouseDoubleClick();
 
  protected:
-  ProgramGrid(ProgramExchange::SlotExchange& exchange, QWidget* parent, int index);
+  ProgramGrid(PictureBook& pictures, ProgramExchange::SlotExchange& exchange, QWidget* parent,
+              int index);
 
   ProgramExchange::SlotExchange& exchange() { return exchange_; }
 

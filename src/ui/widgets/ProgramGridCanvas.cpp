@@ -38,9 +38,10 @@ constexpr Layout kLayouts[] = {
 
 }  // namespace
 
-ProgramGridCanvas::ProgramGridCanvas(ProgramExchange::SlotExchange& exchange, QWidget* parent,
+ProgramGridCanvas::ProgramGridCanvas(carvelle::PictureBook& pictures,
+                                     ProgramExchange::SlotExchange& exchange, QWidget* parent,
                                      int index)
-    : carvelle::ProgramGrid(exchange, parent, index) {
+    : carvelle::ProgramGrid(pictures, exchange, parent, index) {
   banks = std::vector<int64_t>(128, 0);
 }
 

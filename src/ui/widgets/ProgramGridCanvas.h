@@ -19,9 +19,9 @@ class ProgramGridCanvas : public carvelle::ProgramGrid {
   Q_OBJECT
 
  public:
-  // `exchange` must outlive the grid.
-  explicit ProgramGridCanvas(ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr,
-                             int index = -1);
+  // `exchange` and `pictures`, which it paints from, must outlive the grid.
+  ProgramGridCanvas(carvelle::PictureBook& pictures, ProgramExchange::SlotExchange& exchange,
+                    QWidget* parent = nullptr, int index = -1);
 
   // Stores the style and applies its layout; other styles change nothing
   // but Style.

@@ -23,8 +23,9 @@ ProgramSearchWindow* ProgramSearchWindow::Show(carvelle::KeptWindows& windows,
                                                carvelle::MidiOutput& output,
                                                carvelle::EditBuffer& edit, QWidget* parent) {
   return &windows.Open<ProgramSearchWindow>(
-      [&selection, &banks, &bank_lists, &output, &edit, parent] {
-        return new ProgramSearchWindow(selection, banks, bank_lists, output, edit, parent);
+      [&windows, &selection, &banks, &bank_lists, &output, &edit, parent] {
+        return new ProgramSearchWindow(windows.pictures(), selection, banks, bank_lists, output,
+                                       edit, parent);
       });
 }
 
@@ -32,7 +33,8 @@ ProgramSearchWindow* ProgramSearchWindow::Current(carvelle::KeptWindows& windows
   return windows.Existing<ProgramSearchWindow>();
 }
 
-ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,
+ProgramSearchWindow::ProgramSearchWindow(carvelle::PictureBook& pictures,
+                                         carvelle::ProgramSelection& selection,
                                          const EditorMemory::ProgramBanks& banks,
                                          carvelle::BankListSignals& bank_lists,
                                          carvelle::MidiOutput& output, carvelle::EditBuffer& edit,
@@ -54,7 +56,7 @@ ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,
   search_box = new ProgramSearchCombo(selection, banks, bank_lists, output, edit, this);
   search_box->setGeometry(36, 46, 250, 20);
 
-  send_button = new CommandButton(this);
+  send_button = new CommandButton(pictures, this);
   send_button->setGeometry(223, 87, 63, 18);
   connect(send_button, &CommandButton::OpenMe, this,
           [this] { send_button->SetMe("OK", CommandButton::kRaiseChanged, kButtonStyle); });

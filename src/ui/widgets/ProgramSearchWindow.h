@@ -3,6 +3,7 @@
 #include <QDialog>
 
 namespace carvelle {
+class PictureBook;
 class EditBuffer;
 }
 
@@ -41,7 +42,8 @@ class ProgramSearchWindow : public QDialog {
   // The open search window, or nullptr.
   static ProgramSearchWindow* Current(carvelle::KeptWindows& windows);
 
-  ProgramSearchWindow(carvelle::ProgramSelection& selection,
+  // Its button paints from `pictures`, which must outlive it.
+  ProgramSearchWindow(carvelle::PictureBook& pictures, carvelle::ProgramSelection& selection,
                       const EditorMemory::ProgramBanks& banks,
                       carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
                       carvelle::EditBuffer& edit, QWidget* parent = nullptr);

@@ -22,10 +22,11 @@ constexpr int kZoneReach = 70;
 
 }  // namespace
 
-StoredProgramList::StoredProgramList(ProgramExchange::SlotExchange& exchange,
+StoredProgramList::StoredProgramList(carvelle::PictureBook& pictures,
+                                     ProgramExchange::SlotExchange& exchange,
                                      const carvelle::CategoryNames& names, QWidget* parent,
                                      int index)
-    : carvelle::ProgramGrid(exchange, parent, index), category_names_(names) {
+    : carvelle::ProgramGrid(pictures, exchange, parent, index), category_names_(names) {
   grid_color = carvelle::Rgb(0x8F8F8F);
   back_color = carvelle::Rgb(0x000000);
   row_height = ProgramListViews::RowHeightOfMode(0);

@@ -30,9 +30,11 @@ class StoredProgramList : public carvelle::ProgramGrid {
 
  public:
   // `exchange` and `names` (the categories' names the rows show) must
-  // outlive the list; the rows show the programs of its stored banks.
-  StoredProgramList(ProgramExchange::SlotExchange& exchange, const carvelle::CategoryNames& names,
-                    QWidget* parent = nullptr, int index = -1);
+  // outlive the list, as must `pictures`, which it paints from; the rows
+  // show the programs of its stored banks.
+  StoredProgramList(carvelle::PictureBook& pictures, ProgramExchange::SlotExchange& exchange,
+                    const carvelle::CategoryNames& names, QWidget* parent = nullptr,
+                    int index = -1);
 
   // Style: the view mode last given to ChangeView: 0 expanded, 1 names
   // only, others names and categories. BN and PR: bank and slot of each

@@ -5,9 +5,6 @@
 #include "pictures/Pictures.h"
 #include "ui/widgets/CommandButton.h"
 
-TabButton::TabButton(QWidget* parent, int index)
-    : TabButton(carvelle::Pictures::Book(), parent, index) {}
-
 TabButton::TabButton(carvelle::PictureBook& pictures, QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index), pictures_(pictures) {}
 

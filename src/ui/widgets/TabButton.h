@@ -24,8 +24,6 @@ class TabButton : public carvelle::CanvasControl {
 
  public:
   TabButton(carvelle::PictureBook& pictures, QWidget* parent = nullptr, int index = -1);
-  // Until every maker hands the book.
-  explicit TabButton(QWidget* parent = nullptr, int index = -1);
 
   void SetCaption(const QString& text);
   void Clicked();

@@ -8,10 +8,6 @@
 #include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
-ValueControl::ValueControl(const EditorPreferences::Preferences& preferences, QWidget* parent,
-                           int index)
-    : ValueControl(carvelle::Pictures::Book(), preferences, parent, index) {}
-
 ValueControl::ValueControl(carvelle::PictureBook& pictures,
                            const EditorPreferences::Preferences& preferences, QWidget* parent,
                            int index)

@@ -25,9 +25,6 @@ class ValueControl : public carvelle::CanvasControl {
   // notch.
   ValueControl(carvelle::PictureBook& pictures, const EditorPreferences::Preferences& preferences,
                QWidget* parent = nullptr, int index = -1);
-  // Until every maker hands the book.
-  explicit ValueControl(const EditorPreferences::Preferences& preferences,
-                        QWidget* parent = nullptr, int index = -1);
 
   // Stores the range; kinds 30 and 31 compute Range, kind 31 then rests
   // at 64.

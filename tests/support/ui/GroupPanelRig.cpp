@@ -6,6 +6,7 @@
 #include "model/EditBuffer.h"
 #include "model/ParameterSignals.h"
 #include "model/PolySequencer.h"
+#include "pictures/PictureBook.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
 #include "services/SequencerClock.h"
@@ -26,7 +27,8 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   carvelle_test::CurrentSession().samples().Load(carvelle_test::SessionIo().resource_files);
   carvelle_test::SessionIo().preferences.preference_values[0] =
       1;  // one wheel step, as start-up sets it
-  (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files));
+  (void)KnobFilm::BuildKnobFilm(carvelle_test::CurrentPictures(),
+                                KnobFilmData(carvelle_test::SessionIo().resource_files));
   host.resize(1100, 800);
   for (int layer : {0, 1}) {
     int top = layer * 372;

@@ -2,12 +2,28 @@
 
 #include <cstdlib>
 
+#include "pictures/PictureBook.h"
+
 namespace carvelle_test {
+
+namespace {
+
+void StartAfresh(carvelle::PictureBook& pictures) {
+  pictures.Reset();
+  pictures.SetKnobFilm(QImage());
+}
+
+}  // namespace
 
 SessionWithControls::SessionWithControls(carvelle::ParameterControls& controls)
     : WindowsForTest(controls.pictures()), controls_(controls) {
-  session().UsePictures(controls_.pictures());
+  StartAfresh(controls_.pictures());
   controls_.Follow(session().edit_buffer());
+}
+
+void SessionWithControls::Renew() {
+  WindowsForTest::Renew();
+  StartAfresh(controls_.pictures());
 }
 
 carvelle::ParameterControls& CurrentControls() {

@@ -3,18 +3,25 @@
 #include "support/ui/WindowsForTest.h"
 #include "ui/widgets/param/ParameterControls.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 namespace carvelle_test {
 
 // The test's Session, with the windows kept beside it and the run's
 // parameter controls following its parameter table, as the program's
-// ApplicationShell makes them follow its session. The controls are the
-// runner's, made once for the run as main() makes the program's, and must
-// outlive it.
+// ApplicationShell makes them follow its session. The controls and the
+// pictures they paint from are the runner's, made once for the run as
+// main() makes the program's, and must outlive it; each test, and each
+// renewal, starts with no picture drawn and no knob film, as a run does.
 class SessionWithControls : public WindowsForTest {
  public:
   explicit SessionWithControls(carvelle::ParameterControls& controls);
 
   carvelle::ParameterControls& controls() { return controls_; }
+
+  void Renew() override;
 
  private:
   carvelle::ParameterControls& controls_;

@@ -3,6 +3,10 @@
 #include "support/SessionForTest.h"
 #include "ui/widgets/KeptWindows.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 namespace carvelle_test {
 
 // The ui runner's state for one test: the test's Session and beside it the

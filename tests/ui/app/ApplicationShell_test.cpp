@@ -25,6 +25,7 @@
 #include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "services/BankLoaderSignals.h"
 #include "services/FileChooser.h"
@@ -262,18 +263,19 @@ TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderThey
             "basicres.dat: missing from the program; using the built-in default\n"
             "BasicProgramA.dat: missing from the program; using the built-in default\n"
             "zizirar_i_smp.dat: missing from the program; using the built-in default");
-  EXPECT_EQ(carvelle::Pictures::KnobFilm().size(),
+  EXPECT_EQ(carvelle_test::CurrentPictures().KnobFilm().size(),
             QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight));
 }
 
 // The start draws the pictures its first frame needs on a worker; the
 // window shows exactly the pictures drawn where they are asked for.
 TEST_F(ApplicationShellTest, PicturesDrawnAheadAtTheStartAreThePicturesDrawnAtOnce) {
-  carvelle::Pictures::Reset();
+  carvelle_test::CurrentPictures().Reset();
   std::map<QString, QImage> at_once;
-  for (const QString& name : carvelle::Pictures::Names()) at_once[name] = carvelle::Pictures::Get(name);
-  carvelle::Pictures::Reset();
-  const int before = carvelle::Pictures::DrawnCountForTesting();
+  for (const QString& name : carvelle_test::CurrentPictures().Names())
+    at_once[name] = carvelle_test::CurrentPictures().Get(name);
+  carvelle_test::CurrentPictures().Reset();
+  const int before = carvelle_test::CurrentPictures().DrawnCountForTesting();
   {
     ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
                            carvelle_test::CurrentWindows()};
@@ -281,13 +283,14 @@ TEST_F(ApplicationShellTest, PicturesDrawnAheadAtTheStartAreThePicturesDrawnAtOn
     EXPECT_FALSE(shell.MainWindow()->grab().isNull());
     AnswerQuit(false);
   }
-  for (const QString& name : carvelle::Pictures::Names()) {
+  for (const QString& name : carvelle_test::CurrentPictures().Names()) {
     SCOPED_TRACE(name.toStdString());
-    EXPECT_EQ(carvelle::Pictures::Get(name).format(), at_once[name].format());
-    EXPECT_TRUE(carvelle::Pictures::Get(name) == at_once[name]);
+    EXPECT_EQ(carvelle_test::CurrentPictures().Get(name).format(), at_once[name].format());
+    EXPECT_TRUE(carvelle_test::CurrentPictures().Get(name) == at_once[name]);
   }
   // Drawn once each, on whichever thread.
-  EXPECT_EQ(carvelle::Pictures::DrawnCountForTesting() - before, carvelle::Pictures::Names().size());
+  EXPECT_EQ(carvelle_test::CurrentPictures().DrawnCountForTesting() - before,
+            carvelle_test::CurrentPictures().Names().size());
 }
 
 TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {

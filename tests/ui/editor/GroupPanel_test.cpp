@@ -92,7 +92,8 @@ class GroupPanels : public ::testing::Test {
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
     if (carvelle_test::CurrentPictures().KnobFilm().isNull()) {
-      ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
+      ASSERT_TRUE(KnobFilm::BuildKnobFilm(carvelle_test::CurrentPictures(),
+                                          KnobFilmData(carvelle_test::SessionIo().resource_files)));
     }
   }
 

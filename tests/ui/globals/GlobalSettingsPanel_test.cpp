@@ -19,6 +19,7 @@
 #include "io/ResourceFiles.h"
 #include "midi/KeyboardSettings.h"
 #include "model/EditBuffer.h"
+#include "pictures/PictureBook.h"
 #include "services/GlobalSettings.h"
 #include "services/KnobFilm.h"
 #include "services/MidiSetupTimers.h"
@@ -67,6 +68,7 @@ class GlobalView : public ::testing::Test {
  protected:
   GlobalView() : instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort) {
     (void)KnobFilm::BuildKnobFilm(
+        carvelle_test::CurrentPictures(),
         KnobFilmData(carvelle_test::SessionIo().resource_files));  // the knobs' pictures
     GlobalSettingsTable::ConstructMain(carvelle_test::CurrentControls().settings(),
                                        carvelle_test::CurrentPictures());

@@ -10,6 +10,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/EditBuffer.h"
+#include "pictures/PictureBook.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
@@ -40,6 +41,7 @@ class SampleBrowser : public ::testing::Test {
         carvelle_test::CurrentSession().banks(),
         SampleList({{{2, 5}, 3}, {{2, 3}, 2}, {{3, 5}, 1}})));
     (void)KnobFilm::BuildKnobFilm(
+        carvelle_test::CurrentPictures(),
         KnobFilmData(carvelle_test::SessionIo().resource_files));  // the knobs' pictures
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
                                             carvelle_test::CurrentControls(),

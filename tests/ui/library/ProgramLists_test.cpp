@@ -26,6 +26,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/widgets/BankProgramList.h"
 #include "ui/widgets/CategoryBox.h"
@@ -92,8 +93,8 @@ class Manager : public QWidget {
   Manager() {
     resize(800, kWindowHeight);
     bank = new BankProgramList(
-        carvelle_test::CurrentSession().library(), carvelle_test::SessionIo().resource_files,
-        carvelle_test::CurrentSession().write_queue(),
+        carvelle_test::CurrentPictures(), carvelle_test::CurrentSession().library(),
+        carvelle_test::SessionIo().resource_files, carvelle_test::CurrentSession().write_queue(),
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::SessionMidi().selection,
@@ -101,7 +102,7 @@ class Manager : public QWidget {
         carvelle_test::CurrentSession().edit_buffer(), this);
     bank->setGeometry(10, kListTop, 230, 500);
     library = new LibraryProgramList(
-        carvelle_test::CurrentSession().library(),
+        carvelle_test::CurrentPictures(), carvelle_test::CurrentSession().library(),
         carvelle_test::CurrentSession().library_signals(),
         carvelle_test::CurrentSession().file_chooser(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().write_queue(),
@@ -760,8 +761,8 @@ TEST(CategoryBox, ClicksHoverAndDragsReachTheHost) {
 // A replace drag that ended outside every list leaves the replace flag
 // set; the next selecting press decides it afresh.
 TEST(ProgramListCanvas, EachPressDecidesWhetherADropReplaces) {
-  StoredProgramList list(Exchange(), carvelle_test::CurrentSession().library().category_names,
-                         nullptr, 0);
+  StoredProgramList list(carvelle_test::CurrentPictures(), Exchange(),
+                         carvelle_test::CurrentSession().library().category_names, nullptr, 0);
   list.resize(230, 399);
   list.PopulateBank(0);
   list.show();

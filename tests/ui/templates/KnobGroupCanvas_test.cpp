@@ -39,16 +39,17 @@ class KnobGroupTest : public ::testing::Test {
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
     if (carvelle_test::CurrentPictures().KnobFilm().isNull()) {
-      ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
+      ASSERT_TRUE(KnobFilm::BuildKnobFilm(carvelle_test::CurrentPictures(),
+                                          KnobFilmData(carvelle_test::SessionIo().resource_files)));
     }
     rig.SentNrpns();
   }
 
   // A canvas of `size` with the read-back handler, recording every event.
   std::unique_ptr<KnobGroupCanvas> Group(QSize size = QSize(280, 214)) {
-    auto group = std::make_unique<KnobGroupCanvas>(carvelle_test::CurrentControls().drawn(),
-                                                   carvelle_test::SessionIo().preferences,
-                                                   carvelle_test::CurrentSession().edit_buffer());
+    auto group = std::make_unique<KnobGroupCanvas>(
+        carvelle_test::CurrentPictures(), carvelle_test::CurrentControls().drawn(),
+        carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().edit_buffer());
     group->resize(size);
     KnobGroupCanvas* g = group.get();
     QObject::connect(g, &KnobGroupCanvas::ParamChanged, [this, g](int parameter, int value) {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <vector>
 
 #include "model/Command.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/ControlTestSupport.h"
 
 namespace {
@@ -36,7 +36,7 @@ void Click(QWidget& w, QPoint press, QPoint release,
 }
 
 TEST_F(CommandButtonTest, ClickRaisesChangedOrSendsTheCommand) {
-  CommandButton notify(nullptr, 4);
+  CommandButton notify(carvelle_test::CurrentPictures(), nullptr, 4);
   notify.resize(60, 18);
   notify.SetMe("VIEW", CommandButton::kRaiseChanged, 202);
   Record(notify);
@@ -45,7 +45,7 @@ TEST_F(CommandButtonTest, ClickRaisesChangedOrSendsTheCommand) {
   EXPECT_EQ(changed.count(), 1);
   EXPECT_TRUE(commands.empty());
 
-  CommandButton send(nullptr, 2);
+  CommandButton send(carvelle_test::CurrentPictures(), nullptr, 2);
   send.resize(60, 18);
   send.SetMe("MIDI", Command::kShowMidiSetup, 201);
   Record(send);
@@ -69,7 +69,7 @@ TEST_F(CommandButtonTest, ReleaseCountsOnlyInsideTheClickArea) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CommandButton button;
+    CommandButton button{carvelle_test::CurrentPictures()};
     button.resize(60, 18);
     button.SetMe("OK", CommandButton::kRaiseChanged, 202);
     QSignalSpy changed(&button, &CommandButton::Changed);
@@ -80,7 +80,7 @@ TEST_F(CommandButtonTest, ReleaseCountsOnlyInsideTheClickArea) {
 }
 
 TEST_F(CommandButtonTest, ContextualPressIsAPlainPressUnlessTheHostTakesIt) {
-  CommandButton button;
+  CommandButton button{carvelle_test::CurrentPictures()};
   button.resize(60, 18);
   button.SetMe("OK", CommandButton::kRaiseChanged, 202);
   QSignalSpy changed(&button, &CommandButton::Changed);
@@ -99,7 +99,7 @@ TEST_F(CommandButtonTest, ContextualPressIsAPlainPressUnlessTheHostTakesIt) {
 }
 
 TEST_F(CommandButtonTest, OwnMenuReportsTheEntryCountingSeparators) {
-  CommandButton button;
+  CommandButton button{carvelle_test::CurrentPictures()};
   button.resize(80, 18);
   button.SetMe("EDIT", CommandButton::kRaiseChanged, 202);
   for (const char* text : {"Copy", "Paste", "-", "Delete", "Clear All"}) {
@@ -127,7 +127,7 @@ TEST_F(CommandButtonTest, OwnMenuReportsTheEntryCountingSeparators) {
 }
 
 TEST_F(CommandButtonTest, MenuShowsTheCheckMarkOnlyWhereAsked) {
-  CommandButton button;
+  CommandButton button{carvelle_test::CurrentPictures()};
   button.resize(80, 18);
   button.AddMenuItem("One", false);
   button.AddMenuItem("Two", true);
@@ -155,7 +155,7 @@ TEST_F(CommandButtonTest, SetMeAppliesEachStylesLayout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
-    CommandButton button;
+    CommandButton button{carvelle_test::CurrentPictures()};
     button.resize(70, 20);
     button.text_top_offset = 5;
     button.fore_colour = carvelle::Rgb(0x123456);
@@ -176,7 +176,7 @@ TEST(CommandButtonLayout, CentredCaptionTruncatesTowardZero) {
 }
 
 TEST_F(CommandButtonTest, ToggleStyleShowsTheOnColours) {
-  CommandButton button;
+  CommandButton button{carvelle_test::CurrentPictures()};
   button.resize(40, 18);
   button.SetMe("1", CommandButton::kRaiseChanged, 77);
   button.SetValue(true, carvelle::Rgb(0x808080), carvelle::Rgb(0xFFFFFF));
@@ -192,7 +192,7 @@ TEST_F(CommandButtonTest, ToggleStyleShowsTheOnColours) {
 }
 
 TEST_F(CommandButtonTest, PressedDrawnButtonMovesItsCaptionRightAndUp) {
-  CommandButton button;
+  CommandButton button{carvelle_test::CurrentPictures()};
   button.resize(60, 20);
   button.text_font_size = 12;
   button.justification = 1;
@@ -209,7 +209,7 @@ TEST_F(CommandButtonTest, PressedDrawnButtonMovesItsCaptionRightAndUp) {
 }
 
 TEST_F(CommandButtonTest, UnknownStylePaintsNothing) {
-  CommandButton button;
+  CommandButton button{carvelle_test::CurrentPictures()};
   button.resize(40, 18);
   button.SetMe("X", CommandButton::kRaiseChanged, 5);
   const QImage image = Grab(button);
@@ -219,7 +219,7 @@ TEST_F(CommandButtonTest, UnknownStylePaintsNothing) {
 }
 
 TEST_F(CommandButtonTest, OpeningClearsTheOnStateAndAsksTheHost) {
-  CommandButton button;
+  CommandButton button{carvelle_test::CurrentPictures()};
   button.resize(40, 18);
   button.SetValue(true, carvelle::Rgb(0x808080), carvelle::Rgb(0xFFFFFF));
   QSignalSpy open(&button, &CommandButton::OpenMe);

@@ -10,8 +10,10 @@
 
 #include "model/BankNames.h"
 #include "model/ProgramBanks.h"
+#include "pictures/PictureBook.h"
 #include "support/FreshState.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlTestSupport.h"
@@ -35,6 +37,13 @@ T* Place(QWidget* sheet, int x, int y, int w, int h, Args&&... args) {
   auto* control = new T(std::forward<Args>(args)..., sheet);
   control->setGeometry(x, y, w, h);
   return control;
+}
+
+// The same for a control that paints from the run's pictures, which come
+// first in T's constructor.
+template <typename T, typename... Args>
+T* PlaceDrawn(QWidget* sheet, int x, int y, int w, int h, Args&&... args) {
+  return Place<T>(sheet, x, y, w, h, carvelle_test::CurrentPictures(), std::forward<Args>(args)...);
 }
 
 // A grid whose cells show `caption`'s texts.
@@ -78,20 +87,20 @@ TEST(ControlSheet, EveryControlInItsStates) {
   const int64_t styles[] = {201, 202, 203};
   for (int s = 0; s < 3; ++s) {
     for (int down = 0; down < 2; ++down) {
-      auto* b = Place<CommandButton>(&sheet, 10 + down * 110, 20 + s * 24, 100, 18);
+      auto* b = PlaceDrawn<CommandButton>(&sheet, 10 + down * 110, 20 + s * 24, 100, 18);
       b->SetMe(s == 2 ? "CATEGORY" : "VOICE", CommandButton::kRaiseChanged, styles[s]);
       if (down) pressed.push_back(b);
     }
   }
-  auto* wide = Place<CommandButton>(&sheet, 230, 68, 180, 18);
+  auto* wide = PlaceDrawn<CommandButton>(&sheet, 230, 68, 180, 18);
   wide->SetMe("LIBRARIAN", CommandButton::kRaiseChanged, 203);
   for (int on = 0; on < 2; ++on) {
-    auto* t = Place<CommandButton>(&sheet, 230 + on * 30, 20, 24, 18);
+    auto* t = PlaceDrawn<CommandButton>(&sheet, 230 + on * 30, 20, 24, 18);
     t->SetMe(QString::number(on + 1), CommandButton::kRaiseChanged, 77);
     toggles.push_back(t);
   }
   for (int down = 0; down < 2; ++down) {
-    auto* d = Place<CommandButton>(&sheet, 300 + down * 70, 20, 64, 18);
+    auto* d = PlaceDrawn<CommandButton>(&sheet, 300 + down * 70, 20, 64, 18);
     d->caption_text = "Drawn";
     d->text_font_size = 11;
     d->justification = 1;
@@ -102,21 +111,21 @@ TEST(ControlSheet, EveryControlInItsStates) {
     d->up_frame = carvelle::Rgb(0x2D8CBA);
     if (down) pressed.push_back(d);
   }
-  auto* framed = Place<CommandButton>(&sheet, 440, 20, 40, 40);
+  auto* framed = PlaceDrawn<CommandButton>(&sheet, 440, 20, 40, 40);
   framed->SetMe("", CommandButton::kRaiseChanged, 9);
-  framed->background_picture = carvelle::ControlPicture("LED_Ch1");
+  framed->background_picture = carvelle_test::CurrentPictures().LedCh1();
 
   // Small buttons, arrow buttons.
   Caption(&sheet, 10, 96, "MSButton 16 / 18, pressed; ArrowButton left, right, pressed");
   for (int i = 0; i < 3; ++i) {
-    auto* m = Place<TabButton>(&sheet, 10 + i * 205, 112, 198, 16);
+    auto* m = PlaceDrawn<TabButton>(&sheet, 10 + i * 205, 112, 198, 16);
     m->show();
     m->style_index = i == 1 ? 18 : 16;
     m->SetCaption(i == 0 ? "MIDI PORTS" : "MIDI IN - KEYBOARD CONTROLLER");
     m->down = i == 2;
   }
   for (int i = 0; i < 3; ++i) {
-    auto* a = Place<ArrowButton>(&sheet, 640 + i * 45, 100, 34, 141);
+    auto* a = PlaceDrawn<ArrowButton>(&sheet, 640 + i * 45, 100, 34, 141);
     a->facing = i == 0 ? 0 : 1;
     a->arrow_down = i == 2;
   }
@@ -124,17 +133,17 @@ TEST(ControlSheet, EveryControlInItsStates) {
   // LED check boxes.
   Caption(&sheet, 10, 134, "LED check boxes off / on");
   for (int on = 0; on < 2; ++on) {
-    auto* l = Place<LedCheck>(&sheet, 10 + on * 150, 150, 138, 20);
+    auto* l = PlaceDrawn<LedCheck>(&sheet, 10 + on * 150, 150, 138, 20);
     l->SetCaption("Auto Dump");
     l->SetValue(on);
-    auto* g = Place<PlainLedCheck>(&sheet, 310 + on * 100, 153, 91, 13);
+    auto* g = PlaceDrawn<PlainLedCheck>(&sheet, 310 + on * 100, 153, 91, 13);
     g->fcolor = carvelle::Rgb(0xDDDDDD);
     g->SetCaption("Layer Sync");
     g->SetValue(on);
-    auto* b = Place<LabelledLedCheck>(&sheet, 10 + on * 150, 176, 130, 16);
+    auto* b = PlaceDrawn<LabelledLedCheck>(&sheet, 10 + on * 150, 176, 130, 16);
     b->caption_text = "Use Loaded Data";
     b->SetValue(on);
-    auto* m = Place<LedOnlyCheck>(&sheet, 310 + on * 30, 174, 20, 20);
+    auto* m = PlaceDrawn<LedOnlyCheck>(&sheet, 310 + on * 30, 174, 20, 20);
     m->SetValue(on);
   }
 
@@ -160,24 +169,26 @@ TEST(ControlSheet, EveryControlInItsStates) {
 
   // Scroll bars.
   Caption(&sheet, 10, 268, "LscrollClass vertical / horizontal, HorScrollClass");
-  auto* vertical = Place<ListScrollBar>(&sheet, 10, 284, 16, 131);
+  auto* vertical = PlaceDrawn<ListScrollBar>(&sheet, 10, 284, 16, 131);
   vertical->SetPosition(40);
-  auto* morph = Place<ListScrollBar>(&sheet, 40, 284, 280, 16);
+  auto* morph = PlaceDrawn<ListScrollBar>(&sheet, 40, 284, 280, 16);
   morph->orientation_kind = 1;
   morph->SetPosition(35);
   morph->SetPositionCaption(" %");
-  auto* pages = Place<HorizontalScrollBar>(&sheet, 40, 310, 209, 15);
+  auto* pages = PlaceDrawn<HorizontalScrollBar>(&sheet, 40, 310, 209, 15);
   pages->orientation_kind = 1;
   pages->SetMax(11);
   pages->SetPosition(4, false);
   pages->SetCaption(QStringLiteral("U1"));
 
   // Value wheels.
-  auto* mod = new ValueControl(carvelle_test::SessionIo().preferences, &sheet);
+  auto* mod = new ValueControl(carvelle_test::CurrentPictures(),
+                               carvelle_test::SessionIo().preferences, &sheet);
   mod->setGeometry(340, 284, 24, 130);
   mod->control_type = 30;
   mod->max_value = 127;
-  auto* pitch = new ValueControl(carvelle_test::SessionIo().preferences, &sheet);
+  auto* pitch = new ValueControl(carvelle_test::CurrentPictures(),
+                                 carvelle_test::SessionIo().preferences, &sheet);
   pitch->setGeometry(380, 284, 24, 130);
   pitch->control_type = 31;
   pitch->max_value = 127;
@@ -191,7 +202,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
         return column == 0 ? carvelle::FormatPrg(0, row)
                            : carvelle_test::CurrentSession().banks()[0][row].TrimName();
       },
-      exchange);
+      carvelle_test::CurrentPictures(), exchange);
   programs->style_index = 1;
   auto* samples = Place<CaptionedGrid<ProgramGridCanvas>>(
       &sheet, 230, 446, 210, 100,
@@ -199,7 +210,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
         return QStringLiteral("   ") +
                (column == 0 ? "Sample " + QString::number(row + 1) : QStringLiteral("Loop"));
       },
-      exchange);
+      carvelle_test::CurrentPictures(), exchange);
   samples->style_index = 2;
   auto* bank = Place<CaptionedGrid<ProgramGridCanvas>>(
       &sheet, 230, 556, 320, 140,
@@ -212,16 +223,18 @@ TEST(ControlSheet, EveryControlInItsStates) {
                                  "L"};
         return texts[column];
       },
-      exchange);
+      carvelle_test::CurrentPictures(), exchange);
   bank->style_index = 0;
   auto* layers = Place<CaptionedGrid<LayerGrid>>(
-      &sheet, 560, 446, 212, 240, +[](int row, int column) {
+      &sheet, 560, 446, 212, 240,
+      +[](int row, int column) {
         const QString texts[] = {QString::number(row + 1), "A:", "B:",
                                  carvelle_test::CurrentSession().banks()[0][row].TrimName(),
                                  carvelle_test::CurrentSession().banks()[0][row + 1].TrimName()};
         return texts[column];
-      });
-  auto* list = Place<DisplayListBox>(&sheet, 780, 446, 210, 240);
+      },
+      carvelle_test::CurrentPictures());
+  auto* list = PlaceDrawn<DisplayListBox>(&sheet, 780, 446, 210, 240);
 
   sheet.show();
   for (CommandButton* b : pressed) b->is_down = true;

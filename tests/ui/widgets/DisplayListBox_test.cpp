@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/ControlTestSupport.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST(DisplayListBox, CellTextColours) {
 }
 
 TEST(DisplayListBox, OpeningFixesRowsGridAndFontOverTheHost) {
-  DisplayListBox list;
+  DisplayListBox list{carvelle_test::CurrentPictures()};
   list.resize(300, 200);
   int opened = 0;
   QObject::connect(&list, &DisplayListBox::OpenMe, [&] {
@@ -47,7 +48,7 @@ TEST(DisplayListBox, OpeningFixesRowsGridAndFontOverTheHost) {
 }
 
 TEST(DisplayListBox, EmptyListIsBlack) {
-  DisplayListBox list;
+  DisplayListBox list{carvelle_test::CurrentPictures()};
   list.resize(200, 120);
   list.setColumnCount(2);
   list.show();
@@ -58,7 +59,7 @@ TEST(DisplayListBox, EmptyListIsBlack) {
 }
 
 TEST(DisplayListBox, RowTextsTakeTheirColumnColours) {
-  DisplayListBox list;
+  DisplayListBox list{carvelle_test::CurrentPictures()};
   list.resize(300, 120);
   list.show();
   list.setColumnCount(3);

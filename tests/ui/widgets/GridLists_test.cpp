@@ -12,6 +12,7 @@
 #include "services/ProgramExchange.h"
 #include "support/FreshState.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/ControlTestSupport.h"
 #include "ui/widgets/LayerGrid.h"
 #include "ui/widgets/ProgramGridCanvas.h"
@@ -27,7 +28,7 @@ using controls_test::Grab;
 class TestGrid : public ProgramGridCanvas {
  public:
   explicit TestGrid(QWidget* parent = nullptr, int index = -1)
-      : ProgramGridCanvas(Exchange(), parent, index) {}
+      : ProgramGridCanvas(carvelle_test::CurrentPictures(), Exchange(), parent, index) {}
   using GridList::SetPosition;
   int drags = 0;
 
@@ -450,7 +451,7 @@ TEST_F(GridTest, SelectionLooks) {
   EXPECT_GT(controls_test::CountColour(image, 0x4E4E4E, QRect(0, 44, 190, 22)),
             150 * 15);
 
-  LayerGrid layers;
+  LayerGrid layers{carvelle_test::CurrentPictures()};
   layers.resize(234, 200);
   layers.show();
   for (int i = 0; i < 3; ++i) layers.LayerTempAdd(0, i);
@@ -463,7 +464,7 @@ TEST_F(GridTest, SelectionLooks) {
 }
 
 TEST_F(GridTest, LayerGridPicksTheHalfUnderThePress) {
-  LayerGrid grid;
+  LayerGrid grid{carvelle_test::CurrentPictures()};
   grid.resize(234, 394);
   grid.show();
   for (int i = 0; i < 3; ++i) grid.LayerTempAdd(0, i);

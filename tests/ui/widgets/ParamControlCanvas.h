@@ -11,8 +11,10 @@
 #include <QWidget>
 #include <vector>
 
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
@@ -34,7 +36,7 @@ class ParamControlCanvas : public QWidget {
   void Refresh() {
     buffer_.fill(Qt::transparent);
     QPainter g(&buffer_);
-    g.drawImage(0, 0, ParGBack());
+    g.drawImage(0, 0, carvelle_test::CurrentPictures().ParGBack());
     for (ParameterWidget* c : controls_) c->GetImage(g);
     for (EnvelopeGraph* e : envelopes_) e->Render(g);
     g.end();

@@ -13,6 +13,7 @@
 #include "io/ResourceFiles.h"
 #include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
@@ -51,8 +52,9 @@ class ParamControls : public ::testing::Test {
   void SetUp() override {
     ProgramParameters::BuildParameterTable(
         carvelle_test::CurrentSession().edit_buffer());  // fresh: controls are moved below
-    if (carvelle::Pictures::KnobFilm().isNull())
-      (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files));
+    if (carvelle_test::CurrentPictures().KnobFilm().isNull())
+      (void)KnobFilm::BuildKnobFilm(carvelle_test::CurrentPictures(),
+                                    KnobFilmData(carvelle_test::SessionIo().resource_files));
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;
   }
@@ -72,7 +74,8 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   canvas.Add(&Place(389, 300, 20));  // arpeggiator mode strip
 
   // The filter envelope's graph, set up as its panel does.
-  EnvelopeGraph env{carvelle_test::CurrentSession().edit_buffer()};
+  EnvelopeGraph env{carvelle_test::CurrentPictures(),
+                    carvelle_test::CurrentSession().edit_buffer()};
   env.Initialize(10, 10, 200, 58, 3, true, true);
   env.SetBounds(430, 14, 218, 80);
   env.InitializePar(205, 206, 207, 208);
@@ -137,8 +140,9 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
 }
 
 TEST_F(ParamControls, EnvelopeGrabsInDifferentEnvelopesAreSeparateUndoSteps) {
-  EnvelopeGraph filter{carvelle_test::CurrentSession().edit_buffer()},
-      amp{carvelle_test::CurrentSession().edit_buffer()};
+  EnvelopeGraph filter{carvelle_test::CurrentPictures(),
+                       carvelle_test::CurrentSession().edit_buffer()},
+      amp{carvelle_test::CurrentPictures(), carvelle_test::CurrentSession().edit_buffer()};
   for (auto [env, first] : {std::pair{&filter, 205}, {&amp, 217}}) {
     env->Initialize(10, 10, 200, 58, 3, true, true);
     env->SetBounds(430, 14, 218, 80);

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/ControlTestSupport.h"
 #include "ui/widgets/HorizontalScrollBar.h"
 #include "ui/widgets/ListScrollBar.h"
@@ -76,7 +77,7 @@ TEST(ScrollPressStep, ZonesInOrder) {
 }
 
 TEST(ListScrollBar, PressesStepAndTheThumbDrags) {
-  ListScrollBar bar;
+  ListScrollBar bar{carvelle_test::CurrentPictures()};
   bar.resize(16, 200);
   bar.max_value = 100;
   bar.page_step = 10;
@@ -102,7 +103,7 @@ TEST(ListScrollBar, PressesStepAndTheThumbDrags) {
 }
 
 TEST(ListScrollBar, SetPositionLimitsAndRaisesOnlyOnChange) {
-  ListScrollBar bar;
+  ListScrollBar bar{carvelle_test::CurrentPictures()};
   bar.resize(16, 100);
   bar.max_value = 5;
   QSignalSpy changed(&bar, &ListScrollBar::Changed);
@@ -117,7 +118,7 @@ TEST(ListScrollBar, SetPositionLimitsAndRaisesOnlyOnChange) {
 }
 
 TEST(ListScrollBar, WheelStepsByOneAndIsNotConsumed) {
-  ListScrollBar bar;
+  ListScrollBar bar{carvelle_test::CurrentPictures()};
   bar.resize(16, 100);
   bar.max_value = 10;
   bar.SetPosition(5);
@@ -146,7 +147,7 @@ TEST(ListScrollBar, LinkedListGivesRangeVisibilityAndScroll) {
     list.verticalHeader()->setMinimumSectionSize(1);
     list.verticalHeader()->setDefaultSectionSize(10);
     list.resize(120, 100);
-    ListScrollBar bar(&window);
+    ListScrollBar bar(carvelle_test::CurrentPictures(), &window);
     bar.resize(16, 40);
     bar.linked_list = &list;
     window.show();
@@ -160,7 +161,7 @@ TEST(ListScrollBar, LinkedListGivesRangeVisibilityAndScroll) {
 }
 
 TEST(HorizontalScrollBar, PositionRaisesChangedOnlyWhenAsked) {
-  HorizontalScrollBar bar;
+  HorizontalScrollBar bar{carvelle_test::CurrentPictures()};
   bar.orientation_kind = 1;
   bar.resize(171, 15);
   bar.SetMax(8);
@@ -180,7 +181,7 @@ TEST(HorizontalScrollBar, PositionRaisesChangedOnlyWhenAsked) {
 }
 
 TEST(HorizontalScrollBar, CaptionRidesCentredOnTheThumb) {
-  HorizontalScrollBar bar;
+  HorizontalScrollBar bar{carvelle_test::CurrentPictures()};
   bar.orientation_kind = 1;
   bar.resize(280, 16);
   bar.SetMax(100);

@@ -12,6 +12,7 @@
 #include "model/BankNames.h"
 #include "model/ProgramBanks.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/ControlTestSupport.h"
@@ -57,7 +58,7 @@ TEST(LedCheckBox, LedTopFollowsHeightWhenCaptioned) {
 }
 
 TEST(LedCheckBox, PressFlipsThenTellsTheHostOnce) {
-  PlainLedCheck box;
+  PlainLedCheck box{carvelle_test::CurrentPictures()};
   box.resize(91, 13);
   bool seen = false;
   int clicks = 0;
@@ -77,7 +78,7 @@ TEST(LedCheckBox, PressFlipsThenTellsTheHostOnce) {
 }
 
 TEST(LedCheckBox, CaptionColoursAndBackgrounds) {
-  PlainLedCheck plain;  // black text by default, no background
+  PlainLedCheck plain{carvelle_test::CurrentPictures()};  // black text by default, no background
   plain.resize(91, 13);
   EXPECT_EQ(plain.fcolor.rgb() & 0xFFFFFF, 0x000000u);
   plain.fcolor = carvelle::Rgb(0x00FF00);
@@ -89,11 +90,11 @@ TEST(LedCheckBox, CaptionColoursAndBackgrounds) {
                                    QSize(91, 13)));
   EXPECT_EQ(qAlpha(image.pixel(90, 12)), 0);
 
-  LabelledLedCheck flat;
+  LabelledLedCheck flat{carvelle_test::CurrentPictures()};
   flat.resize(85, 14);
   EXPECT_EQ(Grab(flat).pixel(80, 12) & 0xFFFFFF, 0x282828u);
 
-  LedOnlyCheck small;
+  LedOnlyCheck small{carvelle_test::CurrentPictures()};
   small.resize(22, 16);
   small.show();
   EXPECT_EQ(small.size(), QSize(20, 20));
@@ -104,7 +105,7 @@ TEST(LedCheckBox, CaptionColoursAndBackgrounds) {
 }
 
 TEST(TabButton, EveryClickRaisesChangedAndOpeningResetsTheLook) {
-  TabButton button;
+  TabButton button{carvelle_test::CurrentPictures()};
   button.resize(198, 16);
   button.top_offset = 5;
   button.fore_colour = carvelle::Rgb(0xFF0000);
@@ -122,7 +123,7 @@ TEST(TabButton, EveryClickRaisesChangedAndOpeningResetsTheLook) {
 }
 
 TEST(TabButton, CaptionBaselineAtFontSizeAndUnknownStylesPaintNothing) {
-  TabButton button;
+  TabButton button{carvelle_test::CurrentPictures()};
   button.resize(198, 16);
   button.show();
   button.style_index = 16;
@@ -150,7 +151,7 @@ TEST(ArrowButton, ActionOnlyOnAReleaseStrictlyInside) {
                         {{34, 10}, 0}, {{33, 140}, 1}, {{50, 50}, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.release.x());
-    ArrowButton button;
+    ArrowButton button{carvelle_test::CurrentPictures()};
     button.resize(34, 141);
     QSignalSpy action(&button, &ArrowButton::Action);
     Press(button, {10, 10});
@@ -261,7 +262,7 @@ class ValueControlTest : public ::testing::Test {
 };
 
 TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
-  ValueControl wheel(carvelle_test::SessionIo().preferences);
+  ValueControl wheel(carvelle_test::CurrentPictures(), carvelle_test::SessionIo().preferences);
   wheel.control_type = 30;
   wheel.min_value = 0;
   wheel.max_value = 127;
@@ -286,7 +287,7 @@ TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
   }
   Release(wheel, {5, 500});
 
-  ValueControl pitch(carvelle_test::SessionIo().preferences);
+  ValueControl pitch(carvelle_test::CurrentPictures(), carvelle_test::SessionIo().preferences);
   pitch.control_type = 31;
   pitch.min_value = 0;
   pitch.max_value = 127;
@@ -297,7 +298,7 @@ TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
 
 TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
   carvelle_test::SessionIo().preferences.preference_values[0] = -1;
-  ValueControl knob(carvelle_test::SessionIo().preferences);
+  ValueControl knob(carvelle_test::CurrentPictures(), carvelle_test::SessionIo().preferences);
   knob.control_type = 2;
   knob.min_value = 0;
   knob.max_value = 3;
@@ -315,7 +316,7 @@ TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
   Wheel(knob, 120);
   EXPECT_EQ(changed.count(), 2);
 
-  ValueControl other(carvelle_test::SessionIo().preferences);
+  ValueControl other(carvelle_test::CurrentPictures(), carvelle_test::SessionIo().preferences);
   other.control_type = 7;  // no keys
   other.max_value = 10;
   other.show();
@@ -332,7 +333,7 @@ TEST_F(ValueControlTest, WheelStepOfAnySizeNeverLeavesTheRange) {
     for (const int angle : {120, -120}) {
       SCOPED_TRACE(testing::Message() << "step " << step << " angle " << angle);
       carvelle_test::SessionIo().preferences.preference_values[0] = step;
-      ValueControl knob(carvelle_test::SessionIo().preferences);
+      ValueControl knob(carvelle_test::CurrentPictures(), carvelle_test::SessionIo().preferences);
       knob.control_type = 2;
       knob.min_value = 0;
       knob.max_value = 10;

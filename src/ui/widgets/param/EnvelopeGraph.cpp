@@ -5,6 +5,7 @@
 
 #include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 
 namespace {
@@ -115,7 +116,7 @@ void EnvelopeGraph::PaintMeP() {
   if (background.isNull()) return;
   QPainter p(&background);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(0, 0, EnvBkNew());
+  p.drawImage(0, 0, pictures_.EnvBkNew());
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
   QPolygon area;

@@ -3,6 +3,7 @@
 #include <QImage>
 
 namespace carvelle {
+class PictureBook;
 class EditBuffer;
 }
 
@@ -28,9 +29,10 @@ class EnvelopeGraph {
  public:
   static constexpr int kPoints = 13;
 
-  // Its drags edit the program of `edit`, the edit buffer, which must
-  // outlive the graph.
-  explicit EnvelopeGraph(carvelle::EditBuffer& edit) : edit_(edit) {}
+  // Its drags edit the program of `edit`, the edit buffer; it paints from
+  // `pictures`. Both must outlive the graph.
+  EnvelopeGraph(carvelle::PictureBook& pictures, carvelle::EditBuffer& edit)
+      : pictures_(pictures), edit_(edit) {}
   EnvelopeGraph(const EnvelopeGraph&) = delete;
   EnvelopeGraph& operator=(const EnvelopeGraph&) = delete;
 
@@ -107,5 +109,6 @@ class EnvelopeGraph {
   void ComputeX();
   void ComputeY();
 
+  carvelle::PictureBook& pictures_;
   carvelle::EditBuffer& edit_;
 };

@@ -5,6 +5,10 @@
 
 #include "ui/widgets/param/SettingControl.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 namespace GlobalSettings {
 
 // The global-setting controls of carvelle::ParameterControls.

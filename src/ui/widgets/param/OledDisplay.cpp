@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "model/ProgramParameters.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 
 namespace {
@@ -91,7 +92,7 @@ void OledDisplay::DrawIntoBuffer(Draw draw) {
 
 void OledDisplay::PaintLG() {
   DrawIntoBuffer([this](QPainter& p) {
-    p.drawImage(QRect(0, 0, width_px, height_px), MoLCD(),
+    p.drawImage(QRect(0, 0, width_px, height_px), pictures_.MoLCD(),
                 QRect(0, 0, kDisplayWidth, kLargeHeight));
     DrawText(p, 76, 55, 11, sound_category);
     DrawText(p, 10, 18, 14, sound_number);
@@ -101,7 +102,7 @@ void OledDisplay::PaintLG() {
 
 void OledDisplay::PaintSM() {
   DrawIntoBuffer([this](QPainter& p) {
-    p.drawImage(QRect(0, 0, width_px, kSmallHeight), MoLCDSm(),
+    p.drawImage(QRect(0, 0, width_px, kSmallHeight), pictures_.MoLCDSm(),
                 QRect(0, 0, kDisplayWidth, kSmallHeight));
     DrawText(p, 10, 20, 14, sound_name);
   });

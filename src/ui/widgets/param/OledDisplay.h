@@ -5,6 +5,10 @@
 
 #include "model/ParameterLayout.h"
 
+namespace carvelle {
+class PictureBook;
+}
+
 class QPainter;
 
 // The imitation of the instrument's display: a dark panel with the current
@@ -32,7 +36,8 @@ class OledDisplay {
     virtual void OledRenameRequested(OledDisplay& display, const QString& code) = 0;
   };
 
-  OledDisplay() = default;
+  // It paints from `pictures`, which must outlive it.
+  explicit OledDisplay(carvelle::PictureBook& pictures) : pictures_(pictures) {}
   OledDisplay(const OledDisplay&) = delete;
   OledDisplay& operator=(const OledDisplay&) = delete;
 
@@ -90,6 +95,7 @@ class OledDisplay {
   template <typename Draw>
   void DrawIntoBuffer(Draw draw);
   void MakeLayout(const ParameterLayout::DisplayOrigin& origin, int width, int height);
+  carvelle::PictureBook& pictures_;
   Observer* observer_ = nullptr;
   // Texts set since a display its host draws (render_type) was last painted.
   bool texts_unpainted_ = false;

@@ -3,6 +3,7 @@
 // look is drawn at every paint are drawn straight into the panel's picture.
 #include <QPainter>
 
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/param/ParameterWidget.h"
 #include "ui/widgets/param/ParameterWidgetLayout.h"

@@ -3,6 +3,7 @@
 // control's picture is made; each paint then redraws only the LEDs.
 #include <QPainter>
 
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/param/ParameterWidget.h"
 

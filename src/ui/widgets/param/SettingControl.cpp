@@ -5,6 +5,7 @@
 
 #include "io/EditorPreferences.h"
 #include "model/Question.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "services/GlobalSettings.h"
 #include "ui/widgets/param/GlobalSettingsEdit.h"

@@ -10,6 +10,7 @@
 
 #include "format/SaturatingMath.h"
 #include "model/DrawnText.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/param/KnobArithmetic.h"
 

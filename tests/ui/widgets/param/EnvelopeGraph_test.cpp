@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ class EnvelopeGraphTest : public ::testing::Test {
     env_.InitializePar(205, 206, 207, 208);
     env_.InitializeNR(205, 206, 207, 208);
   }
-  EnvelopeGraph env_{carvelle_test::CurrentSession().edit_buffer()};
+  EnvelopeGraph env_{carvelle_test::CurrentPictures(),
+                     carvelle_test::CurrentSession().edit_buffer()};
 };
 
 TEST_F(EnvelopeGraphTest, MapsValuesToPixels) {

@@ -5,8 +5,10 @@
 #include <QPainter>
 
 #include "model/ProgramParameters.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "support/SessionForTest.h"
+#include "support/ui/SessionWithControls.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ class OledDisplayTest : public ::testing::Test {
   }
 
   RecordingHost host_;
-  OledDisplay display_;
+  OledDisplay display_{carvelle_test::CurrentPictures()};
 };
 
 TEST_F(OledDisplayTest, LargeLayoutShowsNumberNameAndCategory) {
@@ -48,7 +50,7 @@ TEST_F(OledDisplayTest, LargeLayoutShowsNumberNameAndCategory) {
   display_.SetDisplay("  Glass Pad  ", "Pads", "U1  P5");
   EXPECT_EQ(display_.sound_name, "Glass Pad");
   EXPECT_EQ(host_.repaints, 1);
-  const QImage background = MoLCD().copy(0, 0, 240, 62);
+  const QImage background = carvelle_test::CurrentPictures().MoLCD().copy(0, 0, 240, 62);
   EXPECT_TRUE(HasTextIn(background, QRect(10, 6, 80, 12)));    // number
   EXPECT_TRUE(HasTextIn(background, QRect(10, 24, 100, 12)));  // name
   EXPECT_TRUE(HasTextIn(background, QRect(76, 46, 30, 9)));    // category
@@ -61,7 +63,7 @@ TEST_F(OledDisplayTest, SmallLayoutDrawsOnlyTheName) {
   EXPECT_EQ(display_.picture.size(), QSize(240, 32));
   display_.SetDisplay("Layer B", "Pads", "U1  P5");
   EXPECT_EQ(display_.sound_category, "Pads");
-  const QImage background = MoLCDSm().copy(0, 0, 240, 32);
+  const QImage background = carvelle_test::CurrentPictures().MoLCDSm().copy(0, 0, 240, 32);
   EXPECT_TRUE(HasTextIn(background, QRect(10, 8, 50, 12)));
   EXPECT_FALSE(HasTextIn(background, QRect(76, 21, 100, 11))) << "no category line";
 }

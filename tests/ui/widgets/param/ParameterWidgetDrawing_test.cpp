@@ -9,6 +9,7 @@
 #include <string>
 
 #include "io/ResourceFiles.h"
+#include "pictures/PictureBook.h"
 #include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
 #include "support/SessionForTest.h"
@@ -53,7 +54,8 @@ bool ShowsLed(const ParameterWidget& c, QPoint at, const QImage& led, QSize part
   QImage expected(c.width_px, c.height_px, QImage::Format_ARGB32_Premultiplied);
   expected.fill(Qt::transparent);
   QPainter p(&expected);
-  p.drawImage(QPoint(0, 0), ParGBack(), QRect(c.left_px, c.top_px, c.width_px, c.height_px));
+  p.drawImage(QPoint(0, 0), carvelle_test::CurrentPictures().ParGBack(),
+              QRect(c.left_px, c.top_px, c.width_px, c.height_px));
   p.drawImage(at, led);
   p.end();
   return ShowsPart(c.image, at, expected, QRect(at, part));
@@ -73,8 +75,9 @@ std::unique_ptr<ParameterWidget> Control(int index, int kind, int left, int top,
 
 // The knob film as start-up builds it.
 void EnsureKnobFilm() {
-  if (carvelle::Pictures::KnobFilm().isNull()) {
-    ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
+  if (carvelle_test::CurrentPictures().KnobFilm().isNull()) {
+    ASSERT_TRUE(KnobFilm::BuildKnobFilm(carvelle_test::CurrentPictures(),
+                                        KnobFilmData(carvelle_test::SessionIo().resource_files)));
   }
 }
 
@@ -94,10 +97,10 @@ QImage FrameOverBackground(int frame, int x) {
   QImage expected(56, 56, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&expected);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(0, 0, ParGBack(), x, 0, 56, 56);
+  p.drawImage(0, 0, carvelle_test::CurrentPictures().ParGBack(), x, 0, 56, 56);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(0, 0, carvelle::Pictures::KnobFilm(), carvelle::Pictures::KnobFrameX(frame), 0, 56,
-              56);
+  p.drawImage(0, 0, carvelle_test::CurrentPictures().KnobFilm(),
+              carvelle::Pictures::KnobFrameX(frame), 0, 56, 56);
   return expected;
 }
 
@@ -138,8 +141,10 @@ TEST(ParameterWidgetDrawing, KnobsEverywhereShowTheSameCornerOfTheBackground) {
   auto b = Control(141, ParameterWidget::kKindKnob, 400, 200, 85, 65, 0, 127);
   Show(*a, 0);
   Show(*b, 0);
-  EXPECT_TRUE(ShowsPart(a->image, QPoint(0, 0), ParGBack(), QRect(0, 0, 17, 36)));
-  EXPECT_TRUE(ShowsPart(b->image, QPoint(0, 0), ParGBack(), QRect(0, 0, 17, 36)));
+  EXPECT_TRUE(ShowsPart(a->image, QPoint(0, 0), carvelle_test::CurrentPictures().ParGBack(),
+                        QRect(0, 0, 17, 36)));
+  EXPECT_TRUE(ShowsPart(b->image, QPoint(0, 0), carvelle_test::CurrentPictures().ParGBack(),
+                        QRect(0, 0, 17, 36)));
 }
 
 TEST(ParameterWidgetDrawing, ValueShownByAKnobStaysWithinItsRange) {
@@ -155,12 +160,15 @@ TEST(ParameterWidgetDrawing, ValueChangedRepaintsTheBodyWithoutTheCaption) {
   Show(*knob, 10);
   // Below the knob frame (rows 0..55), where only the caption is drawn.
   const QRect caption_rows(0, 56, 85, 7);
-  EXPECT_FALSE(ShowsPart(knob->image, caption_rows.topLeft(), ParGBack(), caption_rows));
+  EXPECT_FALSE(ShowsPart(knob->image, caption_rows.topLeft(),
+                         carvelle_test::CurrentPictures().ParGBack(), caption_rows));
   knob->ValueChanged(20, "twenty");
   EXPECT_EQ(knob->knob_index, knob->GetValueK(20));
-  EXPECT_TRUE(ShowsPart(knob->image, caption_rows.topLeft(), ParGBack(), caption_rows));
+  EXPECT_TRUE(ShowsPart(knob->image, caption_rows.topLeft(),
+                        carvelle_test::CurrentPictures().ParGBack(), caption_rows));
   knob->Paint();
-  EXPECT_FALSE(ShowsPart(knob->image, caption_rows.topLeft(), ParGBack(), caption_rows));
+  EXPECT_FALSE(ShowsPart(knob->image, caption_rows.topLeft(),
+                         carvelle_test::CurrentPictures().ParGBack(), caption_rows));
   // The value already shown changes nothing, its text included.
   knob->ValueChanged(20, "other");
   EXPECT_EQ(knob->value_text, "twenty");
@@ -175,60 +183,67 @@ TEST(ParameterWidgetDrawing, ValueFieldShowsItsTextInCapitalsAndEndsItsBox) {
   upper->ValueChanged(2, "SAWTOOTH");
   EXPECT_EQ(lower->image, upper->image);
   // The right end repeats the box picture's left edge.
-  EXPECT_TRUE(ShowsPart(lower->image, QPoint(88, 0), PxLabelCnt(), QRect(0, 0, 2, 21)));
-  EXPECT_TRUE(ShowsPart(lower->image, QPoint(0, 0), PxLabelCnt(), QRect(0, 0, 30, 3)));
+  EXPECT_TRUE(ShowsPart(lower->image, QPoint(88, 0), carvelle_test::CurrentPictures().PxLabelCnt(),
+                        QRect(0, 0, 2, 21)));
+  EXPECT_TRUE(ShowsPart(lower->image, QPoint(0, 0), carvelle_test::CurrentPictures().PxLabelCnt(),
+                        QRect(0, 0, 30, 3)));
 }
 
 TEST(ParameterWidgetDrawing, SwitchesShowTheirStateLeds) {
   auto voices = Control(408, ParameterWidget::kKindSwitch, 270, 60, 35, 22, 0, 2, "16 VOICES");
   Show(*voices, 2);
   // Its caption sits on the LED's lower rows.
-  EXPECT_TRUE(ShowsLed(*voices, QPoint(0, 0), LedPxRect2(), QSize(35, 12)));
+  EXPECT_TRUE(ShowsLed(*voices, QPoint(0, 0), carvelle_test::CurrentPictures().LedPxRect2(),
+                       QSize(35, 12)));
   Show(*voices, 1);
-  EXPECT_TRUE(ShowsLed(*voices, QPoint(0, 0), LedPxRect1(), QSize(35, 12)));
+  EXPECT_TRUE(ShowsLed(*voices, QPoint(0, 0), carvelle_test::CurrentPictures().LedPxRect1(),
+                       QSize(35, 12)));
 
   auto narrow = Control(182, ParameterWidget::kKindSwitch, 20, 20, 50, 36, 0, 1);
   Show(*narrow, 1);
-  EXPECT_TRUE(ShowsLed(*narrow, QPoint(14, 0), LedPxSqr1()));
+  EXPECT_TRUE(ShowsLed(*narrow, QPoint(14, 0), carvelle_test::CurrentPictures().LedPxSqr1()));
   Show(*narrow, 0);
-  EXPECT_TRUE(ShowsLed(*narrow, QPoint(14, 0), LedPxSqr0()));
+  EXPECT_TRUE(ShowsLed(*narrow, QPoint(14, 0), carvelle_test::CurrentPictures().LedPxSqr0()));
 
   auto led = Control(100, ParameterWidget::kKindLedToggle, 20, 20, 80, 26, 0, 1);
   Show(*led, 1);
-  EXPECT_TRUE(ShowsLed(*led, QPoint(0, 3), LedPxSqr1()));
+  EXPECT_TRUE(ShowsLed(*led, QPoint(0, 3), carvelle_test::CurrentPictures().LedPxSqr1()));
 
   auto small = Control(101, ParameterWidget::kKindSmallLed, 20, 20, 50, 24, 0, 1);
   Show(*small, 1);
-  EXPECT_TRUE(ShowsLed(*small, QPoint(20, 0), LedLphp1()));
+  EXPECT_TRUE(ShowsLed(*small, QPoint(20, 0), carvelle_test::CurrentPictures().LedLphp1()));
 
   auto pair = Control(102, ParameterWidget::kKindSideButtons, 20, 20, 80, 40, 0, 2);
   Show(*pair, 2);
-  EXPECT_TRUE(ShowsLed(*pair, QPoint(25, 0), LedLphp0(), QSize(20, 12)));
-  EXPECT_TRUE(ShowsLed(*pair, QPoint(45, 0), LedLphp1()));
+  EXPECT_TRUE(
+      ShowsLed(*pair, QPoint(25, 0), carvelle_test::CurrentPictures().LedLphp0(), QSize(20, 12)));
+  EXPECT_TRUE(ShowsLed(*pair, QPoint(45, 0), carvelle_test::CurrentPictures().LedLphp1()));
 
   auto two = Control(103, ParameterWidget::kKindTwoButtons, 20, 20, 100, 32, 0, 2);
   Show(*two, 1);
-  const QImage lit = LedRect1().copy(0, 0, 20, 12).scaled(20, 11);
+  const QImage lit = carvelle_test::CurrentPictures().LedRect1().copy(0, 0, 20, 12).scaled(20, 11);
   EXPECT_TRUE(ShowsLed(*two, QPoint(20, 0), lit));
 }
 
 TEST(ParameterWidgetDrawing, ABModeKeepsItsTextsBesideItsLeds) {
   auto ab = Control(407, ParameterWidget::kKindABMode, 10, 10, 230, 22, 0, 2, "A-B MODE");
   Show(*ab, 0);
-  EXPECT_TRUE(ShowsWhole(ab->image, QPoint(0, 0), LedPxRect0()));
-  EXPECT_TRUE(ShowsWhole(ab->image, QPoint(112, 0), LedPxRect0()));
+  EXPECT_TRUE(ShowsWhole(ab->image, QPoint(0, 0), carvelle_test::CurrentPictures().LedPxRect0()));
+  EXPECT_TRUE(ShowsWhole(ab->image, QPoint(112, 0), carvelle_test::CurrentPictures().LedPxRect0()));
   const QRect split_text(40, 2, 60, 14);
-  EXPECT_FALSE(ShowsPart(ab->image, split_text.topLeft(), ParGBack(),
+  EXPECT_FALSE(ShowsPart(ab->image, split_text.topLeft(),
+                         carvelle_test::CurrentPictures().ParGBack(),
                          split_text.translated(10, 10)));
   Show(*ab, 2);
-  EXPECT_TRUE(ShowsWhole(ab->image, QPoint(112, 0), LedPxRect1()));
-  EXPECT_FALSE(ShowsPart(ab->image, split_text.topLeft(), ParGBack(),
+  EXPECT_TRUE(ShowsWhole(ab->image, QPoint(112, 0), carvelle_test::CurrentPictures().LedPxRect1()));
+  EXPECT_FALSE(ShowsPart(ab->image, split_text.topLeft(),
+                         carvelle_test::CurrentPictures().ParGBack(),
                          split_text.translated(10, 10)));
 
   // A picture made anew by scaling has no texts: only the LEDs are drawn.
   ab->ScaleMe();
   EXPECT_TRUE(IsBlank(ab->image, split_text));
-  EXPECT_TRUE(ShowsWhole(ab->image, QPoint(112, 0), LedPxRect1()));
+  EXPECT_TRUE(ShowsWhole(ab->image, QPoint(112, 0), carvelle_test::CurrentPictures().LedPxRect1()));
 }
 
 TEST(ParameterWidgetDrawing, KindsWithoutALookKeepTheirPicture) {
@@ -330,10 +345,10 @@ TEST(ParameterWidgetDrawing, ScaleMeTruncatesTheGeometry) {
 // --- LED strips. -------------------------------------------------------
 
 bool Lit(const ParameterWidget& c, QPoint at) {
-  return ShowsPart(c.image, at, FiltLED1(), QRect(0, 0, 12, 12));
+  return ShowsPart(c.image, at, carvelle_test::CurrentPictures().FiltLED1(), QRect(0, 0, 12, 12));
 }
 bool Dark(const ParameterWidget& c, QPoint at) {
-  return ShowsPart(c.image, at, FiltLED0(), QRect(0, 0, 12, 12));
+  return ShowsPart(c.image, at, carvelle_test::CurrentPictures().FiltLED0(), QRect(0, 0, 12, 12));
 }
 
 TEST(ParameterWidgetDrawing, StripsMoveTheirLight) {
@@ -374,7 +389,8 @@ TEST(ParameterWidgetDrawing, TwoStateStripAndStripsAfterScaling) {
 
   auto arp = Control(389, ParameterWidget::kKindStrip5, 0, 0, 80, 80, 0, 4);
   Show(*arp, 2);
-  EXPECT_TRUE(ShowsPart(arp->image, QPoint(20, 0), StripLedArpM(), QRect(20, 0, 60, 80)));
+  EXPECT_TRUE(ShowsPart(arp->image, QPoint(20, 0), carvelle_test::CurrentPictures().StripLedArpM(),
+                        QRect(20, 0, 60, 80)));
   arp->ScaleMe();
   EXPECT_TRUE(IsBlank(arp->image, QRect(20, 0, 60, 80))) << "no labels after a new picture";
   EXPECT_TRUE(Lit(*arp, {3, 33}));
