@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <vector>
 
-#include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
 #include "midi/MidiConnection.h"
 #include "model/ProgramBanks.h"
@@ -34,7 +33,7 @@ std::vector<QByteArray> BankPackets(int packet_size) {
 
 void BmReceiveBankOfProgramDumps(benchmark::State& state) {
   const std::vector<QByteArray> packets = BankPackets(static_cast<int>(state.range(0)));
-  carvelle::SessionState::RenewCurrent();  // a transport that has received nothing
+  carvelle_bench::RenewStore();  // a transport that has received nothing
   // The store's own edit-buffer requests and slot exchange, as for the MIDI
   // state: no job waits, no exchange guards.
   MidiSetupTimers::ConnectReceivers(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBuffer(),

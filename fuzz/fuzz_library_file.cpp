@@ -8,9 +8,9 @@
 // was written.
 #include <QFile>
 
+#include "FreshState.h"
 #include "FuzzSupport.h"
 #include "SessionForTest.h"
-#include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "model/Question.h"
 #include "services/LibraryImport.h"
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // The automatic copy: taken, or moved aside (never left to be overwritten).
-  carvelle::SessionState::Renew<ProgramLibrary>();
+  carvelle_test::RenewInPlace(carvelle_test::CurrentSession().library());
   ProgramLibrary& library = carvelle_test::CurrentSession().library();
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "proxlib.ini", bytes);
   const carvelle::Status created = LibraryStore::CreateLibrary(library);
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // Import tries every kind of data on the same bytes.
-  carvelle::SessionState::Renew<ProgramLibrary>();
+  carvelle_test::RenewInPlace(carvelle_test::CurrentSession().library());
   carvelle::LibrarySignals library_signals;  // heard by nobody
   (void)LibraryImport::ImportData(carvelle_test::CurrentSession().questions(), library,
                                   library_signals, bytes, &note);

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <vector>
 
+#include "FreshState.h"
 #include "FuzzSupport.h"
 #include "SessionForTest.h"
-#include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
@@ -27,7 +27,7 @@ SnapshotStore::SnapshotList& List() { return carvelle_test::CurrentSession().sna
 
 // Fresh stored files, handed the session's snapshot list, which starts empty.
 void Restart() {
-  carvelle::SessionState::Renew<FileLoading::StoredFiles>();
+  carvelle_test::RenewInPlace(OnDisk());
   OnDisk().UseSnapshots(carvelle_test::CurrentSession().snapshots());
   List().snapshot_count = 0;
 }

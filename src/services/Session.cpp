@@ -1,34 +1,27 @@
 #include "services/Session.h"
 
+#include <new>
+
 #include "midi/EditBufferSends.h"
 #include "services/MidiSetupTimers.h"
 
 namespace carvelle {
 
+namespace {
+
+// Ends `object` and makes it anew at the same address, in its start-up
+// state, so that references held to it stay good.
+template <class T>
+void RenewInPlace(T& object) {
+  object.~T();
+  new (&object) T();
+}
+
+}  // namespace
+
 Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_in) {
-  state_.Adopt(io_);
-  state_.Adopt(midi_);
-  state_.Adopt(start_steps_);
-  state_.Adopt(receiver_);
-  state_.Adopt(snapshots_);
-  state_.Adopt(sequencer_);
-  state_.Adopt(phantoms_);
-  state_.Adopt(edit_buffer_requests_);
-  state_.Adopt(samples_);
-  state_.Adopt(list_views_);
-  state_.Adopt(staging_);
-  state_.Adopt(spool_pace_);
-  state_.Adopt(quit_steps_);
-  state_.Adopt(library_);
-  state_.Adopt(exchange_);
-  state_.Adopt(*offspring_);
-  state_.Adopt(settings_);
-  state_.Adopt(banks_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
-  // Adopted after Wire made the stored banks, so that a renew ends a load of
-  // the stored files under way before it renews the banks the load writes.
-  state_.Adopt(stored_files_);
 }
 
 Session::~Session() = default;
@@ -63,7 +56,27 @@ void Session::Wire() {
 }
 
 void Session::RenewForTesting() {
-  state_.RenewObjects();
+  // The stored files first: a load under way writes the stored banks. Then
+  // the other modules, the last made first.
+  RenewInPlace(stored_files_);
+  RenewInPlace(banks_);
+  RenewInPlace(settings_);
+  RenewInPlace(*offspring_);
+  RenewInPlace(exchange_);
+  RenewInPlace(library_);
+  RenewInPlace(quit_steps_);
+  RenewInPlace(spool_pace_);
+  RenewInPlace(staging_);
+  RenewInPlace(list_views_);
+  RenewInPlace(samples_);
+  RenewInPlace(edit_buffer_requests_);
+  RenewInPlace(phantoms_);
+  RenewInPlace(sequencer_);
+  RenewInPlace(snapshots_);
+  RenewInPlace(receiver_);
+  RenewInPlace(start_steps_);
+  RenewInPlace(midi_);
+  RenewInPlace(io_);
   // The windows install their asker again when they are made.
   questions_.SetAsker(nullptr);
   transmit_.Reset();

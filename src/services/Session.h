@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "format/SessionState.h"
 #include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "midi/MidiState.h"
@@ -40,7 +39,7 @@
 namespace carvelle {
 
 // What the program keeps for its whole run that is not a window: the state
-// of every module (a SessionState), the edit buffer (program and announcer), the undo
+// of every module, the edit buffer (program and announcer), the undo
 // history's and the library's announcers, the snapshot list, the way out to
 // the transport, and the wiring below the windows that start-up installs into
 // that state: the edit buffer's changes go to the MIDI send path, the undo
@@ -54,8 +53,7 @@ namespace carvelle {
 //
 // main() makes one between the application object and the ApplicationShell;
 // each test of the services and windows gets its own from the test runner.
-// A Session made while another lives takes over from it and hands back to
-// it when it goes (Sessions go in the reverse order they were made).
+// Sessions are independent of one another: each reaches only what it owns.
 class Session {
  public:
   explicit Session(const ResourceFiles::BuiltInData& built_in);
@@ -188,7 +186,7 @@ class Session {
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
-  // (tests; on the newest Session, whose state is the one in force).
+  // (tests).
   void RenewForTesting();
   // Wires the session into the modules' state again, after a test brought
   // one module back to its start-up state (tests).
@@ -200,74 +198,73 @@ class Session {
   // The questions' seam, made before everything that keeps a reference to
   // it and gone after it.
   Questions questions_;
-  // Not adopted: a renew keeps its connection to the main window.
+  // Not renewed: a renewal keeps its connection to the main window.
   Commands commands_;
-  // Keeps nothing but a reference to midi_; made before the state and gone
-  // after it, so that the sends of what the state keeps reach the transport
-  // while the state goes too.
+  // Keeps nothing but a reference to midi_; made before the objects that
+  // send through it and gone after them, so that their sends reach the
+  // transport while they go too.
   TransportOutput midi_output_{midi_};
-  // The slot exchange, adopted too: made before the MIDI state, whose
+  // The slot exchange: made before the MIDI state, whose
   // receive path it guards, and gone after it.
   ProgramExchange::SlotExchange exchange_;
-  // The layers' state, which the store adopts: made before it and gone after
-  // it, so that what the store holds may reach them while it goes.
+  // The layers' state: made before the objects that reach it and gone
+  // after them, so that they may reach it while they go.
   IoState io_;
   MidiState midi_;
-  // Made before the state and gone after it: the undo history keeps it.
+  // Made before the undo history, which keeps it, and gone after it.
   UndoCaptions undo_captions_;
   LibrarySignals library_signals_;
   // The edit buffer, program and announcer: made after its way out, its
   // questions and the undo captions its history announces through, and
-  // before the objects that keep it (the sequencer model, the windows in
-  // the state); gone after them.
+  // before the objects that keep it (the sequencer model, the windows);
+  // gone after them.
   EditBuffer edit_buffer_{midi_output_, questions_};
-  // The stored banks, adopted too: made before the state and gone after it,
-  // and before the bank writes and the write queue, which keep them.
+  // The stored banks: made before the bank writes and the write queue,
+  // which keep them, and gone after them.
   EditorMemory::ProgramBanks banks_;
-  // The stored banks' announcer is not adopted (a renew keeps its
+  // The stored banks' announcer is not renewed (a renewal keeps its
   // connections, as it keeps the windows'); made before the bank writes and
   // the write queue, which keep it.
   BankListSignals bank_signals_;
-  // The start-up steps, adopted too.
+  // The start-up steps.
   StartSteps::Steps start_steps_;
-  // The bank receive, adopted too: made before the state and gone after it,
-  // as the receive window the state keeps is connected to it.
+  // The bank receive: the receive window is connected to it.
   ReceiveSession receiver_;
-  // The snapshots, adopted too.
+  // The snapshots.
   SnapshotStore::Snapshots snapshots_;
-  // The sequencer model, adopted too.
+  // The sequencer model.
   EditorMemory::SequencerModel sequencer_;
-  // The genetics offspring, adopted too; half a megabyte, so on the heap
+  // The genetics offspring; half a megabyte, so on the heap
   // rather than on main()'s stack with the session.
   const std::unique_ptr<EditorMemory::Offspring> offspring_ =
       std::make_unique<EditorMemory::Offspring>();
 
-  // The phantom store, adopted too; it reads the data files of io_.
+  // The phantom store; it reads the data files of io_.
   PhantomRows phantoms_;
-  // The edit-buffer requests, adopted too.
+  // The edit-buffer requests.
   EditBufferRequests edit_buffer_requests_;
-  // The settings files, adopted too: made before the file dialogs' seam,
+  // The settings files: made before the file dialogs' seam,
   // which keeps its start path among their values.
   SettingsStore::Files settings_;
   // The file dialogs' seam: it keeps only a pointer to dialogs installed
   // from outside and a reference into settings_, so a renew leaves it as it
   // is.
   FileChooser::Chooser file_chooser_{settings_.OwnIniValues().default_path, questions_};
-  // The announcers: made before the state and gone after it, as what the
-  // state keeps may be connected to them.
+  // The announcers: made before the objects that may be connected to them
+  // and gone after them.
   GlobalSettingsSignals global_settings_signals_;
   GlobalSettings::ReceivedValues received_global_settings_;
   BankLoaderSignals bank_loader_;
-  // The sample list, adopted too.
+  // The sample list.
   CurrentSamples::SampleList samples_;
-  // The program lists' view settings, adopted too.
+  // The program lists' view settings.
   ProgramListViews::ListState list_views_;
-  // The transfers' state, adopted too.
+  // The transfers' state.
   TransferStaging::StagingBanks staging_;
   DumpPacing::SpoolPace spool_pace_;
   // The bank writes and the write queue: made after their pause and gone
-  // before it, gone after the state, whose windows are connected to them.
-  // A renew resets them in place. The bank writes end a bank receive marked
+  // before it, gone after the windows connected to them. A renewal resets
+  // them in place. The bank writes end a bank receive marked
   // in the MIDI state's selection.
   TransmitSession transmit_{spool_pace_,
                             midi_.selection,
@@ -278,12 +275,10 @@ class Session {
                             edit_buffer_.undo_history()};
   ProgramWriteQueue write_queue_{spool_pace_, banks_, bank_signals_, questions_, midi_output_};
   QuitSequence::Steps quit_steps_;
-  // The program library, adopted too.
+  // The program library.
   ProgramLibrary library_;
-  SessionState state_;  // made before everything that reaches it, gone after
-  // The stored files, adopted too (after the stored banks of the state):
-  // gone and renewed before the state's objects, since a load under way
-  // writes the stored banks the state keeps.
+  // The stored files: renewed before the other objects, since a load under
+  // way writes the stored banks.
   FileLoading::StoredFiles stored_files_;
   ResourceFiles::BuiltInData built_in_;
 };

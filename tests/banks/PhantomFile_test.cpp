@@ -265,7 +265,7 @@ TEST_F(PhantomFile, StartUpBegunEarlyEqualsStartUpAtOnce) {
   // A reset while the read runs drops it; the next start reads the file
   // (the one bank the last quit wrote).
   store().BeginStartUp();
-  carvelle_test::Renew<PhantomRows>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().phantoms());
   EXPECT_TRUE(store().phantom_banks.empty());
   ASSERT_TRUE(store().StartUp().ok());
   EXPECT_EQ(NamesOf(store().phantom_banks), "INITIAL PROGRAMS|");

@@ -157,7 +157,7 @@ TEST_F(PhantomStore, ProgramsOnShowAreBlankUntilABankIsShownAndAfterAReset) {
 
   Bind();
   EXPECT_EQ(store().CollectPhantomBank(), BankOf(0));
-  carvelle_test::Renew<PhantomRows>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().phantoms());
   EXPECT_EQ(store().slots_on_show.size(), 128u);
   EXPECT_EQ(store().CollectPhantomBank(), blank_bank);
   for (size_t slot : {size_t{0}, size_t{127}})

@@ -58,7 +58,7 @@ TEST_F(LibraryDialogs, SaveAsWritesTheImageOrSaysThereIsNothingToSave) {
 TEST_F(LibraryDialogs, LoadAsAddsALibraryFileAndRefusesAnythingElse) {
   AddProgram(4);
   const QByteArray image = lib.FileCollect();
-  carvelle_test::Renew<ProgramLibrary>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().library());
   rig.dialogs.answers = {"", rig.WriteFile("short.phtx_l", QByteArray(4095, 'x')),
                          rig.WriteFile("lib.phtx_l", image)};
   message = "stale";
@@ -90,7 +90,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    carvelle_test::Renew<ProgramLibrary>();
+    carvelle_test::Renew(carvelle_test::CurrentSession().library());
     AddProgram(7);
     lib.category_names[7] = "Kept name";
     lib.current_category = 7;

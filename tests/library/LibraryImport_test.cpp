@@ -82,7 +82,7 @@ TEST_F(LibraryImportTest, SingleProgramsOfEachKindLandInTheirOwnCategoryWithoutA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    carvelle_test::Renew<ProgramLibrary>();
+    carvelle_test::Renew(carvelle_test::CurrentSession().library());
     ASSERT_TRUE(Import(c.data)) << message.toStdString();
     EXPECT_EQ(lib.Item(0, 9), p.Data());
     EXPECT_EQ(lib.current_category, 9);  // the list follows the new program
@@ -103,14 +103,14 @@ TEST_F(LibraryImportTest, BankFileAsksOnceAndSortsByTheAnswer) {
   EXPECT_EQ(lib.CategorySize(0), 5);  // programs 0, 31, 62, 93, 124
   EXPECT_EQ(lib.Item(1, 0), Program(31, 0).Data());
 
-  carvelle_test::Renew<ProgramLibrary>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().library());
   lib.current_category = 12;
   asker.standing = carvelle::Answer::kNo;  // all into the current category
   ASSERT_TRUE(Import(bank));
   EXPECT_EQ(lib.CategorySize(12), 128);
   EXPECT_EQ(static_cast<uint8_t>(lib.Item(127, 12)[413]), 12);
 
-  carvelle_test::Renew<ProgramLibrary>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().library());
   asker.standing = carvelle::Answer::kCancel;
   note = "stale";
   EXPECT_TRUE(Import(bank).ok());  // a cancel is no failure ...

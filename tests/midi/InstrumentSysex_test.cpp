@@ -184,7 +184,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     carvelle_test::CurrentSession().edit_buffer().program() = ProgramRecord();
-    carvelle_test::Renew<EditorMemory::ProgramBanks>();
+    carvelle_test::Renew(carvelle_test::CurrentSession().banks());
     carvelle_test::SessionMidi().selection.current_bank = 0;
     (void)carvelle_test::CurrentSession().edit_buffer().program().SetData(before_edit);
     for (int p = 0; p < 3; ++p)

@@ -110,7 +110,7 @@ TEST(BankDataFile, RoundTripIsByteForByte) {
   EXPECT_EQ(text.right(13), kEnd);
   EXPECT_EQ(text.mid(13 + 2 * 524288 + 5 * 4096, 4096), Stored(2, 5));
 
-  carvelle_test::Renew<EditorMemory::ProgramBanks>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().banks());
   QString error;
   ASSERT_TRUE(FileLoading::PreLoadUser(carvelle_test::CurrentSession().banks(),
                                        carvelle_test::SessionIo().resource_files,
@@ -130,7 +130,7 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
   carvelle_test::CurrentSession().banks()[0][0].SetData(named);
   const QByteArray text = FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks());
 
-  carvelle_test::Renew<EditorMemory::ProgramBanks>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().banks());
   QString error;
   ASSERT_TRUE(FileLoading::PreLoadUser(carvelle_test::CurrentSession().banks(),
                                        carvelle_test::SessionIo().resource_files,
@@ -164,7 +164,7 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    carvelle_test::Renew<EditorMemory::ProgramBanks>();
+    carvelle_test::Renew(carvelle_test::CurrentSession().banks());
     QString error;
     EXPECT_FALSE(FileLoading::PreLoadUser(carvelle_test::CurrentSession().banks(),
                                           carvelle_test::SessionIo().resource_files,
@@ -215,7 +215,7 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   const QByteArray damaged =
       FileLoading::FactoryBanksFileText(carvelle_test::CurrentSession().banks()).left(1500000);
   WriteDataFile("zizirar_i_user.dat", damaged);
-  carvelle_test::Renew<EditorMemory::ProgramBanks>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().banks());
 
   const QStringList problems = OnDisk().PreLoadBankFiles(
       carvelle_test::CurrentSession().banks(), carvelle_test::SessionIo().resource_files,
@@ -271,7 +271,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
     SCOPED_TRACE(c.what);
     const File files[] = {c.user, c.factory, c.add_on};
     // What the whole-text loaders make of the files.
-    carvelle_test::Renew<EditorMemory::ProgramBanks>();
+    carvelle_test::Renew(carvelle_test::CurrentSession().banks());
     (void)FileLoading::PreLoadUser(
         carvelle_test::CurrentSession().banks(), carvelle_test::SessionIo().resource_files,
         carvelle_test::CurrentSession().bank_signals(), c.user.value_or(QByteArray()));
@@ -296,8 +296,8 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
         ASSERT_TRUE(written.open(QIODevice::ReadWrite));
         ASSERT_TRUE(written.setFileTime(long_ago, QFileDevice::FileModificationTime));
       }
-      carvelle_test::Renew<EditorMemory::ProgramBanks>();
-      carvelle_test::Renew<FileLoading::StoredFiles>();
+      carvelle_test::Renew(carvelle_test::CurrentSession().banks());
+      carvelle_test::Renew(carvelle_test::CurrentSession().stored_files());
       QStringList problems;
       if (early) {
         OnDisk().BeginBankFiles(carvelle_test::CurrentSession().banks());
@@ -335,7 +335,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
   // A reset or a new load while a load is under way waits for it first.
   OnDisk().BeginBankFiles(carvelle_test::CurrentSession().banks());
   OnDisk().BeginBankFiles(carvelle_test::CurrentSession().banks());
-  carvelle_test::Renew<FileLoading::StoredFiles>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().stored_files());
   EXPECT_FALSE(OnDisk().BankFilesPending());
   EXPECT_TRUE(OnDisk()
                   .WaitForBankFiles(carvelle_test::CurrentSession().banks(),

@@ -53,7 +53,7 @@ TEST(ProgramMessages, EditDumpIsHeaderPackedBodyAndEnd) {
 }
 
 TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
-  carvelle_test::Renew<EditorMemory::ProgramBanks>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().banks());
   SysexExport::ExportQueue queue;
   ProgramRecord single = Loaded(3);
   SysexExport::FormatProgramSet(queue, single, 11, 5);
@@ -78,7 +78,7 @@ TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   EXPECT_EQ(queue.program_dumps[127].mid(4, 2), QByteArray::fromHex("027F"));
   EXPECT_EQ(queue.program_dumps[128].mid(4, 2), QByteArray::fromHex("0900"));
   EXPECT_EQ(SevenBitPacking::UnPackData(queue.program_dumps[200]), banks[9][72].Data());
-  carvelle_test::Renew<EditorMemory::ProgramBanks>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().banks());
 }
 
 TEST(UlmMidiModule, DisplayExclWritesHexWithoutLeadingZeros) {

@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include "format/Clamping.h"
-#include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "model/BankNames.h"
@@ -146,7 +145,7 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
                                   carvelle_test::CurrentSession().library().category_names, 0),
         std::nullopt);
   }
-  carvelle_test::Renew<EditorMemory::ProgramBanks>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().banks());
   carvelle_test::CurrentSession().settings() = SettingsStore::Files{};
 }
 

@@ -20,16 +20,10 @@ TestSession::~TestSession() {
   Running() = previous_;
 }
 
-void StoreForTest::Renew() { state_.RenewObjects(); }
-
 TestSession* CurrentTestSession() { return Running(); }
 
 void RenewSession() {
-  if (TestSession* session = CurrentTestSession()) {
-    session->Renew();
-  } else {
-    carvelle::SessionState::RenewCurrent();
-  }
+  if (TestSession* session = CurrentTestSession()) session->Renew();
 }
 
 }  // namespace carvelle_test

@@ -2,13 +2,11 @@
 
 #include <memory>
 
-#include "format/SessionState.h"
-
 namespace carvelle_test {
 
 // What a test runner makes for each test, before the test's fixture, and
 // ends after it (with every window the test left): the state the test
-// starts from. Below the services it is a state store alone (StoreForTest);
+// starts from. Below the services it holds nothing (StoreForTest);
 // the services and ui runners make a carvelle::Session (SessionForTest).
 // A test may make one inside its own, which is then the running one until
 // it goes (they go in the reverse order they were made).
@@ -24,28 +22,26 @@ class TestSession {
   // into it.
   virtual void Renew() = 0;
   // Wires again what the runner wires into the state, after a test brought
-  // one module back to its start-up state (carvelle_test::Renew<T>).
+  // one module back to its start-up state (carvelle_test::Renew).
   virtual void Rewire() = 0;
 
  private:
   TestSession* previous_;
 };
 
-// The state store of a test below the services: nothing is wired into it.
+// What a test below the services starts from: nothing beyond what the
+// test makes itself, so nothing to renew or wire.
 class StoreForTest : public TestSession {
  public:
-  void Renew() override;
+  void Renew() override {}
   void Rewire() override {}
-
- private:
-  carvelle::SessionState state_;
 };
 
 // The newest one; nullptr outside a test (a benchmark).
 TestSession* CurrentTestSession();
 
-// Renews the running test's state (TestSession::Renew); outside a test, the
-// objects of the current store.
+// Renews the running test's state (TestSession::Renew); outside a test,
+// nothing.
 void RenewSession();
 
 }  // namespace carvelle_test

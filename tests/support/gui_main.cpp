@@ -9,7 +9,6 @@
 #include <QWindow>
 
 #include "TestEnvironment.h"
-#include "format/SessionState.h"
 #include "pictures/PictureBook.h"
 #include "support/ui/SessionWithControls.h"
 #include "support/ui/WindowsForTest.h"
@@ -58,7 +57,6 @@ int main(int argc, char** argv) {
   // controls follow its parameter table.
   carvelle::PictureBook pictures;
   carvelle::ParameterControls controls(pictures);
-  const carvelle::SessionState state;  // what is reached between tests
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState(
       [&controls] { return std::make_unique<carvelle_test::SessionWithControls>(controls); });

@@ -7,13 +7,11 @@
 #include <QGuiApplication>
 
 #include "TestEnvironment.h"
-#include "format/SessionState.h"
 
 int main(int argc, char** argv) {
   carvelle_test::PrepareIsolatedEnvironment();
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName("Carvelle");
-  const carvelle::SessionState state;  // what is reached between tests
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState(
       [] { return std::make_unique<carvelle_test::StoreForTest>(); });

@@ -19,9 +19,9 @@ inline void RenewBankViewState() {
   exchange.pair() = ProgramExchange::ExchangePair{};
   exchange.drag() = ProgramExchange::ProgramDrag{};
   exchange.SetProgramWriter(nullptr);
-  Renew<ProgramLibrary>();
+  Renew(CurrentSession().library());
   CurrentSession().edit_buffer().program() = ProgramRecord();
-  Renew<EditorMemory::ProgramBanks>();
+  Renew(CurrentSession().banks());
   carvelle_test::SessionMidi().selection = carvelle::ProgramSelection{};
   QObject::disconnect(&carvelle_test::SessionMidi().received_data, nullptr, nullptr, nullptr);
   CurrentProgram::SetRequestedSlot(carvelle_test::SessionMidi().selection, -1, -1);

@@ -517,7 +517,7 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
 
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
-  carvelle_test::Renew<PhantomRows>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().phantoms());
   ApplicationShell next{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
                         carvelle_test::CurrentWindows()};
   (void)next.Start();

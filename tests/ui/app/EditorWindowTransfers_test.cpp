@@ -82,8 +82,8 @@ class WindowWithInstrument {
   void StartAfresh() {
     Requests().AnswerTimer().stop();
     Requests().Reset();
-    carvelle_test::Renew<ProgramLibrary>();
-    carvelle_test::Renew<PhantomRows>();
+    carvelle_test::Renew(carvelle_test::CurrentSession().library());
+    carvelle_test::Renew(carvelle_test::CurrentSession().phantoms());
     rig.instrument.SetSilent(false);
     rig.instrument.SetLate(false);
     const QByteArray answer = InstrumentProgram();

@@ -197,7 +197,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
 
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
-  carvelle_test::Renew<FileLoading::StoredFiles>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().stored_files());
 }
 
 // The stored list is read before the first snapshot of a run is added,
@@ -205,7 +205,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
 TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
   using carvelle_test::PatternProgram;
   carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
-  carvelle_test::Renew<FileLoading::StoredFiles>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().stored_files());
   ASSERT_TRUE(FolderFiles::SavePrefer(
       "pxsnap.ini", "PX______Libr>" + PatternProgram(1) + PatternProgram(2) + "<PX______Libr"));
   EditBufferRig rig;
@@ -236,7 +236,7 @@ TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
 
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
-  carvelle_test::Renew<FileLoading::StoredFiles>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().stored_files());
   carvelle_test::RemoveStoredDataFiles();
 }
 

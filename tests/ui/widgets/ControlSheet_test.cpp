@@ -268,7 +268,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   // darker than the released one, the selected program row is flat grey.
   EXPECT_LT(qGray(image.pixel(120 + 50, 22)), qGray(image.pixel(10 + 50, 22)));
   EXPECT_EQ(image.pixel(10 + 150, 446 + 44 + 20) & 0xFFFFFF, 0x4E4E4Eu);
-  carvelle_test::Renew<EditorMemory::ProgramBanks>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().banks());
 }
 
 }  // namespace

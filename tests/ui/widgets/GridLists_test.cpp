@@ -385,7 +385,7 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   EXPECT_EQ(carvelle_test::CurrentSession().banks()[0][1].TrimName(), "To");
   EXPECT_EQ(carvelle_test::CurrentSession().banks()[5][2].TrimName(), "From");
   EXPECT_FALSE(Exchange().drag().drag_item.has_value());
-  carvelle_test::Renew<EditorMemory::ProgramBanks>();
+  carvelle_test::Renew(carvelle_test::CurrentSession().banks());
 
   // Other texts are ignored.
   QMimeData other;
