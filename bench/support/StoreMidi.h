@@ -1,12 +1,11 @@
 #pragma once
 
-#include <new>
-
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
 #include "model/ProgramBanks.h"
 #include "services/EditBufferRequests.h"
 #include "services/ProgramExchange.h"
+#include "services/RenewInPlace.h"
 
 // Most benchmarks run without a Session: the MIDI state they hand to what
 // they measure, the edit buffer's announcer the model announces through,
@@ -30,11 +29,7 @@ inline Store& TheStore() {
 }
 
 // Brings everything the store keeps back to its start-up state in place.
-inline void RenewStore() {
-  Store& store = TheStore();
-  store.~Store();
-  new (&store) Store();
-}
+inline void RenewStore() { carvelle::RenewInPlace(TheStore()); }
 
 inline carvelle::MidiState& StoreMidi() { return TheStore().midi; }
 

@@ -1,23 +1,10 @@
 #include "services/Session.h"
 
-#include <new>
-
 #include "midi/EditBufferSends.h"
 #include "services/MidiSetupTimers.h"
+#include "services/RenewInPlace.h"
 
 namespace carvelle {
-
-namespace {
-
-// Ends `object` and makes it anew at the same address, in its start-up
-// state, so that references held to it stay good.
-template <class T>
-void RenewInPlace(T& object) {
-  object.~T();
-  new (&object) T();
-}
-
-}  // namespace
 
 Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_in) {
   SendEditBufferChanges(midi_, edit_buffer_);

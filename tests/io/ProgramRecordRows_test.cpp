@@ -14,7 +14,6 @@
 #include "model/ProgramRecord.h"
 #include "model/ProgramRows.h"
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 #include "support/TestEnvironment.h"
 
 namespace {

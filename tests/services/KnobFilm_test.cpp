@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 #include "ui/widgets/ListScrollBar.h"
 
 WoodPanel::WoodPanel(carvelle::PictureBook& pictures, QWidget* parent)

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
 ArrowButton::ArrowButton(carvelle::PictureBook& pictures, QWidget* parent, int index)

@@ -11,7 +11,6 @@
 #include "model/ProgramBanks.h"
 #include "model/ProgramRows.h"
 #include "model/Question.h"
-#include "pictures/Pictures.h"
 #include "services/BankNaming.h"
 #include "services/BankWrites.h"
 #include "services/FileCommands.h"

@@ -4,8 +4,6 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "pictures/Pictures.h"
-
 using carvelle::Rgb;
 
 namespace carvelle {

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QShowEvent>
 
-#include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
 namespace {

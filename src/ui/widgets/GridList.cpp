@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pictures/Pictures.h"
 #include "services/ProgramExchange.h"
 
 namespace carvelle {

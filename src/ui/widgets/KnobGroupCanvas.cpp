@@ -9,7 +9,6 @@
 #include "format/ProgramFormat.h"
 #include "model/EditBuffer.h"
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 

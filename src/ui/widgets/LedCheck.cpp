@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 
 namespace carvelle {
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 
 namespace carvelle {
 

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "pictures/Pictures.h"
 #include "ui/widgets/CommandButton.h"
 
 TabButton::TabButton(carvelle::PictureBook& pictures, QWidget* parent, int index)

@@ -5,7 +5,6 @@
 
 #include "format/SaturatingMath.h"
 #include "io/EditorPreferences.h"
-#include "pictures/Pictures.h"
 #include "ui/widgets/ControlDrawing.h"
 
 ValueControl::ValueControl(carvelle::PictureBook& pictures,

@@ -26,7 +26,6 @@
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 #include "services/BankLoaderSignals.h"
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"

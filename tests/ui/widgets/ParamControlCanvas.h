@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 #include "support/SessionForTest.h"
 #include "support/ui/SessionWithControls.h"
 #include "ui/widgets/param/EnvelopeGraph.h"

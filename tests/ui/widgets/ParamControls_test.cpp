@@ -14,7 +14,6 @@
 #include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"

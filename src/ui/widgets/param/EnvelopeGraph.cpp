@@ -6,7 +6,6 @@
 #include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "model/ProgramParameters.h"
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {

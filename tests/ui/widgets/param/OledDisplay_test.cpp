@@ -6,7 +6,6 @@
 
 #include "model/ProgramParameters.h"
 #include "pictures/PictureBook.h"
-#include "pictures/Pictures.h"
 #include "support/SessionForTest.h"
 #include "support/ui/SessionWithControls.h"
 
