@@ -24,7 +24,8 @@ QString EditCommandCaption(EditCommand command) {
     case EditCommand::kRiffs: return QStringLiteral("riffs");
     // The leading blanks are part of the texts.
     case EditCommand::kPasteLayer: return QStringLiteral(" Import Layer");
-    case EditCommand::kImportLayer: return QStringLiteral("Import Layer");
+    // Named as the Edit menu and the layer library window name the command.
+    case EditCommand::kImportLayer: return QStringLiteral("Copy Layer from other Programs");
     case EditCommand::kRename: return QStringLiteral(" Program rename");
     case EditCommand::kProgramLoad: return QStringLiteral("Program load");
     case EditCommand::kPatchMaker: return QStringLiteral("Patch Maker");

@@ -172,7 +172,8 @@ constexpr Row kAuxEnvelopes[] = {
 };
 
 // Effect 1, group 8. Effect 2 is the same at +10 in group 9 with its own
-// switch caption and value-text kinds. PARAM 1 and SYNC RATE share a place.
+// value-text kinds. Both on/off switches read "OFF/ON", as glide's and
+// unison's do. PARAM 1 and SYNC RATE share a place.
 constexpr Row kEffect1[] = {
     {182, 8, "OFF/ON", 40, 34, 58, 36, 0, 1, 101, 12},
     {183, 8, "EFFECT TYPE", 24, 104, 104, 40, 0, 13, 0, 420},
@@ -184,7 +185,7 @@ constexpr Row kEffect1[] = {
     {189, 8, "SYNC RATE", 140, 96, 65, 65, 0, 10, 3, 85},
 };
 constexpr Row kEffect2[] = {
-    {192, 9, "ON/OFF", 40, 34, 58, 36, 0, 1, 101, 12},
+    {192, 9, "OFF/ON", 40, 34, 58, 36, 0, 1, 101, 12},
     {193, 9, "EFFECT TYPE", 24, 104, 104, 40, 0, 13, 0, 430},
     {194, 9, "MIX", 140, 24, 65, 65, 0, 127, 3, 0},
     {195, 9, "PARAM 1", 140, 96, 65, 65, 0, 255, 3, 431},

@@ -195,7 +195,7 @@ class ProgramRecord {
   // Any other length (an empty clipboard) changes and sends nothing.
   void ImportLayer(int layer, const QByteArray& image, bool send);
   // As ImportLayer with the source's layer; with `send` (on the edit
-  // buffer) as the undo step "Import Layer", and sent.
+  // buffer) as the undo step "Copy Layer from other Programs", and sent.
   void ImportLayerFromProgram(int layer, int source_layer, const ProgramRecord& source, bool send);
   // Copies a layer of `source` through the layer filter of the destination:
   // never bytes 407 and 409 nor the category; into layer A not the name.

@@ -147,8 +147,12 @@ void EditorViewSwitch::HideBank() { Park(EditorPart::kBanks, kParkedTop); }
 void EditorViewSwitch::HideGlobal() {
   if (!Has(EditorPart::kGlobals)) return;
   const bool was_visible = IsVisible(EditorPart::kGlobals);
+  // Only a value changed in the view needs the instrument's global mode to
+  // take effect: leaving it untouched (offline, nothing can be) reminds of
+  // nothing.
+  const bool edited = window_.glbc_->TakeEdited();
   Park(EditorPart::kGlobals, kParkedTopGlobals);
-  if (!global_notice_hidden_ && was_visible && GlobalModeReminder::Ask(&window_))
+  if (!global_notice_hidden_ && was_visible && edited && GlobalModeReminder::Ask(&window_))
     global_notice_hidden_ = true;
 }
 

@@ -43,6 +43,8 @@ class EditorViewSwitch {
   // otherwise hides every other view (genetics, voice, banks, globals,
   // morpher, in this order) and shows this one. An unknown code leaves the
   // area empty. The voice view comes up with the page laid out last.
+  // Leaving the global view after the user changed a value in it shows the
+  // global-settings reminder, between hiding it and showing the next view.
   void OrganizeEdit(int view);
   // The view shown: 0 before the first switch and after ForgetShownView.
   int DisplayView() const { return display_view_; }

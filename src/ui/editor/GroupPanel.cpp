@@ -54,6 +54,10 @@ ParameterWidget* GroupPanel::ParameterControl(int n) const {
 
 int GroupPanel::LayerBase() const { return group_layer == 0 ? 0 : carvelle::kLayerParameterCount; }
 
+QString GroupPanel::LayerCaption() const {
+  return group_layer != 0 ? QStringLiteral("LAYER B") : QStringLiteral("LAYER A");
+}
+
 void GroupPanel::DropPainter() {
   if (!bgh) return;
   bgh->end();

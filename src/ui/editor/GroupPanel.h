@@ -395,6 +395,8 @@ class GroupPanel : public carvelle::CanvasControl {
   void MakeEnvelope(int p1);
   // The layer base, 0 or 2048.
   int LayerBase() const;
+  // "LAYER A" or "LAYER B", the caption that names the panel's layer.
+  QString LayerCaption() const;
 
   // Shown without a picture: paints draw from the model (PaintsFromModel).
   bool from_model_ = false;

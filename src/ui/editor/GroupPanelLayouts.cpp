@@ -229,10 +229,18 @@ void AddRange(std::vector<int>& list, int b, int lo, int hi) {
 
 void GroupPanel::DrawGround() {
   switch (group_type) {
+    case 1: {
+      // The instrument page shows no oscillator panel: the upper instrument
+      // panel names the layer, in the oscillators' letters, in the title row
+      // right of the title, where no control stands.
+      BeginLayout(1);
+      const double x = TitleX(1, Width(parameters_, 1)) + TitlePicture(pictures_, 1).width() + 16;
+      DrawText(*bgh, DefaultFont(14, true), kLayerLabelColour, QPointF(x, 17), LayerCaption());
+      return;
+    }
     case 3: {
       BeginLayout(3);
-      DrawText(*bgh, DefaultFont(14, true), kLayerLabelColour, QPointF(16, 24),
-               group_layer != 0 ? QStringLiteral("LAYER B") : QStringLiteral("LAYER A"));
+      DrawText(*bgh, DefaultFont(14, true), kLayerLabelColour, QPointF(16, 24), LayerCaption());
       // Both layers place the labels from the layer-A entries.
       const int x = EntryAt(ParameterControl(138)).x() - 40;
       const QFont shape = DefaultFont(11, false);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QWheelEvent>
+#include <utility>
 
 #include "midi/MidiConnection.h"
 #include "midi/MidiState.h"
@@ -59,10 +60,6 @@ GlobalSettingsPanel::GlobalSettingsPanel(
   setFocusPolicy(Qt::ClickFocus);
   setMouseTracking(true);
   hide();
-  auto* qsp = new QLabel(QStringLiteral("0"), this);
-  qsp->setObjectName(QStringLiteral("Qsp"));
-  qsp->setGeometry(1025, 21, 31, 20);
-  qsp->setAlignment(Qt::AlignCenter);
 }
 
 SettingControl* GlobalSettingsPanel::Control(int index) const {
@@ -226,32 +223,52 @@ int GlobalSettingsPanel::FindControl(int x, int y) const {
   return -1;
 }
 
+bool GlobalSettingsPanel::TakeEdited() { return std::exchange(edited_, false); }
+
+void GlobalSettingsPanel::NoteEdit(const SettingControl& control, int value_before) {
+  if (control.current_value != value_before) edited_ = true;
+}
+
 bool GlobalSettingsPanel::EventMouseDown(int x, int y) {
   if (!received_) return false;
   const int c = FindControl(x, y);
   if (c < 0) return false;
   current_control = c;
   SettingControl* control = Control(c);
-  return control->MouseDown(x - control->left_px, y - control->top_px, announcer_, edit_, output_);
+  const int before = control->current_value;
+  const bool taken =
+      control->MouseDown(x - control->left_px, y - control->top_px, announcer_, edit_, output_);
+  NoteEdit(*control, before);
+  return taken;
 }
 
 void GlobalSettingsPanel::EventMouseDrag(int x, int y) {
-  if (SettingControl* control = Control(current_control))
-    control->MouseDrag(x - control->left_px, y - control->top_px, preferences_, announcer_, edit_,
-                       output_);
+  SettingControl* control = Control(current_control);
+  if (control == nullptr) return;
+  const int before = control->current_value;
+  control->MouseDrag(x - control->left_px, y - control->top_px, preferences_, announcer_, edit_,
+                     output_);
+  NoteEdit(*control, before);
 }
 
 void GlobalSettingsPanel::EventMouseUp(int x, int y) {
-  if (SettingControl* control = Control(current_control))
-    control->MouseUp(x - control->left_px, y - control->top_px, announcer_, edit_, output_,
-                     questions_);
+  SettingControl* control = Control(current_control);
+  if (control == nullptr) return;
+  const int before = control->current_value;
+  control->MouseUp(x - control->left_px, y - control->top_px, announcer_, edit_, output_,
+                   questions_);
+  NoteEdit(*control, before);
 }
 
 bool GlobalSettingsPanel::EventMouseWheel(int delta_y) {
   if (!received_) return false;
   const int c = FindControl(mouse_x, mouse_y);
   if (c < 0) return false;
-  return Control(c)->MouseWheel(delta_y, preferences_, announcer_, edit_, output_);
+  SettingControl* control = Control(c);
+  const int before = control->current_value;
+  const bool taken = control->MouseWheel(delta_y, preferences_, announcer_, edit_, output_);
+  NoteEdit(*control, before);
+  return taken;
 }
 
 void GlobalSettingsPanel::EventMouseMove(int x, int y) {
@@ -297,7 +314,7 @@ GlobalModeReminder::GlobalModeReminder(QWidget* parent) : QDialog(parent) {
   setFixedSize(362, 115);
   setModal(true);
   message_label = new QLabel(
-      QStringLiteral("Please use GLOBAL button  on the unit to apply the changes by entering and exiting "
+      QStringLiteral("Please use GLOBALS button on the unit to apply the changes by entering and exiting "
                      "the Global mode.\r"),
       this);
   message_label->setGeometry(20, 14, 333, 67);

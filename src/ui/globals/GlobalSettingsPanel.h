@@ -87,6 +87,10 @@ class GlobalSettingsPanel : public QWidget {
 
   // Whether a global-parameters dump has arrived since the panel was made.
   bool SettingsReceived() const { return received_; }
+  // Whether the user changed a value on the panel since the last call;
+  // clears the mark. Values received from the instrument, and edits that
+  // leave the value as it was, do not count.
+  bool TakeEdited();
   // A connection check ended (the on-line indicator's timer): when the
   // instrument answered and its settings are still missing, asks for them.
   void InstrumentChecked();
@@ -155,12 +159,18 @@ class GlobalSettingsPanel : public QWidget {
   void DrawPar(int index);
   void DrawBackG(int index);
 
+  // Marks the panel edited when the user's handling of `control` left
+  // another value than `value_before`.
+  void NoteEdit(const SettingControl& control, int value_before);
+
   carvelle::PressTracker press_;  // the mouse to the Event_ handlers
   bool received_ = false;
+  bool edited_ = false;
 };
 
-// The reminder shown when the global view is left: the instrument applies
-// global changes only after its own global mode is entered and left.
+// The reminder shown when the global view is left after a value was changed
+// in it: the instrument applies global changes only after its own global
+// mode is entered and left.
 // Modal; a fresh window (box cleared) at every showing.
 class GlobalModeReminder : public QDialog {
   Q_OBJECT

@@ -19,6 +19,16 @@ static_assert(layout::kPicker.octave_width == KeyPickerStrip::kOctaveWidth);
 
 int Offset(int pitch_class) { return layout::kPicker.left[static_cast<size_t>(pitch_class)]; }
 constexpr int kCaptionWidth = 80;
+constexpr int kCaptionX = 20;
+constexpr int kCaptionBaseline = 46;
+constexpr int kCaptionSize = 20;
+// The plate keeps 4 pixels clear either side of the name.
+constexpr int kPlateMargin = 4;
+// The plate's ground and frame: the keys' ivory and the key edges' grey.
+constexpr QRgb kPlateColour = 0xF2F1EC;
+constexpr QRgb kPlateFrameColour = 0x7A7A7A;
+
+QFont CaptionFont() { return carvelle::SystemFont(kCaptionSize, true); }
 
 const QImage* Highlight(carvelle::PictureBook& pictures, int shape) {
   switch (shape) {
@@ -72,10 +82,25 @@ void KeyPickerStrip::RedrawRect(int x, int y, int width, int height, bool) {
 
 void KeyPickerStrip::EventOpen() { setCursor(MousePointerCross()); }
 
+QRect KeyPickerStrip::CaptionPlate() const {
+  if (caption_text.isEmpty()) return {};
+  const int right = std::min(kCaptionX + carvelle::TextWidth(CaptionFont(), caption_text) + kPlateMargin,
+                             kCaptionWidth - 1);
+  const int top = layout::kPicker.black_height;
+  return QRect(QPoint(kCaptionX - kPlateMargin, top), QPoint(right, height() - 1));
+}
+
 void KeyPickerStrip::DrawCaption(QPainter& painter) const {
+  const QRect plate = CaptionPlate();
+  if (plate.isEmpty()) return;
+  // The key edges would run through the letters: the name stands on a
+  // plate of its own, below the black keys.
+  painter.fillRect(plate, QColor(kPlateColour));
+  painter.setPen(QColor(kPlateFrameColour));
+  painter.drawRect(plate.adjusted(0, 0, -1, -1));
   painter.setPen(QColor(108, 0, 0));
-  painter.setFont(carvelle::SystemFont(20, true));
-  painter.drawText(20, 46, caption_text);
+  painter.setFont(CaptionFont());
+  painter.drawText(kCaptionX, kCaptionBaseline, caption_text);
 }
 
 void KeyPickerStrip::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -38,6 +39,10 @@ class KeyPickerStrip : public carvelle::CanvasControl {
   // 127 occur at the right end (x = 676 gives 129).
   int PianoZone(int x, int y);
   void RedrawRect(int x, int y, int width, int height, bool erase);
+  // The plate the caption stands on: below the black keys, from 4 pixels
+  // left of the name to 4 right of it, within the 80 pixels at the left
+  // end that a new caption redraws; empty without a caption.
+  QRect CaptionPlate() const;
 
   int xqx = -1;
   int cursor_x = 0;

@@ -41,7 +41,7 @@ void NotePlayed(KeptWindows& windows, bool on, int note) {
   OnScreenPiano* piano = ExistingPiano(windows);
   if (piano == nullptr) return;
   if (on) {
-    piano->NoteON(note);
+    piano->TypedNoteON(note);
   } else {
     piano->NoteOFF(note);
   }

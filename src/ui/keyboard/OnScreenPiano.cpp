@@ -183,14 +183,23 @@ void OnScreenPiano::FirePiano(int note, int velocity) {
                            kNoteOn + midi_.keyboard.midi_channel, note, velocity);
 }
 
-void OnScreenPiano::GrandPKeyOn(int key) {
-  const int note = key + transpose_amount;
-  if (note > kHighestNote) return;
-  FirePiano(note, midi_.keyboard.midi_volume);
+void OnScreenPiano::TypedNoteON(int note) {
+  NoteON(note);
+  if (note >= 0 && note <= kHighestNote) ShowPlayedNote(note);
+}
+
+void OnScreenPiano::ShowPlayedNote(int note) {
   status_label->setText(QStringLiteral("Play Chn: ") +
                 QString::number(midi_.keyboard.midi_channel + 1) +
                 QStringLiteral(" Key: ") + NoteNames::KeyListCol(note) + QStringLiteral(" Vel: ") +
                 QString::number(midi_.keyboard.midi_volume));
+}
+
+void OnScreenPiano::GrandPKeyOn(int key) {
+  const int note = key + transpose_amount;
+  if (note > kHighestNote) return;
+  FirePiano(note, midi_.keyboard.midi_volume);
+  ShowPlayedNote(note);
 }
 
 void OnScreenPiano::GrandPKeyOff(int key) {

@@ -54,6 +54,10 @@ class OnScreenPiano : public QWidget {
   // in 0..127; nothing otherwise.
   void NoteON(int note);
   void NoteOFF(int note);
+  // A note-on played from the computer keyboard (sent on midi_channel at
+  // midi_volume): its key lights as NoteON lights it, and the status line
+  // names the note as a click on the keys does.
+  void TypedNoteON(int note);
   // The same for notes from the controller keyboard.
   void NoteONR(int note) { NoteON(note); }
   void NoteOFFR(int note) { NoteOFF(note); }
@@ -107,6 +111,9 @@ class OnScreenPiano : public QWidget {
   void ShowChannel();
   void ShowVelocity();
   void ShowOctave();
+  // "Play Chn: .. Key: .. Vel: ..": `note` (0..127) played on midi_channel
+  // at midi_volume.
+  void ShowPlayedNote(int note);
 
   carvelle::PictureBook& pictures_;
   carvelle::MidiState& midi_;

@@ -33,6 +33,16 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, carvelle::Questions&
   status_label = Caption(QString(), this);
   ok_button = new QPushButton(QStringLiteral("MIDI PORTS"), this);
   cancel_button = new QPushButton(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"), this);
+  // The two page buttons are tabs: the one of the page shown stays down,
+  // lit as the main window lights the page button of the page it shows.
+  for (QPushButton* tab : {ok_button, cancel_button}) {
+    tab->setCheckable(true);
+    tab->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #F0F0F0; background: #5A5A5A; border: 1px solid #202020;"
+        " border-radius: 3px; padding: 2px 8px; }"
+        "QPushButton:checked { color: #FFFFFF; background: #57A3C8; border-color: #2D8CBA; }"
+        "QPushButton:pressed { background: #3A3A3A; }"));
+  }
   pages_ = new QStackedWidget(this);
   auto* ports = new QWidget(pages_);
   auto* keyboard = new QWidget(pages_);
@@ -152,6 +162,10 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, carvelle::Questions&
 
 void MidiSetupWindow::SetViews(int page) {
   if (page == 0 || page == 1) pages_->setCurrentIndex(page);
+  // Set after every click too: a click on the tab already down would
+  // otherwise raise it.
+  ok_button->setChecked(pages_->currentIndex() == 0);
+  cancel_button->setChecked(pages_->currentIndex() == 1);
 }
 
 void MidiSetupWindow::SetupStateChanged() {

@@ -31,7 +31,9 @@ class MidiSetupWindow : public QWidget {
   MidiSetupWindow(carvelle::MidiState& midi, carvelle::Questions& questions,
                   carvelle::MidiOutput& output, QWidget* parent = nullptr);
 
-  // 0 "MIDI PORTS", 1 "MIDI IN - KEYBOARD CONTROLLER".
+  // Shows page 0 "MIDI PORTS" or 1 "MIDI IN - KEYBOARD CONTROLLER"; the
+  // tab button of the page shown is checked, the other not. Any other page
+  // changes nothing.
   void SetViews(int page);
 
   // Shows MidiSetupTimers's status line, selections and keyboard check.

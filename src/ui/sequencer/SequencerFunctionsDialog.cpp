@@ -48,11 +48,12 @@ QListWidget* SequencerFunctionsDialog::MakeList(const std::vector<QString>& entr
   QFont font = list->font();
   font.setPixelSize(11);
   list->setFont(font);
-  // Cells on 0x3D3D3D with grid lines; the selected row's text black.
+  // White on 0x3D3D3D with grid lines; the selected row (the riff last
+  // applied) black on a light cell, so that it reads at a glance.
   list->setStyleSheet(QStringLiteral(
       "QListWidget { background: #3D3D3D; color: #FFFFFF; border: 1px solid #000000; outline: 0; }"
       "QListWidget::item { background: #3D3D3D; color: #FFFFFF; border-bottom: 1px solid #2A2A2A; }"
-      "QListWidget::item:selected { background: #3D3D3D; color: #000000; }"));
+      "QListWidget::item:selected { background: #E6E6E6; color: #000000; }"));
   list->viewport()->installEventFilter(this);
   return list;
 }

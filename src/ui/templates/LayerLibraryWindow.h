@@ -24,7 +24,7 @@ class PictureBook;
 // category, with their layer-A and layer-B names on two lines; a click on
 // a line chooses that program and layer, and SEND to A / SEND to B copy it
 // into that layer of the edit buffer (A/B mode and split point kept, one
-// undo step "Import Layer", one edit-buffer dump). One window, created on
+// undo step "Copy Layer from other Programs", one edit-buffer dump). One window, created on
 // first use, hidden by its close box, deleted when the program quits.
 class LayerLibraryWindow : public carvelle::ToolWindow {
   Q_OBJECT

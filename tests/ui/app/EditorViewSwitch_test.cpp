@@ -37,6 +37,7 @@
 #include "ui/generators/PadControl.h"
 #include "ui/globals/GlobalSettingsPanel.h"
 #include "ui/widgets/LedCheck.h"
+#include "ui/widgets/param/SettingControl.h"
 
 using carvelle_test::Hex;
 
@@ -118,6 +119,16 @@ class ViewSwitch : public ::testing::Test {
     log.Watch(window->Morpher(), "Morpher");
     log.Watch(window->SndMut(), "SndMut");
   }
+  // The global view has the instrument's settings and the user changes one
+  // of them: "Multi Mode" toggled by a press on its switch.
+  void EditAGlobalValue() {
+    GlobalSettingsPanel& panel = *window->GlbC();
+    panel.DisplayMain();
+    const int before = carvelle_test::CurrentControls().settings().controls[16]->current_value;
+    panel.EventMouseDown(355, 116);
+    panel.EventMouseUp(355, 116);
+    EXPECT_NE(carvelle_test::CurrentControls().settings().controls[16]->current_value, before);
+  }
   // Answers the next global-settings reminder with OK and writes it down.
   void AnswerReminder() {
     QTimer::singleShot(0, [this] {
@@ -141,19 +152,22 @@ TEST_F(ViewSwitch, EachSwitchHidesTheShownViewThenPlacesAndShowsTheNext) {
   struct Step {
     int view;
     const char* expected;
+    bool edit_globals_first = false;  // a value changed in the global view
   } const steps[] = {
       // The bank view, once sized, lays itself one pixel higher.
       {kBanks, "EdP_A hidden | EdP_B hidden | PRBK shown 33 25 958 721"},
       {kGenetics, "PRBK hidden | SndMut shown 53 46 918 680"},  // inset 20 on every side
       {kMorpher, "SndMut hidden | Morpher shown 33 26 958 720"},
       {kGlobals, "Morpher hidden | GlbC shown 33 26 958 720"},
-      // The reminder comes after the global view is hidden, before the next shows.
-      {kVoice, "GlbC hidden | GlbWarning | EdP_A shown 33 26 958 344 | EdP_B shown 33 370 958 344"},
+      // Nothing changed there: nothing to remind of.
+      {kVoice, "GlbC hidden | EdP_A shown 33 26 958 344 | EdP_B shown 33 370 958 344"},
       {kGlobals, "EdP_A hidden | EdP_B hidden | GlbC shown 33 26 958 720"},
-      {kMorpher, "GlbC hidden | GlbWarning | Morpher shown 33 26 958 720"},
+      // The reminder comes after the global view is hidden, before the next shows.
+      {kMorpher, "GlbC hidden | GlbWarning | Morpher shown 33 26 958 720", true},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.view);
+    if (s.edit_globals_first) EditAGlobalValue();
     if (window->Views().DisplayView() == kGlobals) AnswerReminder();
     window->ShowView(s.view);
     EXPECT_EQ(log.TakeJoined(), s.expected);

@@ -318,7 +318,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                        carvelle_test::CurrentSession().banks(),
                        carvelle_test::CurrentSession().edit_buffer().program(), {0, 1}, 1, 0));
                  },
-                 "Import Layer"};
+                 "Copy Layer from other Programs"};
     case EditCommand::kGroupPaste:
       return Row{
           pattern,

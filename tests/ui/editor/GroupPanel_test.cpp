@@ -177,6 +177,33 @@ TEST_F(GroupPanels, TitlesStandWhereTheirCentringPutsThem) {
   }
 }
 
+// The instrument page shows no oscillator panel: the upper instrument panel
+// of each layer names the layer, in the title row right of the title, where
+// no control of the panel stands.
+TEST_F(GroupPanels, UpperInstrumentPanelNamesItsLayer) {
+  const int left = 50 + carvelle_test::CurrentPictures().PxfIns1().width() + 16;
+  const QRect caption(left, 3, 80, 16);
+  const auto lit = [&caption](const QImage& picture) {
+    int count = 0;
+    for (int y = caption.top(); y <= caption.bottom(); ++y) {
+      for (int x = caption.left(); x <= caption.right(); ++x) count += qGray(picture.pixel(x, y)) > 0xC0;
+    }
+    return count;
+  };
+  GroupPanel& a = editor.Panel(0, 1);
+  GroupPanel& b = editor.Panel(1, 1);
+  EXPECT_GT(lit(a.panel_picture), 40);
+  EXPECT_GT(lit(b.panel_picture), 40);
+  EXPECT_NE(a.panel_picture.copy(caption), b.panel_picture.copy(caption));  // "A" against "B"
+  for (int n : a.control_numbers) {
+    const ParameterWidget& control = *carvelle_test::CurrentControls().drawn().controls[n];
+    if (!control.visible) continue;
+    EXPECT_FALSE(QRect(control.left_px, control.top_px, control.width_px, control.height_px)
+                     .intersects(caption))
+        << n;
+  }
+}
+
 // The last tile reaches past the panel's width, the frame covers the right
 // edge: a band painted into a wider picture shows where the tiles stop.
 TEST_F(GroupPanels, GroundTilesCoverThePanelWidthAndNoMore) {

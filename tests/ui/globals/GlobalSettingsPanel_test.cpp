@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
@@ -132,10 +133,7 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
       field.image);
 
   // The menu item leads to the same view.
-  ReminderAnswer answer;
-  answer.Arm(false);
-  window->ShowView(EditorWindow::kVoiceView);
-  EXPECT_EQ(answer.seen, 1);
+  window->ShowView(EditorWindow::kVoiceView);  // nothing changed: no reminder
   QAction* item = window->Menu()->Item("mueMainSet");
   ASSERT_TRUE(item->isEnabled());
   item->trigger();
@@ -291,32 +289,76 @@ TEST_F(GlobalView, WheelActsOnTheControlUnderTheLastMouseMove) {
   EXPECT_EQ(Control(1).current_value, fine + 1);
 }
 
-TEST_F(GlobalView, LeavingTheViewRemindsUntilTheBoxIsTicked) {
+// The reminder to apply the changes on the instrument comes only when the
+// view is left after the user changed a value in it; ticking its box ends
+// the reminders.
+TEST_F(GlobalView, LeavingTheViewRemindsOnlyAfterAChange) {
   ReminderAnswer answer;
+  const auto leave = [&](int view, bool tick) {
+    answer.Arm(tick);
+    window->ShowView(view);
+    QCoreApplication::processEvents();  // an unused answer goes
+  };
   ClickGlobals();
-  answer.Arm(false);
-  window->ShowView(EditorWindow::kVoiceView);
-  EXPECT_EQ(answer.seen, 1);
-  EXPECT_TRUE(answer.text.startsWith("Please use GLOBAL button  on the unit"));
-  EXPECT_FALSE(panel().isVisible());
+  rig.midi().service().DeliverPending();  // the settings arrive
+  struct Case {
+    const char* name;
+    std::function<void()> in_view;
+    int reminders;
+  } const cases[] = {
+      {"untouched", [] {}, 0},
+      {"a press beside a switch", [&] { ClickPanel(350, 116); }, 0},
+      {"a value from the instrument", [&] { InstrumentSends(4119, 1 - Control(16).current_value); }, 0},
+      {"a switch toggled", [&] { ClickPanel(355, 116); }, 1},
+      {"toggled and back", [&] {
+         ClickPanel(355, 116);
+         ClickPanel(355, 116);
+       }, 1},
+  };
+  int expected = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClickGlobals();
+    c.in_view();
+    leave(EditorWindow::kVoiceView, false);
+    expected += c.reminders;
+    EXPECT_EQ(answer.seen, expected);
+    EXPECT_FALSE(panel().isVisible());
+  }
+  EXPECT_EQ(answer.text,
+            "Please use GLOBALS button on the unit to apply the changes by entering and exiting "
+            "the Global mode.\r");
 
   // Between two other views: no reminder.
-  answer.Arm(false);
-  window->ShowView(1);
-  window->ShowView(EditorWindow::kVoiceView);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(answer.seen, 1);
+  leave(1, false);
+  leave(EditorWindow::kVoiceView, false);
+  EXPECT_EQ(answer.seen, expected);
 
   ClickGlobals();
-  answer.Arm(true);
-  window->ShowView(EditorWindow::kVoiceView);
-  EXPECT_EQ(answer.seen, 2);
+  ClickPanel(355, 116);
+  leave(EditorWindow::kVoiceView, true);
+  EXPECT_EQ(answer.seen, expected + 1);
   EXPECT_TRUE(window->Views().GlobalNoticeHidden());
   ClickGlobals();
+  ClickPanel(355, 116);
+  leave(EditorWindow::kVoiceView, false);
+  EXPECT_EQ(answer.seen, expected + 1);
+}
+
+// Offline the view shows its notice and nothing else, and leaving it, where
+// nothing could be changed, reminds of nothing.
+TEST_F(GlobalView, OfflineViewShowsOnlyItsNoticeAndLeavesWithoutAReminder) {
+  instrument.SetSilent(true);
+  ClickGlobals();
+  rig.midi().service().DeliverPending();
+  ASSERT_FALSE(panel().SettingsReceived());
+  EXPECT_TRUE(panel().findChildren<QWidget*>().isEmpty()) << "a child widget would draw over the panel";
+  ClickPanel(355, 116);
+  ReminderAnswer answer;
   answer.Arm(false);
   window->ShowView(EditorWindow::kVoiceView);
   QCoreApplication::processEvents();
-  EXPECT_EQ(answer.seen, 2);
+  EXPECT_EQ(answer.seen, 0);
 }
 
 TEST_F(GlobalView, PanelIsComposedAgainWhenTheWindowGrows) {

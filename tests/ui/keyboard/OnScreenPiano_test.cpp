@@ -254,10 +254,13 @@ TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
   MidiSetupTimers::Get(carvelle_test::SessionMidi()).NoteTimerAction();
   EXPECT_EQ(rig.SentControls(), Controls({"90 34 64"}));
   EXPECT_TRUE(piano->grand_piano->IsDown(52 - 36));
+  // The status line names the typed note as it names a clicked one.
+  EXPECT_EQ(piano->status_label->text(), "Play Chn: 1 Key: E4 Vel: 100");
   keys.Set(8, false);
   MidiSetupTimers::Get(carvelle_test::SessionMidi()).NoteTimerAction();
   EXPECT_EQ(rig.SentControls(), Controls({"80 34 64"}));
   EXPECT_FALSE(piano->grand_piano->IsDown(52 - 36));
+  EXPECT_EQ(piano->status_label->text(), "Play Chn: 1 Key: E4 Vel: 100");
   EXPECT_FALSE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).note_timer.isActive());
 
   // "7" switches arpeggiator A, with Option too.

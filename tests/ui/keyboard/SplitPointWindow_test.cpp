@@ -100,6 +100,31 @@ TEST(PianoKeySelect, PointerMovesNameTheKeyUnderIt) {
   EXPECT_EQ(p.picker.caption_text, "C-2");
 }
 
+// The key's name reads whole: no key edge runs through the letters, and the
+// plate under them lies below the black keys, inside the caption's area.
+TEST(PianoKeySelect, NameStandsOnAPlateClearOfTheKeyEdges) {
+  Picker p;
+  for (const QPoint at : {QPoint(290, 40), QPoint(69, 5)}) {  // "G2", the widest "C#-1"
+    QTest::mouseMove(&p.picker, at);
+    SCOPED_TRACE(p.picker.caption_text.toStdString());
+    const QRect plate = p.picker.CaptionPlate();
+    ASSERT_FALSE(plate.isEmpty());
+    EXPECT_GE(plate.top(), 29);
+    EXPECT_LE(plate.right(), 79);
+    const QImage shot = p.picker.grab().toImage();
+    // Inside the frame only the ivory ground and the red letters (blended
+    // into it) show: red above green. A key edge is grey, red equal to green.
+    for (int y = plate.top() + 1; y < plate.bottom(); ++y) {
+      for (int x = plate.left() + 1; x < plate.right(); ++x) {
+        const QRgb pixel = shot.pixel(x, y);
+        ASSERT_GT(qRed(pixel), qGreen(pixel)) << x << "," << y;
+      }
+    }
+  }
+  p.picker.caption_text.clear();
+  EXPECT_TRUE(p.picker.CaptionPlate().isEmpty());
+}
+
 // The picker's strip fits its hit bands: in the black keys' rows a pixel is
 // dark exactly over a black key's band; each highlight picture leaves the
 // neighbouring black keys showing.

@@ -117,6 +117,31 @@ TEST_F(MidiSetup, ClosingHidesTheWindowAndKeepsTheTimers) {
   EXPECT_TRUE(window_->isVisible());
 }
 
+// The tab buttons show which page is up: the shown page's button is down
+// and looks it, whichever tab is clicked, and however often.
+TEST_F(MidiSetup, TabOfTheShownPageIsDown) {
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  QPushButton* const tabs[] = {window_->ok_button, window_->cancel_button};
+  QWidget* const page_lists[] = {window_->in_port_list, window_->keyboard_port_list};
+  const QImage up = tabs[1]->grab().toImage();  // the keyboard tab, not chosen
+  for (const int page : {0, 1, 1, 0, 0}) {
+    SCOPED_TRACE(page);
+    QTest::mouseClick(tabs[page], Qt::LeftButton);
+    EXPECT_TRUE(page_lists[page]->isVisible());
+    EXPECT_FALSE(page_lists[1 - page]->isVisible());
+    EXPECT_TRUE(tabs[page]->isChecked());
+    EXPECT_FALSE(tabs[1 - page]->isChecked());
+  }
+  // Chosen and not chosen look apart, also when the page is set by code.
+  const QImage chosen = tabs[0]->grab().toImage();
+  window_->SetViews(1);
+  EXPECT_TRUE(tabs[1]->isChecked());
+  EXPECT_FALSE(tabs[0]->isChecked());
+  EXPECT_NE(tabs[0]->grab().toImage(), chosen);
+  EXPECT_NE(tabs[1]->grab().toImage(), up);
+}
+
 // The button that asks for the global-settings instructions shows beside the
 // note that asks for them; each click on it asks once.
 TEST_F(MidiSetup, GlobalSettingsButtonAsksForTheInstructions) {

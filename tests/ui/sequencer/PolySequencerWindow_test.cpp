@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <set>
 
 #include "midi/MidiConnection.h"
@@ -325,6 +326,21 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   EXPECT_FALSE(dialog->StatusLabel()->isVisible());
   click_row(dialog->List11(), "Major");
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo riffs");
+  {
+    // The riff applied stays marked and reads: black letters on a light
+    // cell, where the other rows are white on dark grey.
+    QListWidget* riffs = dialog->List11();
+    const QRect chosen = riffs->visualItemRect(riffs->findItems("Major", Qt::MatchExactly)[0]);
+    const QRect other = riffs->visualItemRect(riffs->findItems("Minor", Qt::MatchExactly)[0]);
+    const QImage shot = riffs->viewport()->grab().toImage();
+    const int ground_x = chosen.right() - 4;  // right of the text
+    EXPECT_GT(qGray(shot.pixel(ground_x, chosen.center().y())), 0xC0);
+    EXPECT_EQ(QColor(shot.pixel(ground_x, other.center().y())), QColor(0x3D, 0x3D, 0x3D));
+    int darkest = 0xFF;
+    for (int x = chosen.left(); x < chosen.left() + chosen.width() / 2; ++x)
+      darkest = std::min(darkest, qGray(shot.pixel(x, chosen.center().y())));
+    EXPECT_LT(darkest, 0x40);  // the letters
+  }
   EXPECT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->GetValueNote(0, 0, 1),
             64);  // from the rest at step 0, note 60
   EXPECT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->GetValueNote(0, 0, 2), 67);

@@ -443,8 +443,9 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   EXPECT_EQ(Byte(409), split);
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(),
             undo_before + 1);
+  // The undo step is named as the menu names the command.
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(undo_before),
-            "Import Layer");
+            "Copy Layer from other Programs");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
   SaveShot(lib, QStringLiteral("layer_library_bank_U1.png"));
