@@ -75,10 +75,14 @@ void Use(Kind kind) {
       carvelle_fuzz::Check(In(carvelle_test::SessionIo().preferences.preference_values[0],
                               carvelle::kWheelStepRange),
                            "wheel step out of range");
-      for (const QSize screen : {QSize(1024, 700), QSize(1440, 875), QSize(0, 0)}) {
-        QRect window(7, 9, 800, 600);
-        EditorPreferences::SetEditXposition(carvelle_test::SessionIo().preferences, &window,
-                                            screen);
+      const EditorPreferences::Preferences& prefs = carvelle_test::SessionIo().preferences;
+      carvelle_fuzz::Check(In(prefs.shown_view, carvelle::kEditorViewRange) &&
+                               In(prefs.shown_page, carvelle::kEditorPageRange),
+                           "window view or page out of range");
+      // The kept place, brought onto a screen as a restart does.
+      for (const QRect screen : {QRect(0, 0, 1024, 700), QRect(0, 0, 1440, 875), QRect()}) {
+        (void)EditorPreferences::OnScreenPlace(EditorPreferences::SavedPlace(prefs),
+                                               QMargins(4, 30, 4, 4), {screen}, screen);
       }
       break;
     }

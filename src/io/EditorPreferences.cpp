@@ -12,22 +12,12 @@ const char kFileName[] = "carvpf.ini";
 
 // A saved size below this on either side counts as no saved size.
 constexpr int64_t kUsableSide = 500;
-// Widths given to the window when the saved one cannot be used.
-constexpr int kNarrowWidth = 1024;
-constexpr int kWideWidth = 1074;
 // The option entries and the values a new preferences file starts with:
 // the wheel turned up raises a value, a knob follows a vertical drag.
 constexpr size_t kWheelEntry = 0;
 constexpr size_t kKnobEntry = 1;
 constexpr int64_t kWheelUpRaises = -1;
 constexpr int64_t kKnobVertical = 1;
-// The saved height is used only when it leaves this margin on the screen.
-constexpr int64_t kHeightMargin = 20;
-
-int DefaultWidth(int available_width) {
-  return available_width <= kNarrowWidth ? kNarrowWidth : kWideWidth;
-}
-
 QString Path() { return FolderFiles::AppAppPath() + kFileName; }
 
 }  // namespace
@@ -42,6 +32,7 @@ carvelle::Status ReadWritePref(Preferences& prefs, bool read) {
     const carvelle::Status status =
         carvelle::ReadSettingsLines(Path(), carvelle::kPrefCapacity, &lines, &found, &prefs.saved);
     if (!status.ok()) return status;
+    prefs.file_found = found != carvelle::SettingsRead::kMissing;
     if (found == carvelle::SettingsRead::kMissing) {
       // A first start: the choices a new file is written with.
       prefs.preference_values[kWheelEntry] = kWheelUpRaises;
@@ -55,6 +46,8 @@ carvelle::Status ReadWritePref(Preferences& prefs, bool read) {
     prefs.window_top = values.win_top;
     prefs.window_width = values.win_width;
     prefs.window_height = values.win_height;
+    prefs.shown_view = values.view;
+    prefs.shown_page = values.page;
     return carvelle::Status::Ok();
   }
   PreferenceValues values;
@@ -64,31 +57,19 @@ carvelle::Status ReadWritePref(Preferences& prefs, bool read) {
   values.win_top = prefs.window_top;
   values.win_width = prefs.window_width;
   values.win_height = prefs.window_height;
+  values.view = prefs.shown_view;
+  values.page = prefs.shown_page;
   return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values), &prefs.saved);
-}
-
-void SetEditXposition(const Preferences& prefs, QRect* window, const QSize& available) {
-  const int64_t w = prefs.window_width;
-  const int64_t h = prefs.window_height;
-  if (w < kUsableSide || h < kUsableSide) {
-    window->setWidth(DefaultWidth(available.width()));
-    return;
-  }
-  if (w > available.width()) {
-    window->setWidth(DefaultWidth(available.width()));
-  } else {
-    const int left = static_cast<int>((available.width() - w) / 2);
-    window->moveLeft(left);
-    window->setWidth(static_cast<int>(w));
-  }
-  if (h <= available.height() - kHeightMargin) {
-    window->moveTop(static_cast<int>((available.height() - h) / 2));
-    window->setHeight(static_cast<int>(h));
-  }
 }
 
 bool HasSavedSize(const Preferences& prefs) {
   return prefs.window_width >= kUsableSide && prefs.window_height >= kUsableSide;
+}
+
+QRect SavedPlace(const Preferences& prefs) {
+  // Every value was limited to the widget range when it was read.
+  return QRect(static_cast<int>(prefs.window_left), static_cast<int>(prefs.window_top),
+               static_cast<int>(prefs.window_width), static_cast<int>(prefs.window_height));
 }
 
 QRect FirstWindowPlace(const QRect& available, const QSize& wanted, const QMargins& frame) {

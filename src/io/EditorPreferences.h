@@ -12,8 +12,9 @@
 #include "io/SavedContent.h"
 
 // The editor's preferences: option values the controls read at every use,
-// colour entries carried through unchanged, and the main window's bounds at
-// the last quit. Kept in carvpf.ini; read once at start-up, written at quit.
+// colour entries carried through unchanged, and the main window's bounds,
+// view and page at the last quit. Kept in carvpf.ini; read once at
+// start-up, written at quit.
 namespace EditorPreferences {
 
 struct Preferences {
@@ -31,6 +32,14 @@ struct Preferences {
   int64_t window_top = 0;
   int64_t window_width = 0;
   int64_t window_height = 0;
+  // The editor view shown in the main window (1 banks, 2 voice, 3 morpher,
+  // 4 genetics, 6 globals; 0 when none was kept) and the voice view's page
+  // 0..8.
+  int64_t shown_view = 0;
+  int64_t shown_page = 0;
+
+  // carvpf.ini was there when it was read: the program has run here before.
+  bool file_found = false;
 
   // What carvpf.ini holds on the disk; ReadWritePref keeps it.
   carvelle::SavedContent saved;
@@ -39,19 +48,18 @@ struct Preferences {
 // read == true reads carvpf.ini: a missing file (a first start) sets the
 // wheel to raise values when turned up and knobs to vertical dragging and
 // changes nothing else; a file
-// that cannot be read changes nothing and fails with the reason. read ==
-// false writes the 34 lines; on failure the old file stays.
+// that cannot be read changes nothing and fails with the reason. A file read
+// sets file_found. read == false writes the 34 lines; on failure the old
+// file stays.
 carvelle::Status ReadWritePref(Preferences& prefs, bool read);
-
-// Sizes and places the main window from window_width and window_height on a screen
-// whose free area (without menu bar and dock) is `available`. *window holds
-// the window's current geometry and receives the new one; only the parts
-// the saved size allows are changed.
-void SetEditXposition(const Preferences& prefs, QRect* window, const QSize& available);
 
 // Whether window_width and window_height hold a usable saved size (neither under
 // 500); without one the window opens at its first-start place.
 bool HasSavedSize(const Preferences& prefs);
+
+// The main window's inner rectangle at the last quit: window_left,
+// window_top, window_width, window_height.
+QRect SavedPlace(const Preferences& prefs);
 
 // The main window's inner rectangle (without its frame) at a first start:
 // `wanted` where the free area `available` allows, never larger than the

@@ -261,6 +261,7 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   EXPECT_EQ(preference_values[1], 1);
   EXPECT_EQ(preference_values[2], 0);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.window_width, 0);
+  EXPECT_FALSE(carvelle_test::SessionIo().preferences.file_found);
 
   carvelle_test::SessionIo().preferences.colour[0] = "#FF0000 and some text";
   carvelle_test::SessionIo().preferences.colour[5] = "5";
@@ -269,10 +270,14 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   preference_values[20] = 1234;
   carvelle_test::SessionIo().preferences.window_left = -5;
   carvelle_test::SessionIo().preferences.window_height = 800;
+  carvelle_test::SessionIo().preferences.shown_view = 6;
+  carvelle_test::SessionIo().preferences.shown_page = 8;
   ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, false));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("carvpf.ini")));
   ASSERT_EQ(lines.size(), 34);
-  EXPECT_TRUE(lines[27].isEmpty() && lines[28].isEmpty() && lines[29].isEmpty());
+  EXPECT_TRUE(lines[27].isEmpty());
+  EXPECT_EQ(lines[28], "6");  // the main window's view and page
+  EXPECT_EQ(lines[29], "8");
   EXPECT_EQ(lines[6], "-1");
   EXPECT_EQ(lines[30], "-5");
 
@@ -285,6 +290,19 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   EXPECT_EQ(preference_values[20], 1234);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.window_left, -5);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.window_height, 800);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.shown_view, 6);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.shown_page, 8);
+  EXPECT_TRUE(carvelle_test::SessionIo().preferences.file_found);
+
+  // A file of an earlier version leaves lines 27..29 empty: the voice view
+  // on its first page, the bounds as they were.
+  WriteRaw(Path("carvpf.ini"), NumberedLines(34, {{27, ""}, {28, ""}, {29, ""}, {30, "12"},
+                                                {31, "34"}, {32, "1100"}, {33, "700"}}));
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, true));
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.shown_view, 0);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.shown_page, 0);
+  EXPECT_EQ(EditorPreferences::SavedPlace(carvelle_test::SessionIo().preferences),
+            QRect(12, 34, 1100, 700));
 
   // Line 6 empty: the wheel step becomes 0; a short file zeroes the bounds.
   WriteRaw(Path("carvpf.ini"), "a\nb\nc\nd\ne\nf\n\n1\n");
@@ -293,31 +311,6 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   EXPECT_EQ(preference_values[0], 0);
   EXPECT_EQ(preference_values[1], 1);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.window_height, 0);
-}
-
-TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
-  struct Case {
-    const char* name;
-    int64_t saved_w, saved_h;
-    QSize available;
-    QRect expected;  // from a window at (7, 9) of 800 x 600
-  } const cases[] = {
-      {"centred", 1200, 800, {1440, 875}, {120, 37, 1200, 800}},
-      {"too wide: default width, left kept", 1600, 800, {1440, 875}, {7, 37, 1074, 800}},
-      {"too tall for the margin: height and top kept", 1200, 870, {1440, 875}, {120, 9, 1200, 600}},
-      {"no usable width: only the width", 499, 800, {1440, 875}, {7, 9, 1074, 600}},
-      {"first run on 1024 screen", 0, 0, {1024, 700}, {7, 9, 1024, 600}},
-      {"first run on 1025 screen", 0, 0, {1025, 700}, {7, 9, 1074, 600}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    carvelle_test::SessionIo().preferences.window_width = c.saved_w;
-    carvelle_test::SessionIo().preferences.window_height = c.saved_h;
-    QRect window(7, 9, 800, 600);
-    EditorPreferences::SetEditXposition(carvelle_test::SessionIo().preferences, &window, c.available);
-    EXPECT_EQ(window, c.expected);
-  }
-  carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
 }
 
 TEST(PreferencesPlacement, FirstStartShowsTheWholePageCentredOnTheFreeArea) {
@@ -404,6 +397,10 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
        [] { return carvelle_test::SessionIo().preferences.window_width; }},
       {"window height", File::kPrefs, 33, -16777215, 16777215, 0,
        [] { return carvelle_test::SessionIo().preferences.window_height; }},
+      {"window view", File::kPrefs, 28, 0, 6, 0,
+       [] { return carvelle_test::SessionIo().preferences.shown_view; }},
+      {"window page", File::kPrefs, 29, 0, 8, 0,
+       [] { return carvelle_test::SessionIo().preferences.shown_page; }},
   };
   for (const Line& l : lines) {
     struct Value {

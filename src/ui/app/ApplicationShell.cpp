@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
@@ -34,6 +36,7 @@
 #include "ui/app/EditorWindow.h"
 #include "ui/app/QtFileDialogs.h"
 #include "ui/app/QuestionBox.h"
+#include "ui/app/TopFrame.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WriteQueueWindow.h"
@@ -41,6 +44,7 @@
 #include "ui/editor/PanelSequencerCursors.h"
 #include "ui/globals/GlobalSetupHelpWindow.h"
 #include "ui/keyboard/KeyboardWindows.h"
+#include "ui/midi/MidiSetupWindow.h"
 #include "ui/midi/MidiWindows.h"
 #include "ui/midi/PopupNote.h"
 #include "ui/sequencer/PolySequencerWindow.h"
@@ -149,6 +153,22 @@ void WireStartSteps(carvelle::Session& session, carvelle::PictureBook& pictures,
   });
 }
 
+// The MIDI step fails only when there is no MIDI service at all.
+QString MidiStepPrefix() {
+  return QString::fromLatin1(StartSteps::StartStepName(StartStep::kMidi)) + QStringLiteral(": ");
+}
+
+// Runs `action` over `window` once its start-up intro has gone (from the
+// event loop, so that nothing shows under the splash), or soon when it has
+// already gone.
+void WhenIntroGone(EditorWindow* window, const std::function<void()>& action) {
+  if (window->IntroHasGone()) {
+    QTimer::singleShot(0, window, action);
+    return;
+  }
+  QObject::connect(window, &EditorWindow::IntroGone, window, action, Qt::QueuedConnection);
+}
+
 // The main window registers the window-bounds step itself.
 void WireQuitSteps(QuitSequence::Steps& quit, carvelle::MidiState& midi,
                    SettingsStore::Files& settings) {
@@ -250,6 +270,11 @@ QStringList ApplicationShell::Start() {
   carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(
       session_.midi(), session_.questions(), session_.output(), window_.get());
   carvelle::ConnectMidiWindows(MidiSetupTimers::Get(session_.midi()), *midi_windows);
+  // The top strip's "MIDI" button is lit while the setup window shows.
+  QObject::connect(midi_windows, &carvelle::MidiWindows::SetupWindowMade, window_.get(),
+                   [this, midi_windows] {
+                     window_->TopFrameView()->FollowMidiSetup(midi_windows->SetupWindow());
+                   });
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
                    [this] { GlobalSetupHelpWindow::Open(windows_); });
   // The transfer windows live for the whole run, hidden until used.
@@ -260,6 +285,8 @@ QStringList ApplicationShell::Start() {
   carvelle::InstallQuestionBoxes(session_.questions(), window_.get());
   WireQuitSteps(session_.quit_steps(), session_.midi(), session_.settings());
   window_->Place();
+  // The stored banks are in: the bank view may be the one kept.
+  window_->ShowKeptView();
   window_->show();
   FollowLibraryLoad();
   // Taken in already (something read the library while the window was
@@ -322,11 +349,34 @@ void ApplicationShell::LibraryLoadTick() {
   ReportWhenIntroGone(window_.get(), problems);
 }
 
+QString ApplicationShell::OfflineSentence() {
+  return QStringLiteral(
+      "Carvelle cannot reach the instrument because no MIDI service was found; it works offline "
+      "(editing, banks, library, files), and MIDI > MIDI Setup is where to connect.");
+}
+
+bool ApplicationShell::OnlyMidiMissing(const QStringList& problems) {
+  if (problems.isEmpty()) return false;
+  const QString midi_step = MidiStepPrefix();
+  return std::all_of(problems.begin(), problems.end(), [&midi_step](const QString& problem) {
+    return problem.startsWith(midi_step);
+  });
+}
+
+void ApplicationShell::ReportStartProblems(const QStringList& problems) {
+  // A later start without MIDI says so in a line and the OFF-LINE
+  // indicator; a box would have to be clicked away at every start.
+  if (session_.io().preferences.file_found && OnlyMidiMissing(problems)) {
+    EditorWindow* window = window_.get();
+    WhenIntroGone(window, [window] { window->ShowFootLine(OfflineSentence()); });
+    return;
+  }
+  ReportWhenIntroGone(window_.get(), problems);
+}
+
 std::unique_ptr<QMessageBox> ApplicationShell::ProblemBox(QWidget* parent, const QStringList& problems) {
   if (problems.isEmpty()) return nullptr;
-  // The MIDI step fails only when there is no MIDI service at all.
-  const QString midi_step =
-      QString::fromLatin1(StartSteps::StartStepName(StartStep::kMidi)) + QStringLiteral(": ");
+  const QString midi_step = MidiStepPrefix();
   QStringList midi;
   QStringList others;
   for (const QString& problem : problems) {
@@ -337,11 +387,7 @@ std::unique_ptr<QMessageBox> ApplicationShell::ProblemBox(QWidget* parent, const
     }
   }
   QStringList parts;
-  if (!midi.isEmpty()) {
-    parts << QStringLiteral(
-        "Carvelle cannot reach the instrument because no MIDI service was found; it works offline "
-        "(editing, banks, library, files), and MIDI > MIDI Setup is where to connect.");
-  }
+  if (!midi.isEmpty()) parts << OfflineSentence();
   if (!others.isEmpty()) parts << "Carvelle started, but some of its parts are missing:\n\n" + others.join("\n");
   auto box = std::make_unique<QMessageBox>(others.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
                                            QStringLiteral("Carvelle"), parts.join("\n\n"), QMessageBox::Ok, parent);
@@ -356,12 +402,7 @@ void ApplicationShell::ReportProblems(QWidget* parent, const QStringList& proble
 }
 
 void ApplicationShell::ReportWhenIntroGone(EditorWindow* window, const QStringList& problems) {
-  const auto report = [window, problems] { ReportProblems(window, problems); };
-  if (window->IntroHasGone()) {
-    QTimer::singleShot(0, window, report);
-    return;
-  }
-  QObject::connect(window, &EditorWindow::IntroGone, window, report, Qt::QueuedConnection);
+  WhenIntroGone(window, [window, problems] { ReportProblems(window, problems); });
 }
 
 void ApplicationShell::ConnectMainWindowOutlets(EditorWindow& window) {

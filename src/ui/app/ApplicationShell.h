@@ -63,6 +63,12 @@ class ApplicationShell {
   // they act on. Start does it for its window.
   void ConnectMenuRequests(EditorWindow& window);
 
+  // Tells the user what Start could not do once the intro has gone: in the
+  // box below at a first start and whenever anything but the missing MIDI
+  // service went wrong; otherwise (a later start without MIDI) in a line at
+  // the main window's foot, beside the OFF-LINE indicator. REQUIRES: Start.
+  void ReportStartProblems(const QStringList& problems);
+
   // Tells the user once what start-up could not do, in the box below.
   static void ReportProblems(QWidget* parent, const QStringList& problems);
   // ReportProblems over `window` once its start-up intro has gone (from the
@@ -73,6 +79,10 @@ class ApplicationShell {
   // wrong. Without a MIDI service it says in one sentence that the program
   // works offline, with the MIDI library's own words under "Details".
   static std::unique_ptr<QMessageBox> ProblemBox(QWidget* parent, const QStringList& problems);
+  // Whether `problems` holds only the missing MIDI service.
+  static bool OnlyMidiMissing(const QStringList& problems);
+  // What the box and the line say of the missing MIDI service.
+  static QString OfflineSentence();
 
  private:
   // Shows what the main window asks to be shown: its plain messages, the

@@ -122,6 +122,9 @@ void EditorViewSwitch::HideGeneratorView(EditorPart part) {
 void EditorViewSwitch::OrganizeEdit(int view) {
   if (view == display_view_) return;
   display_view_ = view;
+  // The top strip lights the view's section button (and the page's only in
+  // the voice view) before a reminder can wait on the way.
+  window_.dspl_->ShowView(view);
   if (view != 4) HideGeneratorView(EditorPart::kGenetics);
   if (view != 2) HideVoice();
   if (view != 1) HideBank();

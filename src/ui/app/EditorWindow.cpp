@@ -5,11 +5,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <QtDebug>
+#include <algorithm>
+#include <iterator>
 
 #include "io/EditorPreferences.h"
 #include "midi/MidiConnection.h"
@@ -61,9 +67,6 @@ namespace {
 // The window's size before the preferences place it.
 constexpr int kDesignWidth = 1024;
 constexpr int kDesignHeight = 746;
-// The window's size limit outside full screen.
-constexpr int kMaximumWidth = 3000;
-constexpr int kMaximumHeight = 1050;
 // The frame around the window before the window manager has told it.
 constexpr QMargins kFrameEstimate(4, 30, 4, 4);
 // Timer periods.
@@ -83,6 +86,10 @@ constexpr int kDisplayGroup = 24;
 constexpr int kLastParameterGroup = 23;
 // Byte of the split point.
 constexpr int kSplitPoint = 409;
+// How long the line at the window's foot stays when not clicked away.
+constexpr int kFootLineMs = 30000;
+// The editor views a restart may come back to besides the voice view.
+constexpr int kKeptViews[] = {1, 3, 4, 6};
 
 // Shows the editor's MIDI channel in the MIDI setup window while it is open.
 void ShowChannelInMidiSetup(int channel) {
@@ -156,15 +163,28 @@ EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterContro
                  session.library().category_names) {
   setObjectName(QStringLiteral("EditX"));
   setWindowTitle(QStringLiteral("Carvelle"));
-  setMinimumSize(380, 64);
-  setMaximumSize(kMaximumWidth, kMaximumHeight);
   resize(kDesignWidth, kDesignHeight);
   setMenuBar(menu_);
   area_->setAutoFillBackground(true);
   QPalette ground = area_->palette();
   ground.setColor(QPalette::Window, QColor(0x20, 0x21, 0x24));
   area_->setPalette(ground);
-  setCentralWidget(area_);
+  // The editor area never gets smaller than a whole page of both layers:
+  // a smaller window scrolls it, so nothing of the page is out of reach.
+  area_scroll_ = new QScrollArea(this);
+  area_scroll_->setObjectName(QStringLiteral("EditAreaScroll"));
+  area_scroll_->setFrameShape(QFrame::NoFrame);
+  area_scroll_->setFocusPolicy(Qt::NoFocus);
+  area_scroll_->setPalette(ground);
+  area_scroll_->setWidgetResizable(true);
+  area_scroll_->setWidget(area_);
+  area_->setMinimumSize(PageAreaSize());
+  setCentralWidget(area_scroll_);
+  // The smallest window shows the whole menu bar and the top strip's height
+  // above the area's horizontal scroll bar.
+  setMinimumSize(menu_->sizeHint().width(),
+                 menu_->sizeHint().height() + kFrameHeight +
+                     area_scroll_->horizontalScrollBar()->sizeHint().height());
 
   // The right panel paints the right-hand wood.
   wood_r_->wood_type = 1;
@@ -305,13 +325,18 @@ void EditorWindow::EventOpen() {
 }
 
 QSize EditorWindow::FullPageSize() const {
+  const QSize area = PageAreaSize();
+  return QSize(area.width(), menu_->sizeHint().height() + area.height())
+      .expandedTo(QSize(kDesignWidth, kDesignHeight));
+}
+
+QSize EditorWindow::PageAreaSize() const {
   // The first page is the widest: the instrument panels with the display
   // panel beside them, between the wooden sides; both layers below the strip.
   const ProgramParameters::ParameterTable& parameters = session_.parameters();
   const int width =
       parameters.group_widths[1] + parameters.group_widths[kDisplayGroup] + 2 * WoodPanel::kWidth;
-  const int height = menu_->sizeHint().height() + kLayerBTop + kLayerHeight;
-  return QSize(width, height).expandedTo(QSize(kDesignWidth, kDesignHeight));
+  return QSize(std::max(width, kDesignWidth), kLayerBTop + kLayerHeight);
 }
 
 void EditorWindow::Place() {
@@ -325,33 +350,38 @@ void EditorWindow::Place() {
                              frameGeometry().right() - geometry().right(),
                              frameGeometry().bottom() - geometry().bottom())
                   : kFrameEstimate;
-  QRect inner;
-  if (!EditorPreferences::HasSavedSize(session_.io().preferences)) {
-    inner = EditorPreferences::FirstWindowPlace(available, FullPageSize(), frame);
-  } else {
-    // The saved size, centred on the main screen's free area.
-    inner = geometry().translated(-available.topLeft());
-    EditorPreferences::SetEditXposition(session_.io().preferences, &inner,
-                                        available.size());
-    inner.translate(available.topLeft());
-    QList<QRect> screens;
-    for (const QScreen* each : QGuiApplication::screens()) screens << each->availableGeometry();
-    inner = EditorPreferences::OnScreenPlace(inner, frame, screens, available);
+  const EditorPreferences::Preferences& preferences = session_.io().preferences;
+  if (!EditorPreferences::HasSavedSize(preferences)) {
+    const QRect inner = EditorPreferences::FirstWindowPlace(available, FullPageSize(), frame);
+    // A window manager places a new window by its frame's corner.
+    resize(inner.size());
+    move(inner.topLeft() - QPoint(frame.left(), frame.top()));
+    return;
   }
-  // A window manager places a new window by its frame's corner.
-  resize(inner.size());
-  move(inner.topLeft() - QPoint(frame.left(), frame.top()));
+  // Where it was left, as long as its frame lies on a screen.
+  QList<QRect> screens;
+  for (const QScreen* each : QGuiApplication::screens()) screens << each->availableGeometry();
+  // The inner rectangle is placed as it was kept, whatever frame the window
+  // manager draws around it.
+  setGeometry(EditorPreferences::OnScreenPlace(EditorPreferences::SavedPlace(preferences), frame,
+                                               screens, available));
+}
+
+void EditorWindow::ShowKeptView() {
+  const EditorPreferences::Preferences& preferences = session_.io().preferences;
+  GroupsChanged(static_cast<int>(preferences.shown_page));
+  const int view = static_cast<int>(preferences.shown_view);
+  if (std::find(std::begin(kKeptViews), std::end(kKeptViews), view) != std::end(kKeptViews)) {
+    ShowView(view);
+  }
 }
 
 void EditorWindow::SetFullScreen(bool on) {
   if (on) {
     if (!isFullScreen()) normal_bounds_ = geometry();
-    // Full screen covers the whole screen, beyond the normal size limit.
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showFullScreen();
   } else if (isFullScreen()) {
     showNormal();
-    setMaximumSize(kMaximumWidth, kMaximumHeight);
     // The restore may keep the full-screen size: back to the bounds before.
     if (normal_bounds_.isValid()) setGeometry(normal_bounds_);
   }
@@ -360,10 +390,13 @@ void EditorWindow::SetFullScreen(bool on) {
 
 void EditorWindow::StoreBounds() const {
   const QRect bounds = geometry();
-  session_.io().preferences.window_left = bounds.left();
-  session_.io().preferences.window_top = bounds.top();
-  session_.io().preferences.window_width = bounds.width();
-  session_.io().preferences.window_height = bounds.height();
+  EditorPreferences::Preferences& preferences = session_.io().preferences;
+  preferences.window_left = bounds.left();
+  preferences.window_top = bounds.top();
+  preferences.window_width = bounds.width();
+  preferences.window_height = bounds.height();
+  preferences.shown_view = views_.DisplayView();
+  preferences.shown_page = std::max(dspl_->ShownPage(), 0);
 }
 
 void EditorWindow::SetBoundsAt(int left, int top, int width, int height) {
@@ -538,6 +571,62 @@ void EditorWindow::resizeEvent(QResizeEvent* event) {
   if (!intro_->isHidden()) intro_->HideMe();
 }
 
+// The line at the window's foot.
+
+void EditorWindow::ShowFootLine(const QString& text) {
+  if (foot_line_ == nullptr) {
+    // On the scroll area's viewport, so that it stays at the foot of what is
+    // seen, above the scroll bar, however the area is scrolled.
+    foot_line_ = new QLabel(area_scroll_->viewport());
+    foot_line_->setObjectName(QStringLiteral("FootLine"));
+    foot_line_->setAutoFillBackground(true);
+    foot_line_->setContentsMargins(6, 1, 6, 1);
+    foot_line_timer_.setSingleShot(true);
+    foot_line_timer_.setInterval(kFootLineMs);
+    connect(&foot_line_timer_, &QTimer::timeout, this, &EditorWindow::FootLineTimerAction);
+  }
+  foot_line_->setText(text);
+  PlaceFootLine();
+  foot_line_->show();
+  foot_line_->raise();
+  foot_line_timer_.start();
+}
+
+void EditorWindow::FootLineTimerAction() {
+  foot_line_timer_.stop();
+  if (foot_line_ != nullptr) foot_line_->hide();
+}
+
+bool EditorWindow::WheelOverControl(QPoint at) const {
+  const QWidget* viewport = area_scroll_->viewport();
+  for (const QWidget* w = viewport->childAt(at); w != nullptr && w != viewport;
+       w = w->parentWidget()) {
+    const QPoint inside = w->mapFrom(viewport, at);
+    if (const auto* panel = qobject_cast<const GroupPanel*>(w)) {
+      return panel->WheelTurnsControlAt(inside.x(), inside.y());
+    }
+    if (const auto* globals = qobject_cast<const GlobalSettingsPanel*>(w)) {
+      return globals->FindControl(inside.x(), inside.y()) >= 0;
+    }
+  }
+  return false;
+}
+
+void EditorWindow::PlaceFootLine() {
+  if (foot_line_ == nullptr) return;
+  // One line where the window is wide enough, folded where it is not.
+  const QWidget* viewport = area_scroll_->viewport();
+  foot_line_->setWordWrap(false);
+  const QSize one_line = foot_line_->sizeHint();
+  if (one_line.width() <= viewport->width()) {
+    foot_line_->resize(one_line);
+  } else {
+    foot_line_->setWordWrap(true);
+    foot_line_->resize(viewport->width(), foot_line_->heightForWidth(viewport->width()));
+  }
+  foot_line_->move(0, viewport->height() - foot_line_->height());
+}
+
 // The edit buffer in the voice view.
 
 void EditorWindow::VoiceDisplay() {
@@ -601,6 +690,18 @@ QStringList EditorWindow::BankLoadProblems() const { return prbk_->BankHolder()-
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == area_ && event->type() == QEvent::Resize) views_.ResizeAll();
+  // A wheel turn that a control took (and let pass on, as the controls do)
+  // does not scroll the page as well.
+  if (event->type() == QEvent::Wheel && watched == area_scroll_->viewport() &&
+      WheelOverControl(static_cast<QWheelEvent*>(event)->position().toPoint())) {
+    event->accept();
+    return true;
+  }
+  if (foot_line_ != nullptr) {
+    if (watched == area_scroll_->viewport() && event->type() == QEvent::Resize) PlaceFootLine();
+    // A click on the line puts it away.
+    if (watched == foot_line_ && event->type() == QEvent::MouseButtonPress) FootLineTimerAction();
+  }
   if (watched == intro_ && event->type() == QEvent::Hide) RunAfterIntro();
   // A text field keeps its editing keys: the override hands the key to it
   // instead of to a menu command of the same key.

@@ -10,6 +10,8 @@
 #include "ui/templates/TemplateWindows.h"
 
 class BankPreview;
+class QLabel;
+class QScrollArea;
 class GroupPanel;
 class LayerContainer;
 class GlobalSettingsPanel;
@@ -99,11 +101,28 @@ class EditorWindow : public QMainWindow {
   void SetSize(int width, int height);
   // Places the window on the main screen's free area: at a first start
   // centred at the size that shows a whole page of both layers, as far as
-  // the screen allows; else at the saved size, moved back on screen when it
-  // fits no screen.
+  // the screen allows; else where it was left at the last quit, at the size
+  // it had, moved back on screen when it fits no screen.
   void Place();
+  // Shows the voice page and the editor view of the last quit: the voice
+  // view on its first page when none was kept. The stored banks must be in.
+  void ShowKeptView();
   // The inner size that shows the widest page of both layers whole.
   QSize FullPageSize() const;
+  // The editor area's smallest size: the widest page of both layers under
+  // the top strip. A smaller window scrolls the area.
+  QSize PageAreaSize() const;
+  // The scroll area that holds the editor area.
+  QScrollArea* EditAreaScroll() const { return area_scroll_; }
+
+  // Shows `text` in a line at the foot of the window's visible area until
+  // it is clicked or FootLineTimer fires.
+  void ShowFootLine(const QString& text);
+  // The line; nullptr before the first ShowFootLine.
+  QLabel* FootLine() const { return foot_line_; }
+  QTimer& FootLineTimer() { return foot_line_timer_; }
+  // FootLineTimer's action: the line goes.
+  void FootLineTimerAction();
 
   // The start-up intro has been shown and has gone (IntroGone was sent).
   bool IntroHasGone() const { return intro_gone_; }
@@ -201,14 +220,20 @@ class EditorWindow : public QMainWindow {
   void ForgetSeams();
   // Full screen on or off; the menu bar shows only outside full screen.
   void SetFullScreen(bool on);
-  // Copies the window's bounds into the saved preferences.
+  // Copies the window's bounds, view and page into the saved preferences.
   void StoreBounds() const;
+  // Keeps the foot line at the foot of the visible area.
+  void PlaceFootLine();
+  // Whether a wheel turn at `at` (the scroll area's viewport coordinates)
+  // goes to a parameter control of the voice or the global view.
+  bool WheelOverControl(QPoint at) const;
 
   carvelle::Session& session_;
   carvelle::ParameterControls& controls_;
   // The windows kept one per class, which it and the windows it opens keep.
   carvelle::KeptWindows& windows_;
   QWidget* area_;
+  QScrollArea* area_scroll_ = nullptr;  // holds area_; the central widget
   MainMenuBar* menu_;
   LayerContainer* edp_b_;
   LayerContainer* edp_a_;
@@ -218,6 +243,8 @@ class EditorWindow : public QMainWindow {
   CreditRoll* intro_;
   QTimer edit_buffer_request_timer_;
   QTimer intro_timer_;
+  QLabel* foot_line_ = nullptr;  // on the scroll area's viewport
+  QTimer foot_line_timer_;
   BankListsPanel* prbk_ = nullptr;
   GlobalSettingsPanel* glbc_ = nullptr;
   MorpherPanel* morpher_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/app/TopFrame.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "midi/MidiState.h"
@@ -13,9 +14,17 @@ namespace {
 
 constexpr int kSectionStyle = 201;
 constexpr int kPageStyle = 202;
-// The lit look of the shown page's button.
+// The lit look of the shown page's and the shown view's button.
 constexpr QRgb kShownPageBack = 0x2D8CBA;
 constexpr QRgb kShownPageText = 0xFFFFFF;
+// The editor's view codes that have a section button.
+constexpr int kBankView = 1;
+constexpr int kVoiceView = 2;
+constexpr int kGlobalView = 6;
+
+void SetLit(CommandButton* button, bool on) {
+  button->SetValue(on, carvelle::Rgb(kShownPageBack), carvelle::Rgb(kShownPageText));
+}
 
 CommandButton* SectionButton(carvelle::PictureBook& pictures, QWidget* parent, int left,
                              const char* caption, carvelle::Command command) {
@@ -36,7 +45,26 @@ SectionBar::SectionBar(carvelle::PictureBook& pictures, QWidget* parent)
   resize(239, 15);
   for (CommandButton* button : {banks_, voice_, globals_, midi_}) {
     connect(button, &CommandButton::CommandClicked, this, &SectionBar::CommandRequested);
+    // A button's first showing clears its state: the lights again.
+    connect(button, &CommandButton::OpenMe, this, &SectionBar::Light);
   }
+}
+
+void SectionBar::ShowView(int view) {
+  shown_view_ = view;
+  Light();
+}
+
+void SectionBar::ShowMidiSetupOpen(bool open) {
+  midi_setup_open_ = open;
+  Light();
+}
+
+void SectionBar::Light() {
+  SetLit(banks_, shown_view_ == kBankView);
+  SetLit(voice_, shown_view_ == kVoiceView);
+  SetLit(globals_, shown_view_ == kGlobalView);
+  SetLit(midi_, midi_setup_open_);
 }
 
 CommandButton* SectionBar::Button(int index) const {
@@ -68,7 +96,7 @@ TopFrame::TopFrame(carvelle::PictureBook& pictures, carvelle::MidiState& midi, Q
     connect(button, &CommandButton::Changed, this, [this, i] { ButbChanged(i); });
     // A button's first showing clears its state: the shown page's lights again.
     connect(button, &CommandButton::OpenMe, this, [this, i] {
-      if (i == shown_page_) ShowPage(i);
+      if (i == shown_page_) LightPages();
     });
     pages_[static_cast<size_t>(i)] = button;
   }
@@ -91,10 +119,35 @@ void TopFrame::ButbChanged(int index) { emit PageChosen(index); }
 void TopFrame::ShowPage(int page) {
   if (page < 0 || page >= kPages) return;
   shown_page_ = page;
-  for (int i = 0; i < kPages; ++i) {
-    pages_[static_cast<size_t>(i)]->SetValue(i == page, carvelle::Rgb(kShownPageBack), carvelle::Rgb(kShownPageText));
-  }
+  LightPages();
   scroll_->SetValue(page);
+}
+
+void TopFrame::ShowView(int view) {
+  shown_view_ = view;
+  bar_->ShowView(view);
+  LightPages();
+}
+
+void TopFrame::LightPages() {
+  for (int i = 0; i < kPages; ++i) {
+    SetLit(pages_[static_cast<size_t>(i)], shown_view_ == kVoiceView && i == shown_page_);
+  }
+}
+
+void TopFrame::FollowMidiSetup(QWidget* setup) {
+  if (midi_setup_ != nullptr) midi_setup_->removeEventFilter(this);
+  midi_setup_ = setup;
+  if (setup == nullptr) return;
+  setup->installEventFilter(this);
+  bar_->ShowMidiSetupOpen(setup->isVisible());
+}
+
+bool TopFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == midi_setup_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    bar_->ShowMidiSetupOpen(event->type() == QEvent::Show);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TopFrame::HorScrChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -17,7 +18,8 @@ class OnlineIndicator;
 class QTimer;
 
 // The section bar of the top frame: "BANKS", "VOICE", "GLOBALS" and
-// "MIDI", each sending its command to the main window.
+// "MIDI", each sending its command to the main window. The button of the
+// view shown is lit, and "MIDI" while the MIDI setup window is open.
 class SectionBar : public QWidget {
   Q_OBJECT
 
@@ -30,6 +32,12 @@ class SectionBar : public QWidget {
   CommandButton* BanksButton() const { return banks_; }
   CommandButton* MidiButton() const { return midi_; }
 
+  // Lights the button of editor view `view` (1 banks, 2 voice, 6 globals)
+  // and no other view button; the generator views have none.
+  void ShowView(int view);
+  // Lights "MIDI" while the MIDI setup window shows.
+  void ShowMidiSetupOpen(bool open);
+
  signals:
   // A section button's command: the main window is to show that section.
   void CommandRequested(carvelle::Command command);
@@ -39,6 +47,10 @@ class SectionBar : public QWidget {
   CommandButton* voice_;
   CommandButton* globals_;
   CommandButton* midi_;
+  int shown_view_ = 0;
+  bool midi_setup_open_ = false;
+  // Sets every button's light from the state above.
+  void Light();
 };
 
 // The strip across the top of the main window: the section bar, the
@@ -63,11 +75,16 @@ class TopFrame : public QWidget {
   QTimer& OnlineTimer();
 
   void ButbChanged(int index);
-  // Marks page 0..8 as the one shown: its button lit, the others not, and
-  // the scroll bar's thumb on it.
+  // Marks page 0..8 as the one shown: its button lit while the voice view
+  // shows, the others not, and the scroll bar's thumb on it.
   void ShowPage(int page);
-  // The page whose button is lit; -1 before any page was shown.
+  // The page last shown; -1 before any page was shown.
   int ShownPage() const { return shown_page_; }
+  // Follows the editor view shown (EditorViewSwitch codes): its section
+  // button lit, and a page button only in the voice view.
+  void ShowView(int view);
+  // Lights "MIDI" while `setup`, the MIDI setup window, is on screen.
+  void FollowMidiSetup(QWidget* setup);
   void HorScrChanged();
   void OnlineTimerAction();
   // Sets each bound only where it differs.
@@ -89,12 +106,18 @@ class TopFrame : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Lights the shown page's button while the voice view shows, no other.
+  void LightPages();
+
   SectionBar* bar_;
   std::array<CommandButton*, kPages> pages_{};
   HorizontalScrollBar* scroll_;
   MidiActivityLamps* lights_;
   OnlineIndicator* online_;
   int shown_page_ = -1;
+  int shown_view_ = 0;
+  QPointer<QWidget> midi_setup_;
 };

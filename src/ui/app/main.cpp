@@ -22,6 +22,6 @@ int main(int argc, char* argv[]) {
   ApplicationShell shell(session, controls, windows);
   const QStringList problems = shell.Start();
   // The report waits for the splash, so that it never lies under it.
-  ApplicationShell::ReportWhenIntroGone(shell.MainWindow(), problems);
+  shell.ReportStartProblems(problems);
   return app.exec();
 }

@@ -394,6 +394,13 @@ void GroupPanel::MouseMove(int x, int y) {
 // The wheel acts where the event says the pointer is. Working at the last
 // move position instead would edit a control the pointer has left, after a
 // page switch or a panel move without a pointer move.
+bool GroupPanel::WheelTurnsControlAt(int x, int y) const {
+  if ((group_type == 1 || group_type == 2) && IsInstrumentDisplay(x, y) && y < 64) return true;
+  const int n = FindControl(x, y);
+  const ParameterWidget* c = n == -1 ? nullptr : ParameterControl(n);
+  return c != nullptr && c->visible;
+}
+
 bool GroupPanel::MouseWheel(int x, int y, int /*delta_x*/, int delta_y) {
   if ((group_type == 1 || group_type == 2) && IsInstrumentDisplay(x, y) && y < 64) {
     const int offset = (group_type == 2 ? kInstrumentStep : 0) + LayerBase();

@@ -192,6 +192,9 @@ class GroupPanel : public carvelle::CanvasControl {
   void MouseMove(int x, int y);
   // `delta_y` > 0 when the wheel turned toward the user. Acts at (x, y).
   bool MouseWheel(int x, int y, int delta_x, int delta_y);
+  // Whether a wheel turn at (x, y) goes to a control (MouseWheel changes a
+  // value there), so that nothing around the panel should take it too.
+  bool WheelTurnsControlAt(int x, int y) const;
 
 
   // --- Layouts (GroupPanelLayouts.cpp). ------------------------------------

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +47,7 @@
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
+#include "ui/app/TopFrame.h"
 #include "ui/banks/StagedBanksWindow.h"
 #include "ui/generators/MorpherPanel.h"
 #include "ui/generators/OffspringLists.h"
@@ -55,6 +57,7 @@
 #include "ui/sequencer/PolySequencerWindow.h"
 #include "ui/templates/TemplateGrid.h"
 #include "ui/templates/TemplateWindows.h"
+#include "ui/widgets/CommandButton.h"
 #include "ui/widgets/LedCheck.h"
 
 namespace {
@@ -400,6 +403,9 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   const QList<MidiSetupWindow*> setups = window->findChildren<MidiSetupWindow*>();
   ASSERT_EQ(setups.size(), 1);
   EXPECT_TRUE(setups.first()->isVisible());
+  // The top strip's "MIDI" is lit while the setup window shows.
+  const CommandButton* midi_button = window->TopFrameView()->SectionBarView()->MidiButton();
+  EXPECT_TRUE(midi_button->current_value);
 
   // Its "Global Settings" button opens the global-settings instructions,
   // one window however often it is clicked.
@@ -412,6 +418,7 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   EXPECT_EQ(instructions.front()->windowTitle(), "Zizirar I Global Settings");
   instructions.front()->close();
   setups.first()->hide();
+  EXPECT_FALSE(midi_button->current_value);
 
   // The pads' layer sync switched on before the generator views exist.
   ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer(), true);
@@ -698,6 +705,140 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   EXPECT_EQ(reread.Item(10, 1).at(0), 'z');
   EXPECT_EQ(reread.CategorySize(0) + reread.CategorySize(2), 20);
   EXPECT_EQ(reread.category_names[2], "Kept name");
+  EmptyFolders();
+}
+
+}  // namespace
+
+namespace {
+
+// Lets the start-up intro run to its end, as its timers would.
+void EndIntro(EditorWindow& window) {
+  window.IntroTimerAction();
+  window.IntroPanel()->IntroTickTimer().stop();
+  window.IntroPanel()->CloseTimerAction();
+}
+
+// A restart shows the main window where it was left, with the view and the
+// voice page of the quit; a place that fits no screen any more (here the
+// 800 x 600 offscreen screen) comes back on it. Each run checks what the
+// run before left and leaves its own.
+TEST_F(ApplicationShellTest, RestartKeepsThePlaceTheViewAndThePage) {
+  EmptyFolders();
+  // An earlier version's file: bounds, and lines 27..29 empty.
+  QByteArray earlier;
+  for (int line = 0; line < 34; ++line) {
+    const char* const bounds[] = {"40", "50", "700", "520"};
+    earlier += (line >= 30 ? bounds[line - 30] : "") + QByteArray("\n");
+  }
+  WriteFile(SettingsPath("carvpf.ini"), earlier);
+  struct Run {
+    const char* name;
+    QRect place;  // found at the start
+    int view, page;
+    QRect leave_at;  // left at the quit
+    int leave_view, leave_page;
+  } const runs[] = {
+      {"an earlier version's file: voice, first page", {40, 50, 700, 520}, 2, 0,
+       {60, 40, 720, 530}, 1, 4},
+      {"bank view", {60, 40, 720, 530}, 1, 4, {30, 35, 700, 520}, 2, 7},
+      {"voice page 8", {30, 35, 700, 520}, 2, 7, {5000, 40, 700, 520}, 4, 2},
+      // Its screen gone: moved left until the frame (estimated 4 pixels wide
+      // at the sides) ends at the 800-pixel screen's edge.
+      {"genetics, off screen", {96, 40, 700, 520}, 4, 2, {20, 40, 700, 520}, 6, 8},
+      {"global view", {20, 40, 700, 520}, 6, 8, {20, 40, 700, 520}, 3, 1},
+      {"morpher", {20, 40, 700, 520}, 3, 1, {20, 40, 700, 520}, 2, 0},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.name);
+    carvelle_test::RenewSession();
+    ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                           carvelle_test::CurrentWindows()};
+    (void)shell.Start();
+    EditorWindow& window = *shell.MainWindow();
+    EXPECT_EQ(window.geometry(), run.place);
+    EXPECT_EQ(window.Views().DisplayView(), run.view);
+    EXPECT_EQ(window.TopFrameView()->ShownPage(), run.page);
+    EXPECT_EQ(carvelle_test::CurrentSession().parameters().group_lefts,
+              carvelle_test::PageLayout(run.page));
+    window.Views().HideGlobalNotice();
+    window.GroupsChanged(run.leave_page);
+    window.ShowView(run.leave_view);
+    window.setGeometry(run.leave_at);
+    carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
+    asker.answers = {carvelle::Answer::kYes};
+    window.close();
+    ASSERT_TRUE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
+  }
+  EmptyFolders();
+}
+
+// Without a MIDI service the box comes at the first start and whenever
+// something else went wrong too; a later start says it in a line at the
+// main window's foot, with nothing to click away.
+TEST_F(ApplicationShellTest, OfflineBoxOnlyAtTheFirstStartOrBesideAnotherProblem) {
+  struct Case {
+    const char* name;
+    bool run_before;    // the preferences file is there
+    bool damaged_bank;  // a bank file start-up cannot read
+    bool box;
+  } const cases[] = {
+      {"first start", false, false, true},
+      {"later start", true, false, false},
+      {"later start with a damaged bank file", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EmptyFolders();
+    if (c.run_before) WriteFile(SettingsPath("carvpf.ini"), "\n");
+    if (c.damaged_bank) WriteFile(FolderFiles::PreferFolder() + "zizirar_i_user.dat", "not a bank");
+    carvelle_test::RenewSession();
+    ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                           carvelle_test::CurrentWindows()};
+    const QStringList problems = shell.Start();
+    ASSERT_EQ(problems.filter("MIDI: ").size(), 1);  // no MIDI service here
+    EditorWindow& window = *shell.MainWindow();
+    shell.ReportStartProblems(problems);
+    QString box_text;
+    QTimer answer;  // answers the box as the user does, once it shows
+    QObject::connect(&answer, &QTimer::timeout, [&box_text] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        box_text = box->text();
+        box->accept();
+      }
+    });
+    answer.start(10);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box_text.isEmpty()) << "nothing before the intro has gone";
+    EndIntro(window);
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+    EXPECT_EQ(!box_text.isEmpty(), c.box) << box_text.toStdString();
+    if (c.box) {
+      EXPECT_TRUE(box_text.startsWith(ApplicationShell::OfflineSentence()));
+      EXPECT_EQ(box_text.contains("zizirar_i_user.dat"), c.damaged_bank);
+      EXPECT_TRUE(window.FootLine() == nullptr || window.FootLine()->isHidden());
+    } else {
+      ASSERT_NE(window.FootLine(), nullptr);
+      EXPECT_TRUE(window.FootLine()->isVisible());
+      EXPECT_EQ(window.FootLine()->text(), ApplicationShell::OfflineSentence());
+      // Whole, at the foot of what the window shows.
+      const QWidget* viewport = window.EditAreaScroll()->viewport();
+      EXPECT_EQ(window.FootLine()->geometry().bottom(), viewport->height() - 1);
+      // Folded onto a second line where the window is narrower than it.
+      EXPECT_LE(window.FootLine()->width(), viewport->width());
+      EXPECT_GE(window.FootLine()->height(),
+                window.FootLine()->heightForWidth(window.FootLine()->width()));
+      // It goes by itself, or at a click.
+      window.FootLineTimerAction();
+      EXPECT_TRUE(window.FootLine()->isHidden());
+      window.ShowFootLine(ApplicationShell::OfflineSentence());
+      QTest::mouseClick(window.FootLine(), Qt::LeftButton);
+      EXPECT_TRUE(window.FootLine()->isHidden());
+    }
+    carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
+    asker.answers = {carvelle::Answer::kNo};
+    window.close();
+  }
   EmptyFolders();
 }
 

@@ -96,8 +96,8 @@ class ViewSwitch : public ::testing::Test {
     shell.ConnectMenuRequests(*window);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->resize(1024, 746 + window->menuBar()->height());
-    EXPECT_EQ(window->EditArea()->size(), QSize(1024, 746));
+    window->resize(1400, 746 + window->menuBar()->height());
+    EXPECT_EQ(window->EditArea()->size(), QSize(1400, 746));
     // The intro has run: its timer does not fire in a reminder's event loop.
     window->IntroTimerAction();
     window->IntroPanel()->HideMe();
@@ -155,15 +155,15 @@ TEST_F(ViewSwitch, EachSwitchHidesTheShownViewThenPlacesAndShowsTheNext) {
     bool edit_globals_first = false;  // a value changed in the global view
   } const steps[] = {
       // The bank view, once sized, lays itself one pixel higher.
-      {kBanks, "EdP_A hidden | EdP_B hidden | PRBK shown 33 25 958 721"},
-      {kGenetics, "PRBK hidden | SndMut shown 53 46 918 680"},  // inset 20 on every side
-      {kMorpher, "SndMut hidden | Morpher shown 33 26 958 720"},
-      {kGlobals, "Morpher hidden | GlbC shown 33 26 958 720"},
+      {kBanks, "EdP_A hidden | EdP_B hidden | PRBK shown 33 25 1334 721"},
+      {kGenetics, "PRBK hidden | SndMut shown 53 46 1294 680"},  // inset 20 on every side
+      {kMorpher, "SndMut hidden | Morpher shown 33 26 1334 720"},
+      {kGlobals, "Morpher hidden | GlbC shown 33 26 1334 720"},
       // Nothing changed there: nothing to remind of.
-      {kVoice, "GlbC hidden | EdP_A shown 33 26 958 344 | EdP_B shown 33 370 958 344"},
-      {kGlobals, "EdP_A hidden | EdP_B hidden | GlbC shown 33 26 958 720"},
+      {kVoice, "GlbC hidden | EdP_A shown 33 26 1334 344 | EdP_B shown 33 370 1334 344"},
+      {kGlobals, "EdP_A hidden | EdP_B hidden | GlbC shown 33 26 1334 720"},
       // The reminder comes after the global view is hidden, before the next shows.
-      {kMorpher, "GlbC hidden | GlbWarning | Morpher shown 33 26 958 720", true},
+      {kMorpher, "GlbC hidden | GlbWarning | Morpher shown 33 26 1334 720", true},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.view);
@@ -194,7 +194,7 @@ TEST_F(ViewSwitch, UnknownCodeHidesEveryViewAndShowsNone) {
   window->ShowView(5);
   EXPECT_TRUE(log.Take().isEmpty());
   window->ShowView(kVoice);
-  EXPECT_EQ(log.TakeJoined(), "EdP_A shown 33 26 958 344 | EdP_B shown 33 370 958 344");
+  EXPECT_EQ(log.TakeJoined(), "EdP_A shown 33 26 1334 344 | EdP_B shown 33 370 1334 344");
 }
 
 TEST_F(ViewSwitch, GlobalViewIsSetUpBeforeItShowsAndAsksTheInstrumentOnce) {
@@ -281,11 +281,11 @@ TEST_F(ViewSwitch, ResizePlacesTheShownViewTheStripAndTheSidesForTheAreaSize) {
     QWidget* shown;
     QRect bounds;
   } const cases[] = {
-      {"voice 1024x746", kVoice, 1024, 746, window->EdPB(), QRect(33, 370, 958, 344)},
-      {"banks 1200x800", kBanks, 1200, 800, window->BankLists(), QRect(33, 25, 1134, 775)},
-      {"globals 1024x746", kGlobals, 1024, 746, window->GlbC(), QRect(33, 26, 958, 720)},
-      {"genetics 1200x800", kGenetics, 1200, 800, window->SndMut(), QRect(53, 46, 1094, 734)},
-      {"morpher 1100x760", kMorpher, 1100, 760, window->Morpher(), QRect(33, 26, 1034, 734)},
+      {"voice 1400x746", kVoice, 1400, 746, window->EdPB(), QRect(33, 370, 1334, 344)},
+      {"banks 1500x800", kBanks, 1500, 800, window->BankLists(), QRect(33, 25, 1434, 775)},
+      {"globals 1400x746", kGlobals, 1400, 746, window->GlbC(), QRect(33, 26, 1334, 720)},
+      {"genetics 1500x800", kGenetics, 1500, 800, window->SndMut(), QRect(53, 46, 1394, 734)},
+      {"morpher 1450x760", kMorpher, 1450, 760, window->Morpher(), QRect(33, 26, 1384, 734)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -303,7 +303,7 @@ TEST_F(ViewSwitch, ResizePlacesTheShownViewTheStripAndTheSidesForTheAreaSize) {
   }
   // The voice view's layers are placed when it is shown.
   window->ShowView(kVoice);
-  EXPECT_EQ(window->EdPA()->geometry(), QRect(33, 26, 1034, 344));
+  EXPECT_EQ(window->EdPA()->geometry(), QRect(33, 26, 1384, 344));
 }
 
 TEST_F(ViewSwitch, ResizeClosesAShowingIntroFirst) {

@@ -7,8 +7,14 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 
 #include "io/ResourceFiles.h"
@@ -39,6 +45,7 @@
 #include "ui/banks/BankManagerMenuBar.h"
 #include "ui/banks/BankManagerWindow.h"
 #include "ui/banks/CategoryView.h"
+#include "ui/editor/GroupPanel.h"
 #include "ui/generators/MousePad.h"
 #include "ui/keyboard/SplitPointWindow.h"
 #include "ui/widgets/CommandButton.h"
@@ -272,16 +279,16 @@ TEST_F(EditorWindowTest, IntroEndsWithTheFirstEditBufferRequest) {
 }
 
 TEST_F(EditorWindowTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
-  ShowArea(1024, 746);
+  ShowArea(1400, 746);
   EXPECT_EQ(window->WoodL()->geometry(), QRect(0, 0, 33, 746));
-  EXPECT_EQ(window->WoodR()->geometry(), QRect(991, 0, 33, 746));
+  EXPECT_EQ(window->WoodR()->geometry(), QRect(1367, 0, 33, 746));
   EXPECT_EQ(window->WoodR()->wood_type, 1);
-  EXPECT_EQ(window->TopFrameView()->geometry(), QRect(33, 0, 958, 26));
-  EXPECT_EQ(window->EdPA()->geometry(), QRect(33, 26, 958, 344));
-  EXPECT_EQ(window->EdPB()->geometry(), QRect(33, 370, 958, 344));
+  EXPECT_EQ(window->TopFrameView()->geometry(), QRect(33, 0, 1334, 26));
+  EXPECT_EQ(window->EdPA()->geometry(), QRect(33, 26, 1334, 344));
+  EXPECT_EQ(window->EdPB()->geometry(), QRect(33, 370, 1334, 344));
 
   int hidden_at_edge = 0;
-  for (int width : {1024, 1500}) {
+  for (int width : {1400, 1900}) {
     window->resize(width, window->height());
     const int limit = window->TopFrameView()->x() + window->TopFrameView()->width();
     for (int page = 0; page < TopFrame::kPages; ++page) {
@@ -308,14 +315,17 @@ TEST_F(EditorWindowTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
       }
     }
   }
-  EXPECT_GT(hidden_at_edge, 0);  // some page reaches past a 1024-pixel frame
+  EXPECT_GT(hidden_at_edge, 0);  // some page reaches past a 1334-pixel frame
 }
 
 // A new window draws only what it shows, and its first frame draws the
 // shown panels from their models: they make their pictures just after it.
-// A panel its first page leaves hidden (at open, the display panels beside
-// the instruments) keeps what it is told without a picture.
+// The editor area is never narrower than the first page, so the display
+// panel beside the instruments shows from the start, with the program.
 TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
+  // A window wider than the whole page: its first frame paints every panel
+  // laid out on it, none scrolled out of sight, none behind the side panel.
+  window->resize(window->FullPageSize() + QSize(100, 0));
   int shown = 0;
   auto each_panel = [this](const std::function<void(const LayerContainer::Panel&)>& check) {
     for (LayerContainer* layer : {window->EdPA(), window->EdPB()}) {
@@ -338,13 +348,13 @@ TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
     EXPECT_FALSE(panel.PaintsFromModel());
   });
   const LayerContainer::Panel* display = window->EdPA()->GroupPanelAt(24);
-  ASSERT_FALSE(display->panel_shown);
+  EXPECT_TRUE(display->panel_shown);
   EXPECT_EQ(display->oled->sound_name,
             carvelle_test::CurrentSession().edit_buffer().program().TrimName());
 }
 
 TEST_F(EditorWindowTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
-  ShowArea(1024, 746);
+  ShowArea(1400, 746);
   TopFrame* frame = window->TopFrameView();
   frame->SetBounds(33, 0, 1220, 26);
   EXPECT_FALSE(frame->HorScr()->isVisible());
@@ -402,6 +412,187 @@ TEST_F(EditorWindowTest, TheShownPagesButtonIsLitWhicheverWayThePageWasChosen) {
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     frame->grab().save(carvelle_test::ShotsFolder() + "/EditX_page_lit.png");
   }
+}
+
+// The window has no size limit of its own, so maximized it fills the
+// screen. Smaller than a whole page of both layers, the editor area keeps
+// the page's size and scrolls to every edge of it; at its smallest the
+// window shows the whole menu bar and the top strip's height.
+TEST_F(EditorWindowTest, MaximizeFillsTheScreenSmallWindowsScrollTheSmallestShowsMenuAndStrip) {
+  EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  window->showMaximized();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return window->frameGeometry() == window->screen()->availableGeometry();
+  }));
+  window->showNormal();
+
+  QScrollArea* scroll = window->EditAreaScroll();
+  const QSize page = window->PageAreaSize();
+  const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int menu = window->menuBar()->height();
+  struct Case {
+    const char* name;
+    QSize window;
+    bool across, down;  // the scroll bars shown
+  } const cases[] = {
+      {"a whole page", {page.width() + bar, page.height() + menu + bar}, false, false},
+      {"narrower", {page.width() - 300, page.height() + menu + bar}, true, false},
+      {"lower", {page.width() + bar, page.height() + menu - 300}, false, true},
+      {"smaller both ways", {page.width() - 300, page.height() + menu - 300}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->resize(c.window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), c.across);
+    EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), c.down);
+    EXPECT_EQ(window->EditArea()->size(), page.expandedTo(scroll->viewport()->size()));
+    // Scrolled to the far corner: layer B's bottom, the right wood and the
+    // last page button are in view.
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const QRect seen = scroll->viewport()->rect();
+    const auto in_view = [&](const QWidget* w) {
+      return seen.contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
+    };
+    EXPECT_EQ(window->WoodR()->mapTo(scroll->viewport(), QPoint(window->WoodR()->width(), 0)).x(),
+              seen.width());
+    EXPECT_LE(window->EdPB()->mapTo(scroll->viewport(), QPoint(0, window->EdPB()->height())).y(),
+              seen.height());
+    scroll->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(in_view(window->TopFrameView()->PageButton(TopFrame::kPages - 1)));
+  }
+
+  window->resize(window->minimumSize());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window->size(), window->minimumSize());
+  QMenuBar* bar_of_menus = window->menuBar();
+  const QList<QAction*> menus = bar_of_menus->actions();
+  ASSERT_EQ(menus.size(), 10);
+  for (QAction* item : menus) {
+    SCOPED_TRACE(item->text().toStdString());
+    const QRect place = bar_of_menus->actionGeometry(item);
+    EXPECT_FALSE(place.isEmpty());
+    EXPECT_TRUE(bar_of_menus->rect().contains(place));
+  }
+  EXPECT_GE(scroll->viewport()->height(), window->TopFrameView()->height());
+}
+
+// In a window lower than the page, the wheel over a knob turns the knob
+// alone; over a panel's bare ground it scrolls the page.
+TEST_F(EditorWindowTest, TheWheelTurnsAKnobOrScrollsThePageNeverBoth) {
+  ShowArea(1400, 746);
+  window->resize(1400, window->menuBar()->height() + 400);
+  QCoreApplication::processEvents();
+  QScrollBar* down = window->EditAreaScroll()->verticalScrollBar();
+  ASSERT_TRUE(down->isVisible());
+  GroupPanel* lfo = window->VoicePanel(0, 10);
+  for (int page = 0; page < TopFrame::kPages && !lfo->panel_shown; ++page) window->GroupsChanged(page);
+  ASSERT_TRUE(lfo->panel_shown);
+  const auto& data = carvelle_test::CurrentSession().edit_buffer().program().data_bytes;
+  carvelle_test::CurrentSession().edit_buffer().program().SetParamChangeA(253, 100);
+  auto& wheel_step = carvelle_test::SessionIo().preferences.preference_values[0];
+  const int64_t step_before = wheel_step;
+  wheel_step = 1;
+  // Delivers a turn toward the user as the application does one from the
+  // mouse: to the widget under the pointer, then to each parent in turn
+  // while the event is left unaccepted.
+  const auto turn = [&](QPoint at) {
+    lfo->MouseMove(at.x(), at.y());
+    for (QWidget* w = lfo; w != nullptr; w = w->parentWidget()) {
+      const QPoint global = lfo->mapToGlobal(at);
+      QWheelEvent wheel(w->mapFromGlobal(global), global, QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      wheel.ignore();
+      QApplication::sendEvent(w, &wheel);
+      if (wheel.isAccepted() || w->isWindow()) break;
+    }
+  };
+  struct Case {
+    const char* name;
+    QPoint at;
+    bool value_moves, page_moves;
+  } const cases[] = {
+      {"over AMOUNT", {120, 120}, true, false},
+      {"over bare ground", {340, 15}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    down->setValue(0);
+    const uint8_t amount = data[253];
+    turn(c.at);
+    EXPECT_EQ(data[253] != amount, c.value_moves);
+    EXPECT_EQ(down->value() != 0, c.page_moves);
+  }
+  wheel_step = step_before;
+}
+
+// The strip shows where the user is: the section button of the view shown
+// (none for the generator views), a page button only in the voice view,
+// "MIDI" while the MIDI setup window shows; lit in the shown page's look.
+TEST_F(EditorWindowTest, SectionAndPageButtonsLightOnlyForWhatIsShown) {
+  ShowArea(1400, 746);
+  window->Views().HideGlobalNotice();  // no reminder between the rows
+  TopFrame* frame = window->TopFrameView();
+  SectionBar* bar = frame->SectionBarView();
+  CommandButton* const sections[] = {bar->BanksButton(), bar->Button(0), bar->Button(5),
+                                     bar->MidiButton()};
+  // The lit section buttons as "BANKS VOICE ...", then the lit page button's
+  // index or "-".
+  const auto lights = [&] {
+    QStringList lit;
+    for (CommandButton* button : sections) {
+      if (button->current_value) lit << button->caption_text;
+    }
+    QString page = QStringLiteral("-");
+    for (int i = 0; i < TopFrame::kPages; ++i) {
+      if (frame->PageButton(i)->current_value) page = QString::number(i);
+    }
+    return (lit.join(' ') + " | " + page).toStdString();
+  };
+  window->GroupsChanged(3);
+  EXPECT_EQ(lights(), "VOICE | 3");
+  using carvelle::Command;
+  const auto click = [](CommandButton* button) {
+    return [button] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 7)); };
+  };
+  const auto send = [](Command command) {
+    return [command] { carvelle_test::CurrentSession().commands().Send(command); };
+  };
+  const auto menu = [this](const char* item) {
+    return [this, item] { window->Menu()->Item(item)->trigger(); };
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> action;
+    const char* lit;
+  } const cases[] = {
+      {"BANKS", click(sections[0]), "BANKS | -"},
+      {"GLOBALS", click(sections[2]), "GLOBALS | -"},
+      {"morpher", send(Command::kShowMorpher), " | -"},
+      {"genetics", send(Command::kShowGenetics), " | -"},
+      {"VOICE", click(sections[1]), "VOICE | 3"},
+      {"Program Banks", menu("FileProgramBanks"), "BANKS | -"},
+      {"a page from the bank view", menu("ParametersLFO"), "VOICE | 6"},
+      {"the page scroll bar", [&] { frame->HorScr()->SetPosition(1, true); }, "VOICE | 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.action();
+    EXPECT_EQ(lights(), c.lit);
+  }
+  // Lit looks lit, on screen.
+  EXPECT_EQ(sections[1]->grab().toImage().pixelColor(3, 3), QColor(0x2D8CBA));
+  EXPECT_NE(sections[0]->grab().toImage().pixelColor(3, 3), QColor(0x2D8CBA));
+
+  QWidget setup;  // stands for the MIDI setup window
+  frame->FollowMidiSetup(&setup);
+  EXPECT_EQ(lights(), "VOICE | 1");
+  setup.show();
+  EXPECT_EQ(lights(), "VOICE MIDI | 1");
+  setup.hide();
+  EXPECT_EQ(lights(), "VOICE | 1");
 }
 
 TEST_F(EditorWindowTest, MenuTableAndItsHandlers) {
@@ -496,7 +687,7 @@ TEST_F(EditorWindowTest, MenuTableAndItsHandlers) {
 }
 
 TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
-  ShowArea(1200, 800);
+  ShowArea(1400, 800);
   EXPECT_EQ(BankManagerWindow::Get(carvelle_test::CurrentWindows()), nullptr);
   QAction* item = window->Menu()->Item("FileBankManagerLibrarian");
   ASSERT_TRUE(item->isEnabled());
