@@ -238,6 +238,7 @@ QStringList ApplicationShell::Start() {
                                     session_.midi());
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditorWindow>(session_, controls_, windows_);
+  placer_ = std::make_unique<carvelle::WindowPlacer>(*window_);
   ConnectMenuRequests(*window_);
   ConnectMainWindowOutlets(*window_);
   problems << window_->BankLoadProblems()

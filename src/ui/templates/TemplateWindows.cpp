@@ -22,7 +22,6 @@
 #include "ui/widgets/KnobGroupCanvas.h"
 #include "ui/widgets/LedCheck.h"
 #include "ui/widgets/ListWindow.h"
-#include "ui/widgets/WindowPlacement.h"
 
 using carvelle::TemplateStore;
 
@@ -196,11 +195,7 @@ void TemplateWindowSet::UpdateAll() const {
 void TemplateWindowSet::ShowFromMenu(carvelle::MidiState& midi,
                                      const EditorPreferences::Preferences& preferences, int code) {
   TemplateWindow& window = Get(midi, preferences, code);
-  if (code == TemplateStore::kArp || code == TemplateStore::kFilter) {
-    window.show();
-  } else {
-    WindowPlacement::CenterWithSize(&window);
-  }
+  window.show();
   window.raise();
   window.activateWindow();
   // Activation refreshes the knobs and displays, but a window system may
