@@ -51,10 +51,6 @@ QPoint CentredOver(QSize size, const QRect& anchor, const QRect& screen) {
   return KeptOnScreen(QRect(centred, size), screen);
 }
 
-bool LiesOver(const QRect& frame, const QRect& anchor, const QRect& screen) {
-  return anchor.contains(frame.center()) && (screen.isEmpty() || screen.contains(frame));
-}
-
 WindowPlacer::WindowPlacer(QWidget& main) : main_(&main) { qApp->installEventFilter(this); }
 
 WindowPlacer::~WindowPlacer() {
@@ -130,8 +126,11 @@ void WindowPlacer::Place(QWidget& window) {
     const QRect over = !anchor.isEmpty() || main_screen == nullptr ? anchor : main_screen->availableGeometry();
     const QRect screen = FreeAreaAt(over.center());
     const QRect given(window.pos(), frame_size);
-    if (window.testAttribute(Qt::WA_Moved) && LiesOver(given, over, screen)) return;
-    place = CentredOver(frame_size, over, screen);
+    if (window.testAttribute(Qt::WA_Moved) && over.contains(given.center())) {
+      place = KeptOnScreen(given, screen);
+    } else {
+      place = CentredOver(frame_size, over, screen);
+    }
   }
   // move() takes the frame's corner as far as the window knows its frame;
   // the part of the frame it does not know yet is added.

@@ -23,10 +23,6 @@ QPoint CentredOver(QSize size, const QRect& anchor, const QRect& screen);
 // left or top edge, so that its title bar stays reachable.
 QPoint KeptOnScreen(const QRect& frame, const QRect& screen);
 
-// Whether a place a window was given lies where the user looks: the frame's
-// centre over `anchor` and the whole frame inside `screen`.
-bool LiesOver(const QRect& frame, const QRect& anchor, const QRect& screen);
-
 // The one placement of the program's windows: every top-level window,
 // dialog and tool window but the main window, however it is shown, is placed
 // as it shows (before the window system maps it, so that the window manager
@@ -34,9 +30,9 @@ bool LiesOver(const QRect& frame, const QRect& anchor, const QRect& screen);
 //  1. a window the user could move, shown before in this run (the same
 //     window, or an earlier one of the same object name), opens where it
 //     was when it was last hidden, kept on screen;
-//  2. otherwise a place the code gave it (a dialog centred on its parent,
-//     the split strip at the key-zone picture) stands when it lies over the
-//     window it belongs to and on screen;
+//  2. otherwise a place the code gave it (the split strip at the key-zone
+//     picture) stands, kept on screen, when its centre lies over the window
+//     it belongs to;
 //  3. otherwise it is centred over the window it belongs to (its parent's
 //     window when that shows, else the main window; the main screen's free
 //     area when neither shows) and kept on screen.

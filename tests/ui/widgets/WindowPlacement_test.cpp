@@ -12,7 +12,6 @@
 namespace {
 
 using carvelle::CentredOver;
-using carvelle::LiesOver;
 
 TEST(WindowPlacement, CentresOverTheAnchorAndKeepsTheFrameOnItsScreen) {
   const QRect screen(0, 0, 1920, 1200);
@@ -39,14 +38,6 @@ TEST(WindowPlacement, CentresOverTheAnchorAndKeepsTheFrameOnItsScreen) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(CentredOver(c.size, c.anchor, c.screen), c.expected);
   }
-}
-
-TEST(WindowPlacement, AGivenPlaceLiesOverItsAnchorOnlyWhenWholeOnScreen) {
-  const QRect screen(0, 0, 1920, 1200);
-  const QRect main(400, 200, 1000, 800);
-  EXPECT_TRUE(LiesOver(QRect(500, 300, 300, 200), main, screen));
-  EXPECT_FALSE(LiesOver(QRect(0, 0, 300, 200), main, screen));        // a corner of the screen
-  EXPECT_FALSE(LiesOver(QRect(900, 700, 300, 600), main, screen));  // over the main window, cut by the screen
 }
 
 // A main window off the middle of the offscreen screen, with a placer over
@@ -109,6 +100,13 @@ TEST_F(WindowPlacerTest, APlaceTheCodeGaveStandsOnlyOverTheMainWindow) {
   over->move(given);
   over->show();
   EXPECT_EQ(over->pos(), given);
+
+  // Over the main window but past the screen's edge: moved the least onto it.
+  const auto cut = Window(QSize(60, 40));
+  cut->move(screen_.right() - 50, given.y());
+  cut->show();
+  EXPECT_EQ(cut->frameGeometry().right(), screen_.right());
+  EXPECT_EQ(cut->pos().y(), given.y());
 
   const auto away = Window(QSize(60, 40));
   away->move(0, 0);  // a corner far from the main window
