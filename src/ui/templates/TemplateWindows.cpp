@@ -66,13 +66,15 @@ TemplateWindow::TemplateWindow(carvelle::PictureBook& pictures,
 
   grid_ = new TemplateGrid(pictures_, names, edit.program(), this);
   grid_->setGeometry(6, 32, 321, 244);
-  add_button_ = Button(pictures_, this, 86, 2, 78, QStringLiteral("ADD"),
+  // LOAD FROM... takes what its caption needs to stand clear of the
+  // button's ends; the three short captions share the rest of the row.
+  add_button_ = Button(pictures_, this, 98, 2, 74, QStringLiteral("ADD"),
                        QStringLiteral("Add current Sequence"));
-  load_button_ = Button(pictures_, this, 6, 2, 78, QStringLiteral("LOAD FROM..."),
+  load_button_ = Button(pictures_, this, 6, 2, 90, QStringLiteral("LOAD FROM..."),
                         QStringLiteral("Load to Templates"));
   save_button_ =
-      Button(pictures_, this, 246, 2, 78, QStringLiteral("SAVE"), QStringLiteral("Save Templates"));
-  edit_button_ = Button(pictures_, this, 166, 2, 78, QStringLiteral("EDIT"));
+      Button(pictures_, this, 250, 2, 74, QStringLiteral("SAVE"), QStringLiteral("Save Templates"));
+  edit_button_ = Button(pictures_, this, 174, 2, 74, QStringLiteral("EDIT"));
   send_to_a_ =
       Button(pictures_, this, layout.send_left, 258, kSendWidth, QStringLiteral("SEND TO A"));
   auto_dump_ = new LedCheck(pictures_, this);
