@@ -373,8 +373,13 @@ void ApplicationShell::ConnectMainWindowOutlets(EditorWindow& window) {
     QMessageBox::information(active != nullptr ? active : &window, QStringLiteral("Carvelle"),
                              text);
   });
-  QObject::connect(&window, &EditorWindow::HelpPageRequested, &window,
-                   [](const QUrl& url) { QDesktopServices::openUrl(url); });
+  // Without a web browser to open it, the user is told where the page is.
+  QObject::connect(&window, &EditorWindow::HelpPageRequested, &window, [&window](const QUrl& url) {
+    if (QDesktopServices::openUrl(url)) return;
+    window.ShowMessage(
+        QStringLiteral("Carvelle found no web browser to show its help. Open this file to read it:\n%1")
+            .arg(url.toLocalFile()));
+  });
   carvelle::Session& session = session_;
   carvelle::KeptWindows& windows = windows_;
   QObject::connect(&window, &EditorWindow::WriteDialogRequested, &window, [&session, &windows] {

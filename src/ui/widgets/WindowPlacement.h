@@ -50,16 +50,14 @@ class WindowPlacer : public QObject {
   WindowPlacer(const WindowPlacer&) = delete;
   WindowPlacer& operator=(const WindowPlacer&) = delete;
 
-  // Places `window` as its showing would (the rules above); nothing for a
-  // window the placer leaves alone.
-  void Place(QWidget& window);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Whether `widget` is a window this placer places.
   bool Places(const QWidget& widget) const;
+  // Places `window` by the rules above as it shows.
+  void Place(QWidget& window);
   // Notes where `window` is as it hides.
   void Remember(QWidget& window);
   // The frame of the window `window` belongs to; empty when none shows.
