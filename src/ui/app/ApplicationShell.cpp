@@ -377,7 +377,7 @@ void ApplicationShell::ConnectMainWindowOutlets(EditorWindow& window) {
   QObject::connect(&window, &EditorWindow::HelpPageRequested, &window, [&window](const QUrl& url) {
     if (QDesktopServices::openUrl(url)) return;
     window.ShowMessage(
-        QStringLiteral("Carvelle found no web browser to show its help. Open this file to read it:\n%1")
+        QStringLiteral("No web browser could open the help, which is this file:\n%1")
             .arg(url.toLocalFile()));
   });
   carvelle::Session& session = session_;
