@@ -49,10 +49,12 @@ void PrepareIsolatedEnvironment() {
   QDir().mkpath(base + "/config");
   QDir().mkpath(base + "/data");
   QDir().mkpath(base + "/runtime");
+  QDir().mkpath(base + "/cache");
   QFile::setPermissions(base + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   qputenv("XDG_RUNTIME_DIR", (base + "/runtime").toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (base + "/config").toLocal8Bit());
   qputenv("XDG_DATA_HOME", (base + "/data").toLocal8Bit());
+  qputenv("XDG_CACHE_HOME", (base + "/cache").toLocal8Bit());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }

@@ -258,6 +258,7 @@ QStringList ApplicationShell::Start() {
                                     session_.midi());
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditorWindow>(session_, controls_, windows_);
+  placer_ = std::make_unique<carvelle::WindowPlacer>(*window_);
   ConnectMenuRequests(*window_);
   ConnectMainWindowOutlets(*window_);
   problems << window_->BankLoadProblems()
@@ -413,8 +414,13 @@ void ApplicationShell::ConnectMainWindowOutlets(EditorWindow& window) {
     QMessageBox::information(active != nullptr ? active : &window, QStringLiteral("Carvelle"),
                              text);
   });
-  QObject::connect(&window, &EditorWindow::HelpPageRequested, &window,
-                   [](const QUrl& url) { QDesktopServices::openUrl(url); });
+  // Without a web browser to open it, the user is told where the page is.
+  QObject::connect(&window, &EditorWindow::HelpPageRequested, &window, [&window](const QUrl& url) {
+    if (QDesktopServices::openUrl(url)) return;
+    window.ShowMessage(
+        QStringLiteral("No web browser could open the help, which is this file:\n%1")
+            .arg(url.toLocalFile()));
+  });
   carvelle::Session& session = session_;
   carvelle::KeptWindows& windows = windows_;
   QObject::connect(&window, &EditorWindow::WriteDialogRequested, &window, [&session, &windows] {

@@ -10,6 +10,7 @@
 #include "services/Session.h"
 #include "ui/app/QtFileDialogs.h"
 #include "ui/widgets/QtMenuPresenter.h"
+#include "ui/widgets/WindowPlacement.h"
 
 class QLabel;
 class QMessageBox;
@@ -105,6 +106,8 @@ class ApplicationShell {
   carvelle::QtFileDialogs file_dialogs_;
   EditBufferSequencerClock sequencer_clock_{session_.sequencer(), session_.edit_buffer().program()};
   std::unique_ptr<EditorWindow> window_;
+  // Opens every other window over the main window, from its making on.
+  std::unique_ptr<carvelle::WindowPlacer> placer_;
   std::unique_ptr<SequencerWindows> sequencer_;
   QTimer library_watch_;
   QPointer<QLabel> library_line_;  // owned by the main window

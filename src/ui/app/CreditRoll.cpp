@@ -1,12 +1,10 @@
 #include "ui/app/CreditRoll.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -51,11 +49,11 @@ QStringList ScrollingCredits::CreditLines() {
           "The RtMidi developers",
           "The GoogleTest team",
           "The Debian community",
-          "The Liberation fonts team",
+          "The Liberation team",
           "Our beta testers",
-          "Everyone who reported a bug",
-          "Sound designers everywhere",
-          "Synthesizer user groups",
+          "Every bug reporter",
+          "Sound designers",
+          "Synth user groups",
           "Our families and friends",
           "",
           ""};
@@ -78,15 +76,19 @@ void ScrollingCredits::DrawCredits() {
   picture_.fill(Qt::black);
   const QPoint source(x() - panel_->splash_left, y() - panel_->splash_top);
   painter.drawImage(QPoint(0, 0), panel_->Splash(), QRect(source, size()));
+  painter.setFont(LineFont());
+  painter.setPen(Qt::white);
+  for (int i = 0; i < credits_.size(); ++i)
+    painter.drawText(kLineLeft, 16 * i - scroll_offset + 25, credits_[i]);
+  // 3.5 truncated: the text moves up 3 pixels per frame, as intended.
+  scroll_offset = static_cast<int>(scroll_offset + 3.5);
+}
+
+QFont ScrollingCredits::LineFont() const {
   QFont italic = font();
   italic.setPixelSize(13);
   italic.setItalic(true);
-  painter.setFont(italic);
-  painter.setPen(Qt::white);
-  for (int i = 0; i < credits_.size(); ++i)
-    painter.drawText(10, 16 * i - scroll_offset + 25, credits_[i]);
-  // 3.5 truncated: the text moves up 3 pixels per frame, as intended.
-  scroll_offset = static_cast<int>(scroll_offset + 3.5);
+  return italic;
 }
 
 void ScrollingCredits::paintEvent(QPaintEvent*) {
@@ -153,14 +155,14 @@ void CreditRoll::SetPictures(const QImage& splash, const QImage& mask) {
   splash_image = QImage();
 }
 
-QString CreditRoll::WebAddress() { return QStringLiteral("https://www.example.com/carvelle"); }
+QString CreditRoll::HelpLinkText() { return QStringLiteral("Carvelle README"); }
 
 QString CreditRoll::CopyrightNotice() {
   return QStringLiteral("\u00A9 2026 the Carvelle authors");
 }
 
 void CreditRoll::InitSplash() {
-  url_->setText(WebAddress());
+  url_->setText(HelpLinkText());
   if (!splash_image.isNull()) return;
   // Composed once, in the splash's own pixels: the splash is opaque.
   splash_image = (splash_.isNull() ? DrawnOnce(u"appSplash") : std::move(splash_))
@@ -260,7 +262,7 @@ void CreditRoll::CloseTimerAction() {
 
 void CreditRoll::OkClicked() { HideMe(); }
 
-void CreditRoll::UrlcapMouseDown() { QDesktopServices::openUrl(QUrl(url_->text())); }
+void CreditRoll::UrlcapMouseDown() { emit HelpRequested(); }
 
 void CreditRoll::mousePressEvent(QMouseEvent* event) {
   ++double_clicks;

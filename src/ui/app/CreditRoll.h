@@ -19,6 +19,9 @@ class ScrollingCredits : public QWidget {
 
   // The credit lines: a heading, an empty line, ten thanks, two empty lines.
   static QStringList CreditLines();
+  // The lines' font, and where each line starts.
+  QFont LineFont() const;
+  static constexpr int kLineLeft = 10;
 
   // Takes the splash region beneath the canvas, whose top-left corner lies
   // at (left, top) of the splash.
@@ -43,8 +46,9 @@ class ScrollingCredits : public QWidget {
 // The intro and about panel, laid over the whole main window. At start-up
 // it shows the splash with version, copyright and a short credit roll, then
 // shows the main window (2400 ms) and asks for the instrument's edit buffer
-// (2550 ms). As the about box it adds the support caption, the web address
-// and an OK button, and stays until closed. Owned by the main window.
+// (2550 ms). As the about box it adds the support caption, the help link
+// (the README the program ships) and an OK button, and stays until closed.
+// Owned by the main window.
 class CreditRoll : public QWidget {
   Q_OBJECT
 
@@ -94,7 +98,8 @@ class CreditRoll : public QWidget {
   static constexpr int kUrlCaptionLeft = 255, kUrlCaptionTop = 341;
   static constexpr int kOkButtonLeft = 615, kOkButtonTop = 430;
 
-  static QString WebAddress();
+  // The caption of the help link: a press on it asks for the help page.
+  static QString HelpLinkText();
   static QString CopyrightNotice();
 
  signals:
@@ -102,6 +107,8 @@ class CreditRoll : public QWidget {
   // edit buffer request timer is to start.
   void MainWindowDue();
   void FirstRequestDue();
+  // The about box's help link was pressed.
+  void HelpRequested();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

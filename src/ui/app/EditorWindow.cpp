@@ -285,6 +285,7 @@ void EditorWindow::RegisterSeams() {
   });
   connect(intro_, &CreditRoll::FirstRequestDue, this,
           [this] { edit_buffer_request_timer_.start(); });
+  connect(intro_, &CreditRoll::HelpRequested, this, [this] { RunCommand(carvelle::Command::kShowHelp); });
 
   QuitSequence::Steps& quit = session_.quit_steps();
   QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kWindowBounds, [this] {
@@ -404,10 +405,6 @@ void EditorWindow::SetBoundsAt(int left, int top, int width, int height) {
 }
 
 void EditorWindow::SetSize(int width, int height) { resize(width, height); }
-
-QUrl EditorWindow::HelpAddress() {
-  return QUrl(CreditRoll::WebAddress() + QStringLiteral("/help"));
-}
 
 // Start-up and activation.
 

@@ -134,9 +134,6 @@ class EditorWindow : public QMainWindow {
   // window's own, or a program command.
   void RunCommandMessage(const carvelle::CommandMessage& message);
 
-  // The online help page.
-  static QUrl HelpAddress();
-
   // Redraws both layers from the parameter table and the edit buffer; a
   // replaced program reaches it (ParameterSignals::ProgramReplaced).
   void VoiceDisplay();
@@ -190,8 +187,9 @@ class EditorWindow : public QMainWindow {
   void SequencerSwitchRequested();
   // "Arp A On/Off" (layer 0) or "Arp B On/Off" (layer 1).
   void ArpSwitchRequested(int layer);
-  // A plain message for the user (ShowMessage), the online help page to
-  // open in the web browser, the Write Program dialog to open: the
+  // A plain message for the user (ShowMessage), the help page (the README
+  // the program ships, written out as a page) to open in the web browser,
+  // the Write Program dialog to open: the
   // program's wiring shows them (ApplicationShell), tests record them.
   void MessageToShow(const QString& text);
   void HelpPageRequested(const QUrl& url);

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "io/HelpPage.h"
 #include "midi/MidiConnection.h"
 #include "model/EditBuffer.h"
 #include "model/SnapshotStore.h"
@@ -276,9 +277,17 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     case Command::kShowAbout:
       intro_->ShowAbout(width(), height());
       return;
-    case Command::kShowHelp:
-      emit HelpPageRequested(HelpAddress());
+    case Command::kShowHelp: {
+      QUrl page;
+      const carvelle::Status written =
+          carvelle::HelpPage::WritePage(carvelle::HelpPage::PageFolder(), &page);
+      if (!written.ok()) {
+        ShowMessage(written.reason());
+        return;
+      }
+      emit HelpPageRequested(page);
       return;
+    }
     case Command::kSendEditBuffer: {
       if (!carvelle::CheckInstrument(
               session_.questions(), session_.output(),

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,15 @@ void PreferencesDialog::EventActivate() {
 bool PreferencesDialog::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) EventActivate();
   return QWidget::event(event);
+}
+
+void PreferencesDialog::keyPressEvent(QKeyEvent* event) {
+  // Every choice is in force already: nothing to undo.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void PreferencesDialog::ComboChanged(int index) {

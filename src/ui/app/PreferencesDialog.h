@@ -34,6 +34,8 @@ class PreferencesDialog : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  // Escape closes the window, as OK and the close button do.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Stores the choice of box `index` (option `index`).

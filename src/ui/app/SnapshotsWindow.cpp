@@ -59,7 +59,6 @@ SnapshotsWindow& SnapshotsWindow::Show(carvelle::PictureBook& pictures,
   if (open.isNull()) {
     open = new SnapshotsWindow(pictures, snapshots, edit, stored_files, midi, chooser, library,
                                quit, host);
-    if (host != nullptr) open->move(host->geometry().center() - open->rect().center());
   }
   open->show();
   open->raise();

@@ -187,12 +187,13 @@ void OsUpdateFileWindow::Open(carvelle::KeptWindows& windows, carvelle::MidiStat
 OsUpdateFileWindow::OsUpdateFileWindow(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                                        carvelle::MidiOutput& output, FileChooser::Chooser& chooser,
                                        DumpPacing::SpoolPace& pace, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       windows_(windows),
       midi_(midi),
       output_(output),
       chooser_(chooser),
       pace_(pace),
+      explanation_(new QLabel(QStringLiteral("Update the Zizirar I's operating system."), this)),
       from_file_button_(new QPushButton(QStringLiteral("OS Update From File..."), this)),
       cancel_button_(new QPushButton(QStringLiteral("Cancel"), this)) {
   setWindowTitle(QStringLiteral("Zizirar I OS Update"));
@@ -202,6 +203,8 @@ OsUpdateFileWindow::OsUpdateFileWindow(carvelle::KeptWindows& windows, carvelle:
   QFont font = this->font();
   font.setPointSize(11);
   setFont(font);
+  // A title bar and a line that say what the window is for, above the buttons.
+  explanation_->setGeometry(32, 10, 335, 20);
   from_file_button_->setGeometry(32, 39, 211, 20);
   cancel_button_->setGeometry(264, 38, 75, 20);
   connect(from_file_button_, &QPushButton::clicked, this, [this] { ChooseFileAndSend(); });

@@ -97,8 +97,9 @@ class OsUpdateSendWindow : public QDialog {
 
 // The OS update file loader: "OS Update From File..." reads an update file,
 // checks it, asks, and hands it to the transmitter OsUpdateSendWindow; it closes when
-// that window closes. A plain box without a title bar, shown modally by
-// Open (the bank manager's menu). Created once, hidden on close.
+// that window closes. A small titled box with one line of explanation,
+// shown modally by Open (the bank manager's menu). Created once, hidden on
+// close.
 class OsUpdateFileWindow : public QDialog {
   Q_OBJECT
 
@@ -120,6 +121,7 @@ class OsUpdateFileWindow : public QDialog {
   // was cancelled.
   QByteArray OpenUpdate(QString* file_name);
 
+  QLabel* Explanation() const { return explanation_; }
   QPushButton* FromFileButton() const { return from_file_button_; }
   QPushButton* CancelButton() const { return cancel_button_; }
 
@@ -133,6 +135,7 @@ class OsUpdateFileWindow : public QDialog {
   carvelle::MidiOutput& output_;
   FileChooser::Chooser& chooser_;
   DumpPacing::SpoolPace& pace_;  // handed to the transmitter
+  QLabel* explanation_;
   QPushButton* from_file_button_;
   QPushButton* cancel_button_;
 };

@@ -16,7 +16,6 @@
 #include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/ToolWindow.h"
-#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -45,10 +44,7 @@ PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::KeptWindows& windows,
       [&windows, &midi, &store, &requests, &chooser, &staging, &transmit, &quit] {
         return new PhantomBanksWindow(windows.pictures(), midi, store, requests, chooser, staging,
                                       transmit, quit);
-      },
-      // Centred when made: left to the window manager, it may open partly
-      // below the screen's edge.
-      [](PhantomBanksWindow& window) { WindowPlacement::CenterWithSize(&window); });
+      });
 }
 
 PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::KeptWindows& windows,

@@ -35,7 +35,7 @@ class PhantomBanksWindow : public QMainWindow {
   static constexpr int kHeight = 558;
   static constexpr int kMinHeight = 64;
 
-  // The window, made (and shown) on first use over the phantom store
+  // The window, made on first use over the phantom store
   // `store`, which outlives it. Its keyboard shortcuts play through `midi`;
   // its requests for the edit buffer go through `requests`, its file
   // commands ask for files through `chooser`, its dumps into a bank are

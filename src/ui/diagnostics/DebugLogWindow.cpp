@@ -41,7 +41,8 @@ DebugLogWindow::DebugLogWindow(carvelle::MidiState& midi, QWidget* parent)
       bevel_button2_(new QPushButton(QStringLiteral("Clear"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("DebugWin"));
-  setWindowTitle(QStringLiteral("Debug"));
+  // As the Developer menu names it.
+  setWindowTitle(QStringLiteral("Debug Log"));
   setMinimumSize(64, 64);
   setMaximumSize(kWidth, 32000);
   resize(kWidth, kHeight);
@@ -57,7 +58,6 @@ DebugLogWindow::DebugLogWindow(carvelle::MidiState& midi, QWidget* parent)
   text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text1_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
   // What the user types makes the area differ from the log.
   connect(text1_, &QPlainTextEdit::textChanged, this, [this] {
     if (!writing_) area_is_log_ = false;

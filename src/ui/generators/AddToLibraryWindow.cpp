@@ -11,7 +11,6 @@
 #include "services/CategoryPopUp.h"
 #include "services/ProgramLibrary.h"
 #include "ui/widgets/KeptWindows.h"
-#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -77,7 +76,6 @@ void AddToLibraryWindow::AddToLib(const ProgramRecord& program) {
   e_text_->setText(atl_.TrimName().trimmed());
   category_label_->setVisible(true);
   show();
-  WindowPlacement::CenterWithSize(this);
   raise();
   activateWindow();
   e_text_->setFocus();

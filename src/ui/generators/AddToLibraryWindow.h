@@ -33,7 +33,7 @@ class AddToLibraryWindow : public QWidget {
                                  carvelle::Questions& questions, carvelle::Commands& commands);
 
   // Prepares the window for a copy of `program` (name without surrounding
-  // blanks, its category) and shows it centred on the screen. A second call
+  // blanks, its category) and shows it. A second call
   // while it is open starts over from the new program.
   void AddToLib(const ProgramRecord& program);
   // The category menu (categories 0..29 by their library names).

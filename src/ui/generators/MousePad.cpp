@@ -13,7 +13,6 @@
 #include "ui/generators/PadControl.h"
 #include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/LedCheck.h"
-#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -58,7 +57,6 @@ MousePad& MousePad::Get(ProgramParameters::DrawnControls& controls, carvelle::Ke
         QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad,
                                   [&windows] { return SaveAtQuit(windows); });
         window.show();
-        WindowPlacement::CenterWithSize(&window);
       });
 }
 

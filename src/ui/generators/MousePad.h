@@ -29,7 +29,7 @@ class PictureBook;
 
 // The "X-Y Pad" window: one XY pad in a small floating window, so that the
 // pad plays while any view of the editor is shown. Created by the first
-// menu command (shown and centred), hidden by its close box, so the pad
+// menu command (and shown), hidden by its close box, so the pad
 // keeps its presets, assignments and position; destroyed at quit. The pad's
 // selected preset is kept in "soundPad.prfn" of the data folder: read when
 // the window is created, written by a quit step only when the window was
@@ -42,7 +42,7 @@ class MousePad : public carvelle::ToolWindow {
   static constexpr int kHeight = 399;
   static constexpr const char* kFileName = carvelle::DataFileNames::kPadPreset;
 
-  // The window, created (shown, centred, the stored preset restored) when
+  // The window, created (shown, the stored preset restored) when
   // none exists; its pad changes the parameter controls of `controls`,
   // reads `parameters`, the parameter table, and edits `edit`, the edit
   // buffer, which must outlive it.

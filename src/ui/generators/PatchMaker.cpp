@@ -138,6 +138,7 @@ PatchMaker::PatchMaker(carvelle::PictureBook& pictures,
       questions_(questions),
       banks_(banks) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("PatchMaker"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
   setWindowTitle(QStringLiteral("Patch Maker"));

@@ -18,7 +18,6 @@
 #include "ui/widgets/KnobGroupCanvas.h"
 #include "ui/widgets/ProgramGridCanvas.h"
 #include "ui/widgets/TextLabel.h"
-#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -208,7 +207,7 @@ void SampleSelectWindow::ShowSam(int layer, int instrument) {
   PopulateSampleGrid(Table().CategoryCount(sample_group, sample_category));
   instrument_mix->InitializeGateGroup(
       instrument == 1 ? KnobGroupCanvas::kInstrument1 : KnobGroupCanvas::kInstrument2, layer);
-  WindowPlacement::CenterWithSize(this);
+  show();
 }
 
 int SampleSelectWindow::GroupParameter() const {

@@ -17,7 +17,6 @@
 #include "ui/widgets/TextLabel.h"
 #include "ui/widgets/ToolWindow.h"
 #include "ui/widgets/ValueControl.h"
-#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -71,13 +70,8 @@ OnScreenPiano* OnScreenPiano::Existing(carvelle::KeptWindows& windows) {
 void OnScreenPiano::Show(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                          const EditorPreferences::Preferences& preferences,
                          const QuitSequence::Steps& quit) {
-  const bool is_new = Existing(windows) == nullptr;
   OnScreenPiano* window = Get(windows, midi, preferences, quit);
-  if (is_new) {
-    WindowPlacement::CenterWithSize(window);
-  } else {
-    window->show();
-  }
+  window->show();
   window->raise();
   window->activateWindow();
 }

@@ -42,8 +42,7 @@ class OnScreenPiano : public QWidget {
                             const QuitSequence::Steps& quit);
   // The window when it exists, else null.
   static OnScreenPiano* Existing(carvelle::KeptWindows& windows);
-  // "Piano": shows the window, centred on the screen when it is new, and
-  // brings it to the front.
+  // "Piano": shows the window and brings it to the front.
   static void Show(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                    const EditorPreferences::Preferences& preferences,
                    const QuitSequence::Steps& quit);

@@ -1,9 +1,7 @@
 #include "ui/midi/PopupNote.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
@@ -28,9 +26,6 @@ PopupNote::PopupNote(carvelle::MidiState& midi)
   font.setPointSize(12);
   text_label->setFont(font);
   text_label->setStyleSheet(QStringLiteral("color: #AAD2F0; background: transparent;"));
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->geometry().center() - rect().center());
-  }
   hide_timer.setSingleShot(true);
   hide_timer.setInterval(1000);
   connect(&hide_timer, &QTimer::timeout, this, &PopupNote::HideTimerAction);

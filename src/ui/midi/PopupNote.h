@@ -14,7 +14,7 @@ class KeptWindows;
 // A small floating pop-up with one line of text (the octave or the note
 // velocity of the computer-keyboard play). It closes itself one second
 // after it was created or after its timer was last restarted; the next use
-// creates a new one, centred on the main screen. Activated, it takes the
+// creates a new one, centred over the main window. Activated, it takes the
 // keyboard focus and hands its key presses to the keyboard's shortcuts
 // (without undo), so playing goes on while it shows.
 class PopupNote : public QWidget {

@@ -157,7 +157,6 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(carvelle::PictureBook& pictur
   status_timer_.setInterval(kStatusPeriodMs);
   connect(&status_timer_, &QTimer::timeout, this, [this] { HideStatus(); });
 
-  move(sequencer.geometry().center() - QPoint(kWidth / 2, kHeight / 2));
   show();
 }
 

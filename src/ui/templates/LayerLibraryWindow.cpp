@@ -13,7 +13,6 @@
 #include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/LayerGrid.h"
 #include "ui/widgets/ListWindow.h"
-#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -130,7 +129,7 @@ void LayerLibraryWindow::ShowFromMenu(carvelle::KeptWindows& windows, carvelle::
                                       const EditorMemory::ProgramBanks& banks,
                                       ProgramRecord& edit) {
   LayerLibraryWindow& window = Get(windows, midi, library, questions, banks, edit);
-  WindowPlacement::CenterWithSize(&window);
+  window.show();
   window.raise();
   window.activateWindow();
 }

@@ -43,7 +43,7 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
                                  const carvelle::Questions& questions,
                                  const EditorMemory::ProgramBanks& banks, ProgramRecord& edit);
   static LayerLibraryWindow* Existing(carvelle::KeptWindows& windows);
-  // The Edit menu's command: the window shown and centred.
+  // The Edit menu's command: the window shown and raised.
   static void ShowFromMenu(carvelle::KeptWindows& windows, carvelle::MidiState& midi,
                            const ProgramLibrary& library, const carvelle::Questions& questions,
                            const EditorMemory::ProgramBanks& banks, ProgramRecord& edit);

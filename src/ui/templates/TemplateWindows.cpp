@@ -22,7 +22,6 @@
 #include "ui/widgets/KnobGroupCanvas.h"
 #include "ui/widgets/LedCheck.h"
 #include "ui/widgets/ListWindow.h"
-#include "ui/widgets/WindowPlacement.h"
 
 using carvelle::TemplateStore;
 
@@ -67,13 +66,15 @@ TemplateWindow::TemplateWindow(carvelle::PictureBook& pictures,
 
   grid_ = new TemplateGrid(pictures_, names, edit.program(), this);
   grid_->setGeometry(6, 32, 321, 244);
-  add_button_ = Button(pictures_, this, 86, 2, 78, QStringLiteral("ADD"),
+  // LOAD FROM... takes what its caption needs to stand clear of the
+  // button's ends; the three short captions share the rest of the row.
+  add_button_ = Button(pictures_, this, 98, 2, 74, QStringLiteral("ADD"),
                        QStringLiteral("Add current Sequence"));
-  load_button_ = Button(pictures_, this, 6, 2, 78, QStringLiteral("LOAD FROM..."),
+  load_button_ = Button(pictures_, this, 6, 2, 90, QStringLiteral("LOAD FROM..."),
                         QStringLiteral("Load to Templates"));
   save_button_ =
-      Button(pictures_, this, 246, 2, 78, QStringLiteral("SAVE"), QStringLiteral("Save Templates"));
-  edit_button_ = Button(pictures_, this, 166, 2, 78, QStringLiteral("EDIT"));
+      Button(pictures_, this, 250, 2, 74, QStringLiteral("SAVE"), QStringLiteral("Save Templates"));
+  edit_button_ = Button(pictures_, this, 174, 2, 74, QStringLiteral("EDIT"));
   send_to_a_ =
       Button(pictures_, this, layout.send_left, 258, kSendWidth, QStringLiteral("SEND TO A"));
   auto_dump_ = new LedCheck(pictures_, this);
@@ -196,11 +197,7 @@ void TemplateWindowSet::UpdateAll() const {
 void TemplateWindowSet::ShowFromMenu(carvelle::MidiState& midi,
                                      const EditorPreferences::Preferences& preferences, int code) {
   TemplateWindow& window = Get(midi, preferences, code);
-  if (code == TemplateStore::kArp || code == TemplateStore::kFilter) {
-    window.show();
-  } else {
-    WindowPlacement::CenterWithSize(&window);
-  }
+  window.show();
   window.raise();
   window.activateWindow();
   // Activation refreshes the knobs and displays, but a window system may

@@ -175,8 +175,7 @@ class TemplateWindowSet : public QObject {
   // exists. REQUIRES: code is one of the six kinds.
   TemplateWindow& Get(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
                       int code);
-  // Opens the window from its menu entry: shown and centred (arpeggiator
-  // and filter: shown and raised where they are).
+  // Opens the window from its menu entry: shown, raised and activated.
   void ShowFromMenu(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
                     int code);
   // Saves the list of every existing window to its library file. Fails

@@ -41,6 +41,7 @@ ProgramSearchWindow::ProgramSearchWindow(carvelle::PictureBook& pictures,
                                          QWidget* parent)
     : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("ProgSearch"));
   setWindowTitle("Search");
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

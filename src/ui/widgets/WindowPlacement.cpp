@@ -1,24 +1,140 @@
 #include "ui/widgets/WindowPlacement.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
-#include "format/Clamping.h"
+namespace carvelle {
 
-namespace WindowPlacement {
+namespace {
 
-void CenterWithSize(QWidget* window) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  window->show();
-  if (!screen) return;
-  const QSize available = screen->availableSize();
-  // Halves in floating point, cut toward zero, then kept on the screen.
-  const int64_t top = carvelle::AssertSize(
-      static_cast<int64_t>((available.height() - window->height()) / 2.0), 0, available.height());
-  const int64_t left = carvelle::AssertSize(
-      static_cast<int64_t>((available.width() - window->width()) / 2.0), 0, available.width());
-  window->move(static_cast<int>(left), static_cast<int>(top));
+// The free area (without panels and docks) of the screen that shows
+// `point`, or of the main screen when none does; empty without screens.
+QRect FreeAreaAt(QPoint point) {
+  const QScreen* screen = QGuiApplication::screenAt(point);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
-}  // namespace WindowPlacement
+// The borders and title bar the window manager puts around `window`.
+QMargins FrameOf(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                  frame.bottom() - inner.bottom());
+}
+
+// One axis of KeptOnScreen: the start of a span of `length` at `start`
+// moved inside [low, low + room).
+int KeptInside(int start, int length, int low, int room) {
+  if (start + length > low + room) start = low + room - length;
+  if (start < low) start = low;  // the start wins when the span is longer
+  return start;
+}
+
+}  // namespace
+
+QPoint KeptOnScreen(const QRect& frame, const QRect& screen) {
+  if (screen.isEmpty()) return frame.topLeft();
+  return QPoint(KeptInside(frame.left(), frame.width(), screen.left(), screen.width()),
+                KeptInside(frame.top(), frame.height(), screen.top(), screen.height()));
+}
+
+QPoint CentredOver(QSize size, const QRect& anchor, const QRect& screen) {
+  // Halves cut toward zero, as QRect::center() does.
+  const QPoint centred(anchor.left() + (anchor.width() - size.width()) / 2,
+                       anchor.top() + (anchor.height() - size.height()) / 2);
+  return KeptOnScreen(QRect(centred, size), screen);
+}
+
+WindowPlacer::WindowPlacer(QWidget& main) : main_(&main) { qApp->installEventFilter(this); }
+
+WindowPlacer::~WindowPlacer() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+bool WindowPlacer::Places(const QWidget& widget) const {
+  if (!widget.isWindow() || &widget == main_.data()) return false;
+  const Qt::WindowType type = widget.windowType();
+  if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool) return false;
+  return !(widget.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+QRect WindowPlacer::AnchorOf(const QWidget& window) const {
+  const QWidget* parent = window.parentWidget();
+  if (parent != nullptr && parent->window()->isVisible()) return parent->window()->frameGeometry();
+  if (main_ != nullptr && main_->isVisible() && !main_->isMinimized()) return main_->frameGeometry();
+  return QRect();
+}
+
+bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
+  // Every event of the application passes here: the cheap test first.
+  const QEvent::Type type = event->type();
+  if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous()) return false;
+  if (type == QEvent::Show && watched->isWindowType()) {
+    // The native window shows after the widget has had its own show event
+    // (where a dialog takes its size) and before the window system maps it.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->windowHandle() == watched) {
+        Place(*window);
+        break;
+      }
+    }
+  } else if (type == QEvent::Hide && watched->isWidgetType()) {
+    auto* window = static_cast<QWidget*>(watched);
+    if (Places(*window)) Remember(*window);
+  }
+  return false;
+}
+
+void WindowPlacer::Remember(QWidget& window) {
+  // Only where the user may have taken it: a window without a frame is
+  // placed by the code each time.
+  if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+  if (left_at_.find(&window) == left_at_.end()) {
+    const QWidget* key = &window;
+    connect(&window, &QObject::destroyed, this, [this, key] { left_at_.erase(key); });
+  }
+  left_at_[&window] = window.pos();
+  if (!window.objectName().isEmpty()) left_named_at_[window.objectName()] = window.pos();
+}
+
+void WindowPlacer::Place(QWidget& window) {
+  if (!Places(window)) return;
+  const bool framed = !window.windowFlags().testFlag(Qt::FramelessWindowHint);
+  // A window that has not been on screen yet has no frame: it gets the
+  // main window's.
+  const QMargins own = FrameOf(window);
+  const QMargins margins = own.isNull() && framed && main_ != nullptr ? FrameOf(*main_) : own;
+  const QSize frame_size = window.size().grownBy(margins);
+
+  const auto left = left_at_.find(&window);
+  const auto named =
+      window.objectName().isEmpty() ? left_named_at_.end() : left_named_at_.find(window.objectName());
+  QPoint place;
+  if (framed && (left != left_at_.end() || named != left_named_at_.end())) {
+    const QPoint last = left != left_at_.end() ? left->second : named->second;
+    const QRect frame(last, frame_size);
+    place = KeptOnScreen(frame, FreeAreaAt(frame.center()));
+  } else {
+    const QRect anchor = AnchorOf(window);
+    const QScreen* main_screen = QGuiApplication::primaryScreen();
+    const QRect over = !anchor.isEmpty() || main_screen == nullptr ? anchor : main_screen->availableGeometry();
+    const QRect screen = FreeAreaAt(over.center());
+    const QRect given(window.pos(), frame_size);
+    if (window.testAttribute(Qt::WA_Moved) && over.contains(given.center())) {
+      place = KeptOnScreen(given, screen);
+    } else {
+      place = CentredOver(frame_size, over, screen);
+    }
+  }
+  // move() takes the frame's corner as far as the window knows its frame;
+  // the part of the frame it does not know yet is added.
+  window.move(place + QPoint(margins.left() - own.left(), margins.top() - own.top()));
+}
+
+}  // namespace carvelle

@@ -19,6 +19,7 @@
 
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
+#include "io/HelpPage.h"
 #include "io/ResourceFiles.h"
 #include "io/SafeWrite.h"
 #include "midi/KeyboardSettings.h"
@@ -205,6 +206,28 @@ TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceThe
   window->IntroPanel()->CloseTimerAction();
   QCoreApplication::processEvents();
   EXPECT_EQ(reported, 1);
+  AnswerQuit(false);
+}
+
+// The help opens in the web browser; where none can show it (the test
+// platform has none), the user is told which file the help is.
+TEST_F(ApplicationShellTest, HelpNoBrowserCanShowSaysWhereThePageIs) {
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
+  shell.Start();
+  EditorWindow* window = shell.MainWindow();
+  window->IntroTimer().stop();
+  QString told;
+  QTimer::singleShot(0, [&told] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    told = box->text();
+    box->accept();
+  });
+  window->Menu()->Item("HelpHelpOnLine")->trigger();
+  const QString page = carvelle::HelpPage::PageFolder() + "/" + carvelle::HelpPage::kPageName;
+  EXPECT_TRUE(told.endsWith(page)) << told.toStdString();
+  EXPECT_TRUE(QFile::exists(page));
   AnswerQuit(false);
 }
 

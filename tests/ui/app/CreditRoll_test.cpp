@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "support/TestEnvironment.h"
@@ -64,10 +65,16 @@ TEST_F(CreditRollTest, IntroShowsTheMainWindowThenAsksForTheEditBuffer) {
 TEST_F(CreditRollTest, AboutBoxClosesOnTheSecondPressOrOk) {
   panel_->ShowAbout(1074, 740);
   EXPECT_TRUE(panel_->OkButton()->isVisible());
-  EXPECT_EQ(panel_->UrlCaption()->text(), "https://www.example.com/carvelle");
   EXPECT_EQ(panel_->OkButton()->pos(), QPoint(panel_->splash_left + 615, panel_->splash_top + 430));
   EXPECT_EQ(panel_->RollTimer().interval(), 120);
   Shot("IntroCon_about");
+
+  // The link asks for the help page, and its caption shows whole.
+  QLabel* link = panel_->UrlCaption();
+  EXPECT_LE(link->fontMetrics().horizontalAdvance(link->text()), link->width());
+  QSignalSpy help(panel_, &CreditRoll::HelpRequested);
+  QTest::mouseClick(link, Qt::LeftButton);
+  EXPECT_EQ(help.count(), 1);
 
   QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(3, 3));
   EXPECT_TRUE(panel_->isVisible());
@@ -89,6 +96,14 @@ TEST_F(CreditRollTest, SplashIsCentredAndClippedInASmallWindow) {
   EXPECT_LT(panel_->splash_left, 0);
   EXPECT_EQ(panel_->CreditsLabel()->pos(), QPoint(panel_->splash_left + CreditRoll::kCreditsLeft,
                                                   panel_->splash_top + CreditRoll::kCreditsTop));
+}
+
+TEST_F(CreditRollTest, EveryCreditLineFitsTheRoll) {
+  const ScrollingCredits* roll = panel_->CreditsLabel();
+  const QFontMetrics metrics(roll->LineFont());
+  for (const QString& line : ScrollingCredits::CreditLines()) {
+    EXPECT_LE(ScrollingCredits::kLineLeft + metrics.horizontalAdvance(line), roll->width()) << line.toStdString();
+  }
 }
 
 TEST_F(CreditRollTest, CreditRollMovesUpThreePixelsAFrameAndRestartsOnShow) {

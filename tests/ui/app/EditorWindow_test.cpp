@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +19,7 @@
 #include <QWheelEvent>
 #include <functional>
 
+#include "io/HelpPage.h"
 #include "io/ResourceFiles.h"
 #include "model/Command.h"
 #include "model/EditBuffer.h"
@@ -671,7 +674,7 @@ TEST_F(EditorWindowTest, MenuTableAndItsHandlers) {
                    [&](const QUrl& url) { opened.append(url); });
   bar->Item("HelpHelpOnLine")->trigger();
   ASSERT_EQ(opened.size(), 1);
-  EXPECT_EQ(opened[0].host(), "www.example.com");
+  EXPECT_EQ(QFileInfo(opened[0].toLocalFile()).fileName(), carvelle::HelpPage::kPageName);
 
   // Paste Layer before any Copy Layer changes nothing and sends nothing.
   ASSERT_FALSE(carvelle_test::CurrentSession().edit_buffer().layer_clipboard().HasData());
@@ -713,7 +716,16 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
   QObject::connect(window.get(), &EditorWindow::HelpPageRequested,
                    [&](const QUrl& url) { opened.append(url); });
   manager->RunCommand("Help_HelpOnLine");
-  EXPECT_EQ(opened, QList<QUrl>{EditorWindow::HelpAddress()});
+  // The help is the README the program ships, as a page in the cache folder.
+  const QUrl page = QUrl::fromLocalFile(carvelle::HelpPage::PageFolder() + "/" + carvelle::HelpPage::kPageName);
+  EXPECT_EQ(opened, QList<QUrl>{page});
+  QFile written(page.toLocalFile());
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), carvelle::HelpPage::PageFrom(carvelle::HelpPage::ShippedReadme()));
+  // So is the about box's link, and the main window's Help On Line.
+  QTest::mouseClick(window->IntroPanel()->UrlCaption(), Qt::LeftButton);
+  window->Menu()->Item("HelpHelpOnLine")->trigger();
+  EXPECT_EQ(opened, (QList<QUrl>{page, page, page}));
   BankManagerWindow::Destroy(carvelle_test::CurrentWindows());
 }
 

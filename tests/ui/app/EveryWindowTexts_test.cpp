@@ -3,7 +3,9 @@
 // rectangle it is drawn in, and no two texts of one parent overlap. At the
 // first size no text is cut off by the window or by a widget around it.
 // Plain widgets are measured with the font metrics of their own font; the
-// self-painted lists answer the texts they draw and their boxes.
+// self-painted lists answer the texts they draw and their boxes. The same
+// table shows that every window opens over the main window and reopens
+// where the user left it.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -13,15 +15,19 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextDocument>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <set>
@@ -532,6 +538,56 @@ TEST_P(EveryWindowTexts, FitTheirBoxesWithoutOverlapAtFirstAndSmallestSize) {
     EXPECT_TRUE(problems.isEmpty()) << row.name << ":\n  " << problems.join(QStringLiteral("\n  ")).toStdString();
   }
   if (window != Main()) window->hide();
+}
+
+// Every window but the main window's own views opens over the main window
+// (here in a corner of the screen, so that a window centred on the screen,
+// or left where the window system puts a window without a place, shows),
+// centred on it as far as the screen's edges allow and whole on screen when
+// it fits; closed after the user moved it, it reopens there.
+TEST_P(EveryWindowTexts, OpenOverTheMainWindowAndReopenWhereTheUserLeftThem) {
+  const WindowRow& row = GetParam();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  Main()->setGeometry(screen.right() - 379, screen.bottom() - 279, 380, 280);
+  QCoreApplication::processEvents();
+  QPointer<QWidget> window = row.open(*this);
+  ASSERT_NE(window, nullptr) << row.name << ": opened no window";
+  if (window == Main()) GTEST_SKIP() << row.name << " is a view of the main window";
+  const QRect frame = window->frameGeometry();
+  const QPoint centre = frame.center();
+  const QPoint main_centre = Main()->frameGeometry().center();
+  // Per axis: whole on screen (a window larger than the screen at its left
+  // or top edge), and centred on the main window unless a screen edge
+  // stopped it on the way.
+  const auto on_screen = [](int low, int high, int screen_low, int screen_high) {
+    return high - low > screen_high - screen_low ? low == screen_low : low >= screen_low && high <= screen_high;
+  };
+  const auto centred = [](int at, int main_at, int low, int high, int screen_low, int screen_high) {
+    if (std::abs(at - main_at) <= 1 || high - low > screen_high - screen_low) return true;
+    return at < main_at ? high == screen_high : low == screen_low;
+  };
+  EXPECT_TRUE(on_screen(frame.left(), frame.right(), screen.left(), screen.right()) &&
+              on_screen(frame.top(), frame.bottom(), screen.top(), screen.bottom()))
+      << row.name << " at " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  EXPECT_TRUE(centred(centre.x(), main_centre.x(), frame.left(), frame.right(), screen.left(), screen.right()) &&
+              centred(centre.y(), main_centre.y(), frame.top(), frame.bottom(), screen.top(), screen.bottom()))
+      << row.name << " centred at " << centre.x() << "," << centre.y() << ", the main window at "
+      << main_centre.x() << "," << main_centre.y();
+
+  // A window without a frame has no title bar to drag it by.
+  if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+  const QPoint left_at = screen.topLeft() + QPoint(7, 9);
+  window->move(left_at);
+  // As the user closes it; a dialog that asks its session first is hidden.
+  window->close();
+  if (window != nullptr && window->isVisible()) window->hide();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QWidget* again = row.open(*this);
+  ASSERT_NE(again, nullptr) << row.name << ": did not reopen";
+  const QPoint expected(frame.width() > screen.width() ? screen.left() : left_at.x(),
+                        frame.height() > screen.height() ? screen.top() : left_at.y());
+  EXPECT_EQ(again->pos(), expected) << row.name << " reopened at " << again->x() << "," << again->y();
+  again->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowTexts, ::testing::ValuesIn(kRows),

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -45,6 +47,21 @@ TEST(PreferencesDialogTest, ShowsTheOptionsAndStoresEveryChoice) {
   QTest::mouseClick(window->OkButton(), Qt::LeftButton);
   QTest::qWait(0);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[0], -1);  // OK keeps every choice
+}
+
+TEST(PreferencesDialogTest, EscapeClosesTheWindowKeepingEveryChoice) {
+  QPointer<PreferencesDialog> window =
+      PreferencesDialog::Open(carvelle_test::CurrentWindows(), carvelle_test::SessionIo());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  window->Combo(1)->setCurrentIndex(2);
+  // Typed where the focus is: a box's text field, which leaves Escape to the window.
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 2);
 }
 
 // WCAG contrast ratio of two colours, 1..21.

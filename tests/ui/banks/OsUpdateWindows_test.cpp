@@ -101,6 +101,11 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
   OsUpdateFileWindow& loader = FileWindow();
   ASSERT_TRUE(loader.isVisible());
   Shot(loader, "ADOSUP");
+  // A window with a title bar and a line that says what it is for.
+  EXPECT_FALSE(loader.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(loader.windowTitle(), "Zizirar I OS Update");
+  EXPECT_TRUE(loader.Explanation()->isVisible());
+  EXPECT_TRUE(loader.Explanation()->text().contains("operating system"));
   QByteArray dumps;
   for (int slot = 0; slot < 3; ++slot) {
     dumps +=

@@ -34,6 +34,7 @@
 #include "ui/banks/PhantomMenuBar.h"
 #include "ui/banks/PhantomProgramList.h"
 #include "ui/widgets/CommandButton.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ class PhantomBanksWindowTest : public ::testing::Test {
     main_ = std::make_unique<EditorWindow>(carvelle_test::CurrentSession(),
                                            carvelle_test::CurrentControls(),
                                            carvelle_test::CurrentWindows());
+    placer_ = std::make_unique<carvelle::WindowPlacer>(*main_);
     QAction* item = main_->Menu()->Item("FilePhantomBanks");
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
@@ -60,6 +62,7 @@ class PhantomBanksWindowTest : public ::testing::Test {
   }
   ~PhantomBanksWindowTest() override {
     PhantomBanksWindow::Destroy(carvelle_test::CurrentWindows());
+    placer_.reset();
     main_.reset();
   }
   PhantomBanksPanel* panel() const { return window_->Panel(); }
@@ -88,6 +91,7 @@ class PhantomBanksWindowTest : public ::testing::Test {
 
   TransferRig rig_;
   std::unique_ptr<EditorWindow> main_;
+  std::unique_ptr<carvelle::WindowPlacer> placer_;  // as the program places its windows
   PhantomBanksWindow* window_ = nullptr;
 };
 
@@ -95,10 +99,11 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
   ASSERT_NE(window_, nullptr);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(window_->windowTitle(), "Phantom Banks");
-  // Centred on the screen, wholly inside its free area.
-  const QSize available = QGuiApplication::primaryScreen()->availableSize();
-  EXPECT_EQ(window_->pos(), QPoint((available.width() - window_->width()) / 2,
-                                   (available.height() - window_->height()) / 2));
+  // With the main window not on screen: centred on the screen, wholly inside
+  // its free area.
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE((window_->frameGeometry().center() - available.center()).manhattanLength(), 1);
+  EXPECT_TRUE(available.contains(window_->frameGeometry()));
   EXPECT_TRUE(carvelle_test::CurrentSession().phantoms().phantom_shown);
   EXPECT_EQ(panel()->BankList()->RowCount(), 2);
   EXPECT_EQ(programs()->RowCount(), 128);

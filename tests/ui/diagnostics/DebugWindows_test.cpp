@@ -39,7 +39,11 @@ TEST(DebugLogWindow, PrintRoutinesWriteTheAreaAndTheTrafficLog) {
   delete DebugLogWindow::Existing(carvelle_test::CurrentWindows());
   DebugLogWindow& log =
       DebugLogWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi());
-  EXPECT_EQ(log.windowTitle(), "Debug");
+  EXPECT_EQ(log.windowTitle(), "Debug Log");
+  // The area is in the program's dark look, as the other windows are.
+  log.show();
+  const QImage area = log.Text1()->viewport()->grab().toImage();
+  EXPECT_LT(qGray(area.pixel(area.rect().center())), 96);
   log.PrintS("x");
   log.PrintIL(7);
   EXPECT_TRUE(log.Text1()->toPlainText().endsWith("x\n 7"));
@@ -77,7 +81,7 @@ TEST(DebugLogWindow, PrintRoutinesWriteTheAreaAndTheTrafficLog) {
   EXPECT_EQ(DebugLogWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
   EXPECT_EQ(DebugLogWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi())
                 .windowTitle(),
-            "Debug");  // a fresh, empty window
+            "Debug Log");  // a fresh, empty window
   DebugLogWindow::Get(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi()).close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -68,6 +68,9 @@ TEST(DeveloperMenu, OpensEachWindowOnlyWhenAskedFor) {
     Trigger(menu, "Dump_Comparison");
     ASSERT_NE(DebugLogWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
     EXPECT_TRUE(DebugLogWindow::Existing(carvelle_test::CurrentWindows())->isVisible());
+    // Its title is the item's name.
+    EXPECT_EQ(DebugLogWindow::Existing(carvelle_test::CurrentWindows())->windowTitle(),
+              menu->findChild<QAction*>(QStringLiteral("Debug_Window"))->text());
     ASSERT_NE(NrpnLogWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
     ASSERT_NE(EditBufferDebugWindow::Existing(carvelle_test::CurrentWindows()), nullptr);
     EXPECT_TRUE(EditBufferDebugWindow::Existing(carvelle_test::CurrentWindows())->isVisible());

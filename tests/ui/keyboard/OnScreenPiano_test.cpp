@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 
@@ -31,6 +33,7 @@
 #include "ui/keyboard/SplitPointWindow.h"
 #include "ui/widgets/TextLabel.h"
 #include "ui/widgets/ValueControl.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -280,7 +283,9 @@ TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
   SplitPointWindow* split = SplitPointWindow::Existing(carvelle_test::CurrentWindows());
   ASSERT_NE(split, nullptr);
   EXPECT_TRUE(split->isVisible());
-  EXPECT_EQ(split->pos(), window->geometry().topLeft() + QPoint(350, 200));
+  // At the key-zone picture, kept on screen.
+  const QRect at_picture(window->geometry().topLeft() + QPoint(350, 200), split->frameGeometry().size());
+  EXPECT_EQ(split->pos(), carvelle::KeptOnScreen(at_picture, QGuiApplication::primaryScreen()->availableGeometry()));
   ASSERT_TRUE(QTest::qWaitForWindowActive(split));
 
   // A pick sets the split point; typing in the strip still plays.

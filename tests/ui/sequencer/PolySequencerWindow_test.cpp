@@ -125,7 +125,8 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   for (int x : {4 * 30 + 3, 5 * 30 + 15, 6 * 30 + 27}) EXPECT_EQ(SurfacePixel(a, x, row60), qRgb(19, 19, 218) & 0xFFFFFF) << x;
   SaveShot(a, "SeqGP_layerA");
 
-  a->setGeometry(100, 120, 800, 600);
+  // Bounds on the screen: a window is never put off it.
+  a->setGeometry(30, 40, 700, 500);
   a->close();
   EXPECT_EQ(shell.Sequencer().Open(), nullptr);
   DeleteClosedWindows();
@@ -136,17 +137,17 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
 
   PolySequencerWindow* b = Open("ParametersSequencerB");
   EXPECT_EQ(b->windowTitle(), "Poly Sequencer Layer B");
-  EXPECT_EQ(b->geometry(), QRect(100, 120, 800, 600));
-  EXPECT_EQ(b->SeqPE()->size(), QSize(800, 600));
+  EXPECT_EQ(b->geometry(), QRect(30, 40, 700, 500));
+  EXPECT_EQ(b->SeqPE()->size(), QSize(700, 500));
   EXPECT_EQ(b->SeqPE()->SqSSurf()->scroll_top, 115 - 60);  // track 2's note 60 is the highest
 
   // The panels' EDIT command for layer A closes B and opens A in its place.
-  b->resize(760, 650);
+  b->resize(720, 520);
   carvelle_test::CurrentSession().commands().Send(carvelle::Command::kShowSequencerA);
   PolySequencerWindow* a2 = shell.Sequencer().Open();
   ASSERT_NE(a2, b);
   EXPECT_EQ(a2->windowTitle(), "Poly Sequencer Layer A");
-  EXPECT_EQ(a2->geometry(), QRect(100, 120, 760, 650));
+  EXPECT_EQ(a2->geometry(), QRect(30, 40, 720, 520));
   DeleteClosedWindows();
 
   // The window never grows taller than 700.
@@ -163,12 +164,12 @@ TEST_F(RunningSequencer, ThePanelsOpenTheWindowOfTheirOwnProgram) {
       carvelle_test::CurrentSession().sequencer(), carvelle_test::CurrentSession().edit_buffer(),
       carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands());
   earlier.Show(0);
-  earlier.Open()->setGeometry(100, 120, 800, 600);
+  earlier.Open()->setGeometry(30, 40, 700, 500);
   earlier.Close();
   earlier.Show(0);
   PolySequencerWindow* left = earlier.Open();
   ASSERT_NE(left, nullptr);
-  EXPECT_EQ(left->geometry(), QRect(100, 120, 800, 600));
+  EXPECT_EQ(left->geometry(), QRect(30, 40, 700, 500));
 
   PolySequencerWindow* a = Open("ParametersSequencerA");
   EXPECT_NE(a, left);

@@ -45,6 +45,10 @@ namespace {
 
 using carvelle::TemplateStore;
 
+// Pixels a button's caption keeps from either end of the button (the skin's
+// rounded ends are about that wide).
+constexpr int kCaptionClearance = 6;
+
 void RemoveLibraryFiles() {
   QDir folder(FolderFiles::PreferFolder());
   for (const QString& name : folder.entryList({"px*"}, QDir::Files)) folder.remove(name);
@@ -134,6 +138,14 @@ TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
     EXPECT_EQ(w->size(), c.size);
     EXPECT_TRUE(w->Opened());
     EXPECT_EQ(w->SendToAButton()->x(), c.send_left);
+    // The row of buttons along the top: each caption clear of its button's
+    // edges, the buttons side by side over the list's width.
+    const CommandButton* row[] = {w->LoadButton(), w->AddButton(), w->EditButton(), w->SaveButton()};
+    for (const CommandButton* button : row) {
+      EXPECT_GE(button->CaptionLeft(), kCaptionClearance) << button->caption_text.toStdString();
+    }
+    for (int i = 1; i < 4; ++i) EXPECT_LT(row[i - 1]->geometry().right(), row[i]->x());
+    EXPECT_LE(row[3]->geometry().right(), w->Grid()->geometry().right());
     if (c.knobs == nullptr) {
       EXPECT_EQ(w->KnobGroup(), nullptr);
     } else {
