@@ -14,6 +14,7 @@
 #include "format/Status.h"
 #include "io/SavedContent.h"
 #include "model/CategoryNames.h"
+#include "model/DrawnText.h"
 #include "model/ProgramRecord.h"
 
 class UndoHistory;
@@ -151,6 +152,10 @@ class ProgramLibrary {
                   QPainter& g, QSize row);
   void RowBoxNn(bool selected, int category, int index, carvelle::PictureBook& pictures,
                 QPainter& g, QSize row);
+  // The texts those three paint for the row, in the row's coordinates
+  // (carvelle::ProgramRowTexts), `style` naming which of them.
+  carvelle::DrawnTexts RowTexts(carvelle::RowStyle style, bool selected, int category, int index,
+                                QSize row);
   // "BPM " and byte 386 in decimal; "" when the record does not exist.
   QString GetBpm(int category, int index) const;
   // The short name of effect 1's type (byte 183) / effect 2's (193): "OFF"
@@ -314,6 +319,8 @@ class ProgramLibrary {
   // The stored bytes of record `index`: 4096 of them, or none when it does
   // not exist. Valid until the category changes.
   std::span<const uint8_t> RecordView(int category, int index) const;
+  // What a library row shows of record `index` of `category`.
+  carvelle::RowLabels RowLabelsOf(int category, int index);
   void PaintRow(carvelle::RowStyle style, bool selected, int category, int index,
                 carvelle::PictureBook& pictures, QPainter& g, QSize row);
 
