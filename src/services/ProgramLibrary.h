@@ -54,6 +54,7 @@ class QPainter;
 
 namespace carvelle {
 class BankListSignals;
+class LibrarySignals;
 class PictureBook;
 class EditBufferRequests;
 class Questions;
@@ -77,6 +78,11 @@ class ProgramLibrary {
   ProgramLibrary& operator=(const ProgramLibrary&) = delete;
   // Waits for a load under way.
   ~ProgramLibrary();
+
+  // Every later change of the records or the category names is announced
+  // on `announcer` (LibrarySignals::ContentsChanged), which must outlive the
+  // library or be replaced first; nullptr announces nothing.
+  void AnnounceChangesTo(carvelle::LibrarySignals* announcer) { announcer_ = announcer; }
 
   // The categories' names, which the editor's windows and lists are handed
   // to show a program's category (the default names until a file is read).
@@ -312,6 +318,8 @@ class ProgramLibrary {
   // FileLoad; with `accept_empty` an image without records also counts
   // (its names are taken), as the automatic copy of an empty library must.
   carvelle::Status Load(const QByteArray& text, bool accept_empty, QString* note);
+  // Tells the announcer of AnnounceChangesTo that the contents changed.
+  void Announce() const;
   // Record `index` of `category`, or nullptr when it does not exist.
   Record* Find(int category, int index);
   const Record* Find(int category, int index) const;
@@ -336,4 +344,5 @@ class ProgramLibrary {
   QString save_blocked_;
   // What proxlib.ini holds on the disk.
   carvelle::SavedContent saved_;
+  carvelle::LibrarySignals* announcer_ = nullptr;
 };
