@@ -24,7 +24,7 @@ struct DrawnText {
   // Qt::AlignmentFlag and Qt::TextFlag values of a text drawn into its box
   // (wrapped, for one); 0 for one line drawn from its baseline.
   int flags = 0;
-  // The text in full where `text` is it cut short to fit its box (with an
+  // The text in full where `text` is cut short to fit its box (with an
   // ellipsis); empty where `text` is whole.
   QString whole = {};
 };
