@@ -35,6 +35,9 @@
 
 namespace {
 
+// The twelve lists side by side, as the bank view holds them.
+constexpr int kHolderWidth = StoredBankLists::kBanks * StoredBankLists::kListPitch;
+
 struct View {
   View() {
     (void)KnobFilm::BuildKnobFilm(pictures, KnobFilmData(io.resource_files));
@@ -46,7 +49,7 @@ struct View {
     holder = std::make_unique<StoredBankLists>(
         pictures, io.resource_files, stored_files, carvelle_bench::StoreMidi(), output, edit_buffer,
         loader, bank_signals, samples, library, exchange, questions, commands);
-    holder->resize(3000, 416);
+    holder->resize(kHolderWidth, 416);
     holder->show();
   }
   carvelle::IoState io;
@@ -76,7 +79,7 @@ View& TheView() {
 
 void BmRepaintTwelveLists(benchmark::State& state) {
   View& view = TheView();
-  QImage target(3000, 416, QImage::Format_ARGB32_Premultiplied);
+  QImage target(kHolderWidth, 416, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter painter(&target);
     view.holder->render(&painter);

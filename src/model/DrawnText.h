@@ -24,8 +24,23 @@ struct DrawnText {
   // Qt::AlignmentFlag and Qt::TextFlag values of a text drawn into its box
   // (wrapped, for one); 0 for one line drawn from its baseline.
   int flags = 0;
+  // The text in full where `text` is cut short to fit its box (with an
+  // ellipsis); empty where `text` is whole.
+  QString whole = {};
 };
 
 using DrawnTexts = std::vector<DrawnText>;
+
+// The texts of `texts` that are drawn cut short, in full, one a line; empty
+// when every text is whole.
+inline QString CutTextsInFull(const DrawnTexts& texts) {
+  QString lines;
+  for (const DrawnText& text : texts) {
+    if (text.whole.isEmpty()) continue;
+    if (!lines.isEmpty()) lines += QLatin1Char('\n');
+    lines += text.whole;
+  }
+  return lines;
+}
 
 }  // namespace carvelle

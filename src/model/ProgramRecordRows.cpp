@@ -57,22 +57,29 @@ QFont SystemFont(int points) {
 
 double TextWidth(const QString& text, const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text); }
 
-// `text` as it can stand in `width` pixels: whole when it fits, else without
-// its trailing blanks, else cut with an ellipsis. A narrow list (the bank
-// view's four columns) cannot show a long name whole.
-QString Fitted(const QString& text, const QFont& font, double width) {
-  if (TextWidth(text, font) <= width) return text;
-  QString shown = text;
-  while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
-  if (TextWidth(shown, font) <= width) return shown;
-  return QFontMetricsF(font).elidedText(shown, Qt::ElideRight, std::max(width, 0.0));
-}
-
 // A text at (x, baseline) given `width` pixels; its box spans the row's
 // height.
 carvelle::DrawnText Placed(const QString& text, const QFont& font, QColor colour, double x, double baseline,
                            double width, int row_height) {
   return {text, font, colour, QPointF(x, baseline), QRectF(x, 0, width, row_height)};
+}
+
+// `text` placed as Placed does, as it can stand in `width` pixels: whole
+// when it fits, else without its trailing blanks, else cut with an
+// ellipsis, and then the text in full is kept beside it (DrawnText::whole)
+// for a tool tip: a list narrower than the window's first size cannot show
+// every name whole.
+carvelle::DrawnText Fitted(const QString& text, const QFont& font, QColor colour, double x,
+                           double baseline, double width, int row_height) {
+  carvelle::DrawnText placed = Placed(text, font, colour, x, baseline, width, row_height);
+  if (TextWidth(text, font) <= width) return placed;
+  QString shown = text;
+  while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+  placed.text = shown;
+  if (TextWidth(shown, font) <= width) return placed;
+  placed.text = QFontMetricsF(font).elidedText(shown, Qt::ElideRight, std::max(width, 0.0));
+  placed.whole = shown.trimmed();
+  return placed;
 }
 
 // Layer-A bytes the expanded style's marks read.
@@ -170,15 +177,15 @@ DrawnTexts ProgramRowTexts(std::span<const uint8_t> record, RowStyle style, bool
   if (!labels.name.isEmpty()) {
     const double width = w - kRightInset - name_left;
     texts.push_back(
-        Placed(Fitted(labels.name, font, width), font, kNameColour.Pick(selected), name_left, baseline, width, h));
+        Fitted(labels.name, font, kNameColour.Pick(selected), name_left, baseline, width, h));
   }
 
   const QFont category_font = SystemFont(selected ? 12 : 11);
   if (!labels.category.isEmpty() && style == RowStyle::kNameAndCategory) {
     constexpr double kLeft = 100;
     const double width = w - kRightInset - kLeft;
-    texts.push_back(Placed(Fitted(labels.category, category_font, width), category_font,
-                           kCategoryColour.Pick(selected), kLeft, 28, width, h));
+    texts.push_back(Fitted(labels.category, category_font, kCategoryColour.Pick(selected), kLeft,
+                           28, width, h));
   } else if (!labels.category.isEmpty() && style == RowStyle::kExpanded) {
     const double width = TextWidth(labels.category, category_font);
     double x = labels.expanded_category_x;

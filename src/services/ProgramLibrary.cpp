@@ -15,6 +15,7 @@
 #include "model/CategoryNames.h"
 #include "model/ValueTexts.h"
 #include "services/DataFiles.h"
+#include "services/LibrarySignals.h"
 
 namespace {
 
@@ -54,11 +55,16 @@ const ProgramLibrary::Record* ProgramLibrary::Find(int category, int index) cons
   return static_cast<size_t>(index) < records.size() ? &records[static_cast<size_t>(index)] : nullptr;
 }
 
+void ProgramLibrary::Announce() const {
+  if (announcer_ != nullptr) emit announcer_->ContentsChanged();
+}
+
 bool ProgramLibrary::AddItem(QByteArray& record, int category) {
   Settle();
   if (record.size() != kItemSize || !ValidCategory(category)) return false;
   record[kCategoryByte] = static_cast<char>(category);
   records_[static_cast<size_t>(category)].push_back(record);
+  Announce();
   return true;
 }
 
@@ -87,6 +93,7 @@ void ProgramLibrary::DeleteItemS(const std::vector<int>& indexes, int category) 
     records[kept++] = std::move(records[i]);
   }
   records.resize(kept);
+  Announce();
 }
 
 QByteArray ProgramLibrary::Item(int index, int category) const {
@@ -116,6 +123,7 @@ void ProgramLibrary::SetName(int category, int index, const QString& name) {
   ProgramRecord named;
   named.SetNameA(name);
   std::memcpy(record->data() + kNameOffset, named.data_bytes.data() + kNameOffset, kNameLength);
+  Announce();
 }
 
 void ProgramLibrary::ReplaceItem(int category, int index, const QByteArray& record) {
@@ -123,6 +131,7 @@ void ProgramLibrary::ReplaceItem(int category, int index, const QByteArray& reco
   Record* stored = Find(category, index);
   if (stored == nullptr) return;
   std::memcpy(stored->data(), record.constData(), kItemSize);
+  Announce();
 }
 
 int ProgramLibrary::CategorySize(int category) const {
@@ -158,16 +167,21 @@ bool ProgramLibrary::SetCategoryName(int category, const QString& name, QString*
     return false;
   }
   category_names[static_cast<size_t>(category)] = kept;
+  Announce();
   return true;
 }
 
 void ProgramLibrary::ClearCat(int category) {
   Settle();
-  if (ValidCategory(category)) records_[static_cast<size_t>(category)].clear();
+  if (!ValidCategory(category)) return;
+  records_[static_cast<size_t>(category)].clear();
+  Announce();
 }
 
 void ProgramLibrary::ClearAll() {
-  for (int i = 0; i < kCategories; ++i) ClearCat(i);
+  Settle();
+  for (std::vector<Record>& records : records_) records.clear();
+  Announce();
 }
 
 bool ProgramLibrary::HasData() const {
@@ -289,6 +303,7 @@ void ProgramLibrary::Adopt(carvelle::LibraryContents& parsed) {
     category_names[static_cast<size_t>(i)] =
         name.isEmpty() ? carvelle::DefaultCategoryName(i) : name;
   }
+  Announce();
 }
 
 carvelle::Status ProgramLibrary::LoadDataFile() {

@@ -14,6 +14,7 @@
 #include "format/Status.h"
 #include "io/SavedContent.h"
 #include "model/CategoryNames.h"
+#include "model/DrawnText.h"
 #include "model/ProgramRecord.h"
 
 class UndoHistory;
@@ -53,6 +54,7 @@ class QPainter;
 
 namespace carvelle {
 class BankListSignals;
+class LibrarySignals;
 class PictureBook;
 class EditBufferRequests;
 class Questions;
@@ -76,6 +78,11 @@ class ProgramLibrary {
   ProgramLibrary& operator=(const ProgramLibrary&) = delete;
   // Waits for a load under way.
   ~ProgramLibrary();
+
+  // Every later change of the records or the category names is announced
+  // on `announcer` (LibrarySignals::ContentsChanged), which must outlive the
+  // library or be replaced first; nullptr announces nothing.
+  void AnnounceChangesTo(carvelle::LibrarySignals* announcer) { announcer_ = announcer; }
 
   // The categories' names, which the editor's windows and lists are handed
   // to show a program's category (the default names until a file is read).
@@ -151,6 +158,10 @@ class ProgramLibrary {
                   QPainter& g, QSize row);
   void RowBoxNn(bool selected, int category, int index, carvelle::PictureBook& pictures,
                 QPainter& g, QSize row);
+  // The texts those three paint for the row, in the row's coordinates
+  // (carvelle::ProgramRowTexts), `style` naming which of them.
+  carvelle::DrawnTexts RowTexts(carvelle::RowStyle style, bool selected, int category, int index,
+                                QSize row);
   // "BPM " and byte 386 in decimal; "" when the record does not exist.
   QString GetBpm(int category, int index) const;
   // The short name of effect 1's type (byte 183) / effect 2's (193): "OFF"
@@ -307,6 +318,8 @@ class ProgramLibrary {
   // FileLoad; with `accept_empty` an image without records also counts
   // (its names are taken), as the automatic copy of an empty library must.
   carvelle::Status Load(const QByteArray& text, bool accept_empty, QString* note);
+  // Tells the announcer of AnnounceChangesTo that the contents changed.
+  void Announce() const;
   // Record `index` of `category`, or nullptr when it does not exist.
   Record* Find(int category, int index);
   const Record* Find(int category, int index) const;
@@ -314,6 +327,8 @@ class ProgramLibrary {
   // The stored bytes of record `index`: 4096 of them, or none when it does
   // not exist. Valid until the category changes.
   std::span<const uint8_t> RecordView(int category, int index) const;
+  // What a library row shows of record `index` of `category`.
+  carvelle::RowLabels RowLabelsOf(int category, int index);
   void PaintRow(carvelle::RowStyle style, bool selected, int category, int index,
                 carvelle::PictureBook& pictures, QPainter& g, QSize row);
 
@@ -329,4 +344,5 @@ class ProgramLibrary {
   QString save_blocked_;
   // What proxlib.ini holds on the disk.
   carvelle::SavedContent saved_;
+  carvelle::LibrarySignals* announcer_ = nullptr;
 };

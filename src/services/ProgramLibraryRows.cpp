@@ -1,6 +1,7 @@
 // The library list's rows, painted from the stored records.
 #include <QPainter>
 
+#include "model/ProgramRows.h"
 #include "model/ValueTexts.h"
 #include "pictures/PictureBook.h"
 #include "services/ProgramLibrary.h"
@@ -24,8 +25,7 @@ std::span<const uint8_t> ProgramLibrary::RecordView(int category, int index) con
   return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(record->constData()), kItemSize);
 }
 
-void ProgramLibrary::PaintRow(carvelle::RowStyle style, bool selected, int category, int index,
-                              carvelle::PictureBook& pictures, QPainter& g, QSize row) {
+carvelle::RowLabels ProgramLibrary::RowLabelsOf(int category, int index) {
   carvelle::RowLabels labels;
   labels.number = QString::number(index + 1);
   labels.name = GetName(category, index);
@@ -33,7 +33,19 @@ void ProgramLibrary::PaintRow(carvelle::RowStyle style, bool selected, int categ
   labels.category = cat < kCategories ? category_names[static_cast<size_t>(cat)] : QString();
   labels.expanded_category_x = kExpandedCategoryX;
   labels.right_margin = kMarksMargin;
-  carvelle::PaintProgramRow(RecordView(category, index), style, selected, labels, pictures, g, row);
+  return labels;
+}
+
+void ProgramLibrary::PaintRow(carvelle::RowStyle style, bool selected, int category, int index,
+                              carvelle::PictureBook& pictures, QPainter& g, QSize row) {
+  carvelle::PaintProgramRow(RecordView(category, index), style, selected,
+                            RowLabelsOf(category, index), pictures, g, row);
+}
+
+carvelle::DrawnTexts ProgramLibrary::RowTexts(carvelle::RowStyle style, bool selected, int category,
+                                              int index, QSize row) {
+  return carvelle::ProgramRowTexts(RecordView(category, index), style, selected,
+                                   RowLabelsOf(category, index), row);
 }
 
 void ProgramLibrary::RowBoxExp(bool selected, int category, int index,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "io/EditorPreferences.h"
 #include "midi/ProgramSelection.h"
 #include "model/BankListSignals.h"
 #include "model/EditBuffer.h"
@@ -17,6 +18,15 @@ namespace {
 constexpr int kExpandedHeight = 48;
 constexpr int kNamesOnlyHeight = 20;
 constexpr int kNamesAndCategoriesHeight = 32;
+// The three view modes.
+constexpr int kExpandedMode = 0;
+constexpr int kNamesOnlyMode = 1;
+constexpr int kNamesAndCategoriesMode = 2;
+
+// Any other value is the names-and-categories mode.
+int KnownMode(int mode) {
+  return mode == kExpandedMode || mode == kNamesOnlyMode ? mode : kNamesAndCategoriesMode;
+}
 
 // Messages of a selection.
 constexpr int kControlStatus = 0xB0;
@@ -27,9 +37,21 @@ constexpr int kProgramRequest = 5;
 }  // namespace
 
 int RowHeightOfMode(int mode) {
-  if (mode == 0) return kExpandedHeight;
-  if (mode == 1) return kNamesOnlyHeight;
+  if (mode == kExpandedMode) return kExpandedHeight;
+  if (mode == kNamesOnlyMode) return kNamesOnlyHeight;
   return kNamesAndCategoriesHeight;
+}
+
+void TakeKeptViewMode(ListState& state, const EditorPreferences::Preferences& preferences) {
+  const int64_t kept = preferences.preference_values[kViewModeOption];
+  state.view_mode = kept == kNamesOnlyMode || kept == kNamesAndCategoriesMode
+                        ? static_cast<int>(kept)
+                        : kExpandedMode;
+  state.rows_height = RowHeightOfMode(state.view_mode);
+}
+
+void KeepViewMode(const ListState& state, EditorPreferences::Preferences& preferences) {
+  preferences.preference_values[kViewModeOption] = state.view_mode;
 }
 
 void SelectBankProgram(const EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& edit,
@@ -55,6 +77,7 @@ void UpdateProgramBanks(carvelle::BankListSignals& bank_lists, int bank) {
 }
 
 void ChangeListViewMode(ListState& state, carvelle::BankListSignals& bank_lists, int mode) {
+  state.view_mode = KnownMode(mode);
   state.rows_height = RowHeightOfMode(mode);
   emit bank_lists.ListViewModeChanged(mode);
 }

@@ -2,10 +2,14 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 namespace EditorMemory {
 class ProgramBanks;
+}
+namespace EditorPreferences {
+struct Preferences;
 }
 namespace carvelle {
 class BankListSignals;
@@ -25,9 +29,12 @@ namespace ProgramListViews {
 // bank view, the bank manager window and its lists, which read their row
 // height from it. Copyable value.
 struct ListState {
-  // Row height of the current view mode of the program lists: 48 expanded,
-  // 20 names only, 32 names and categories. Not saved: every run starts at
-  // 48.
+  // The view mode of the program lists (0 expanded, 1 names only, 2 names
+  // and categories) and its row height: 48 expanded, 20 names only, 32
+  // names and categories. Kept from one run to the next in the
+  // preferences (TakeKeptViewMode, KeepViewMode); a first run starts
+  // expanded.
+  int view_mode = 0;
   int rows_height = 48;
   // True once the bank manager window exists (hiding it does not clear it).
   bool bank_manager_made = false;
@@ -35,6 +42,17 @@ struct ListState {
 
 // The row height of a view mode: 0 gives 48, 1 gives 20, any other 32.
 int RowHeightOfMode(int mode);
+
+// The editor option (EditorPreferences::Preferences::preference_values)
+// that keeps the view mode between runs. A preferences file written before
+// it was kept holds 0 there: the expanded view every run started with.
+// DO NOT CHANGE: users' preferences files carry it.
+inline constexpr size_t kViewModeOption = 3;
+// Takes the view mode kept in `preferences` into `state` (mode and row
+// height); a value that names no mode reads as the expanded view.
+void TakeKeptViewMode(ListState& state, const EditorPreferences::Preferences& preferences);
+// Keeps the view mode of `state` in `preferences`, for the quit to write.
+void KeepViewMode(const ListState& state, EditorPreferences::Preferences& preferences);
 
 // Makes stored program (bank, slot) of `banks` the current program of
 // `selection` (the MIDI state's, MidiState::selection): the sequencer
@@ -52,8 +70,8 @@ void SelectBankProgram(const EditorMemory::ProgramBanks& banks, carvelle::EditBu
 // nothing is sent.
 void UpdateProgramBanks(carvelle::BankListSignals& bank_lists, int bank);
 // Switches every program list to view mode `mode` (0 expanded, 1 names
-// only, any other value names and categories), as announced on
-// `bank_lists`, and keeps its row height in `state`.rows_height; the bank
+// only, any other value names and categories, kept as 2), as announced on
+// `bank_lists`, and keeps it and its row height in `state`; the bank
 // manager's lists follow only while its bank_manager_made is True.
 void ChangeListViewMode(ListState& state, carvelle::BankListSignals& bank_lists, int mode);
 

@@ -26,6 +26,7 @@ void Session::Wire() {
   MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_, edit_buffer_requests_, exchange_);
   phantoms_.UseFiles(io_.resource_files);
   phantoms_.UseLibrary(library_);
+  library_.AnnounceChangesTo(&library_signals_);
   phantoms_.UseExchange(exchange_);
   phantoms_.UseOffspring(*offspring_);
   phantoms_.UseBanks(banks_);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "io/SettingsFiles.h"
@@ -28,6 +29,7 @@
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"
 #include "services/PhantomRows.h"
+#include "services/ProgramListViews.h"
 #include "services/QuitSequence.h"
 #include "services/SequencerClock.h"
 #include "services/SettingsStore.h"
@@ -90,6 +92,21 @@ void WirePhantomBanks(StartSteps::Steps& start_steps, QuitSequence::Steps& quit,
                            [&phantoms] { return phantoms.StartUp(); });
   QuitSequence::SetQuitStep(quit, QuitStep::kSavePhantomBanks,
                             [&phantoms] { return phantoms.SaveAtQuit(); });
+}
+
+// The program lists' view mode: taken from the preferences as they are
+// read, put back into them before they are written at quit.
+void WireListViewMode(StartSteps::Steps& start_steps, QuitSequence::Steps& quit,
+                      carvelle::IoState& io, ProgramListViews::ListState& list_views) {
+  StartSteps::SetStartStep(start_steps, StartStep::kReadPreferences, [&io, &list_views] {
+    const carvelle::Status read = EditorPreferences::ReadWritePref(io.preferences, true);
+    ProgramListViews::TakeKeptViewMode(list_views, io.preferences);
+    return read;
+  });
+  QuitSequence::SetQuitStep(quit, QuitStep::kWritePreferences, [&io, &list_views] {
+    ProgramListViews::KeepViewMode(list_views, io.preferences);
+    return EditorPreferences::ReadWritePref(io.preferences, false);
+  });
 }
 
 void WireStartSteps(carvelle::Session& session, carvelle::PictureBook& pictures,
@@ -210,6 +227,8 @@ ApplicationShell::ApplicationShell(carvelle::Session& session,
   WireStartSteps(session_, controls_.pictures(), *this, &midi_owner_, &sequencer_clock_);
   LibraryStore::WireStartAndQuit(session_.start_steps(), session_.quit_steps(), session_.library());
   WirePhantomBanks(session_.start_steps(), session_.quit_steps(), session_.phantoms());
+  WireListViewMode(session_.start_steps(), session_.quit_steps(), session_.io(),
+                   session_.list_views());
 }
 
 ApplicationShell::~ApplicationShell() {

@@ -10,6 +10,7 @@
 #include "services/BankTransmit.h"
 #include "services/GlobalSettings.h"
 #include "services/GlobalSettingsSignals.h"
+#include "services/LibrarySignals.h"
 #include "services/MidiSetupTimers.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramListViews.h"
@@ -80,6 +81,18 @@ void ConnectMainWindow(EditorWindow& window, Session& session, KeptWindows& wind
                    [manager_link](int mode) {
                      if (ManagerListsLink* link = manager_link()) link->ChangeView(mode);
                    });
+  ConnectLibraryCounts(session.library_signals(), window, windows);
+}
+
+void ConnectLibraryCounts(LibrarySignals& library, QObject& context, KeptWindows& windows) {
+  // Queued: a change made in the middle of a list's own editing is shown
+  // once that editing is done.
+  QObject::connect(
+      &library, &LibrarySignals::ContentsChanged, &context,
+      [&windows] {
+        if (BankManagerWindow* manager = BankManagerWindow::Get(windows)) manager->LibraryChanged();
+      },
+      Qt::QueuedConnection);
 }
 
 void DisconnectMainWindow(EditorWindow& window, Session& session) {
@@ -87,6 +100,7 @@ void DisconnectMainWindow(EditorWindow& window, Session& session) {
   QObject::disconnect(&session.edit_buffer().parameter_signals(), nullptr, &window, nullptr);
   QObject::disconnect(&session.edit_buffer().display(), nullptr, &window, nullptr);
   QObject::disconnect(&session.bank_signals(), nullptr, &window, nullptr);
+  QObject::disconnect(&session.library_signals(), nullptr, &window, nullptr);
 }
 
 void ConnectBankLists(BankListsPanel& lists, BankListSignals& banks) {

@@ -29,6 +29,7 @@ class EditBuffer;
 class Questions;
 class GlobalSettingsSignals;
 class KeptWindows;
+class LibrarySignals;
 class ManagerListsLink;
 class ProgramDisplay;
 class MidiWindows;
@@ -53,12 +54,19 @@ class SnapshotSignals;
 // X-Y Pad window's) the pads' layer sync; the template windows follow the
 // shown program, the dump-comparison window the dump checks, the bank
 // manager window's lists the bank changes and view modes (after the main
-// window's own bank lists, connected first). The undo captions are those
+// window's own bank lists, connected first) and its category boxes every
+// change of the library (queued). The undo captions are those
 // of `session`; the dump-comparison and bank manager windows are those
 // `windows` keeps. The connections end with `window` (DisconnectMainWindow:
 // before it is taken apart).
 void ConnectMainWindow(EditorWindow& window, Session& session, KeptWindows& windows);
 void DisconnectMainWindow(EditorWindow& window, Session& session);
+
+// Every change of the library announced on `library`, from whatever window,
+// reaches the bank manager window that `windows` keeps, when there is one
+// (BankManagerWindow::LibraryChanged: its category boxes' counts and
+// names), queued, while `context` lives. ConnectMainWindow makes it.
+void ConnectLibraryCounts(LibrarySignals& library, QObject& context, KeptWindows& windows);
 
 // The main window's bank lists take every list update `banks` announces.
 // The connections end with `lists`.

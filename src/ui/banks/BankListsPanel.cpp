@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "model/Command.h"
+#include "model/MenuItem.h"
 #include "model/Question.h"
-#include "services/CurrentProgram.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "ui/banks/CategoryView.h"
@@ -29,7 +29,7 @@ constexpr int kButtonStyle = 203;
 // The hosted containers: the holder opens at (4, 25), moves to top 26.
 constexpr int kHolderLeft = 4;
 constexpr int kHolderTop = 25;
-constexpr int kHolderWidth = 3000;
+constexpr int kHolderWidth = StoredBankLists::kBanks * StoredBankLists::kListPitch;
 constexpr int kHolderHeight = 416;
 constexpr int kShownTop = 26;
 constexpr int kCatLeft = -512;
@@ -96,6 +96,8 @@ BankListsPanel::BankListsPanel(
   bank_scroll_bar_->max_value = kLastBank;
   bank_scroll_bar_->page_step = kScrollLargeChange;
   bank_scroll_bar_->SetValue(0);
+  // The lists open in the view mode the lists were left in.
+  ChangeView(list_views_.view_mode);
 
   connect(user_bank_button_, &CommandButton::Changed, this, [this] { ShowBankPosition(0); });
   connect(factory_bank_button_, &CommandButton::Changed, this, [this] { ShowBankPosition(4); });
@@ -137,15 +139,22 @@ void BankListsPanel::CategoryClicked() {
 }
 
 void BankListsPanel::ViewClicked() {
-  const QPoint at = QCursor::pos();
-  const int chosen =
-      CurrentProgram::PopMenu(questions_,
-                              {QStringLiteral("Names only "),
-                               QStringLiteral("Names and Categories"), QStringLiteral("Expanded")},
-                              at.x(), at.y());
-  constexpr int kModes[] = {1, 2, 0};
-  if (chosen >= 0 && chosen < 3)
-    ProgramListViews::ChangeListViewMode(list_views_, bank_lists_, kModes[chosen]);
+  // The items in menu order, each tagged with its view mode; the lists'
+  // mode carries the check mark.
+  struct Item {
+    const char* caption;
+    int mode;
+  };
+  constexpr Item kItems[] = {{"Names only ", 1}, {"Names and Categories", 2}, {"Expanded", 0}};
+  // A menu tag of 0 or less means nothing was chosen.
+  constexpr int kFirstTag = 1;
+  carvelle::MenuItem menu;
+  for (const Item& item : kItems) {
+    menu.AddItem(QString::fromLatin1(item.caption), item.mode + kFirstTag)
+        .SetChecked(item.mode == list_views_.view_mode);
+  }
+  const int chosen = questions_.PopUpMenuAt(menu, QCursor::pos()) - kFirstTag;
+  if (chosen >= 0) ProgramListViews::ChangeListViewMode(list_views_, bank_lists_, chosen);
 }
 
 void BankListsPanel::EventResized() {
@@ -198,7 +207,17 @@ void BankListsPanel::SelectProgram(int bank, int slot) {
   for (int i = 0; i < StoredBankLists::kBanks; ++i) {
     if (i != bank && holder_->List(i)->selected_row >= 0) holder_->List(i)->ListIndex(-1);
   }
-  holder_->List(bank)->ListIndex(slot);
+  StoredProgramList* list = holder_->List(bank);
+  list->ListIndex(slot);
+  // A program made current elsewhere (the search, the instrument) may lie
+  // outside what the lists show: its list scrolls to it, and a bank wholly
+  // out of view comes to the left edge.
+  list->ShowRow(slot);
+  const int left = holder_->x() + list->x();
+  if (!holder_->isHidden() && (left + list->width() <= 0 || left >= width())) {
+    bank_scroll_bar_->SetValue(bank);
+    ShowBankPosition(bank);
+  }
 }
 
 void BankListsPanel::ChangeView(int mode) {

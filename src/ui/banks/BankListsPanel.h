@@ -104,7 +104,7 @@ class BankListsPanel : public QWidget {
   // The category view at (0, 26).
   void CategoryClicked();
   // The view-mode menu: "Names only " mode 1, "Names and Categories" 2,
-  // "Expanded" 0.
+  // "Expanded" 0; the lists' mode is checked.
   void ViewClicked();
   // The resize rule: the bar fills the main window between the side panels
   // below its top frame; the scroll bar takes the room right of 667 when it
@@ -118,6 +118,8 @@ class BankListsPanel : public QWidget {
 
   // What the bank lists show anew (carvelle::BankListSignals).
   void UpdateProgramBanks(int bank);
+  // Marks (bank, slot) and scrolls its list to it; a bank whose list lies
+  // wholly out of view comes to the left edge, the scroll bar with it.
   void SelectProgram(int bank, int slot);
   void ChangeView(int mode);
   void CategoryRenamed(int category);

@@ -550,6 +550,25 @@ void BankManagerWindow::DisplayBank() {
 void BankManagerWindow::DisplayCategories() {
   const ProgramLibrary& library = session_.library();
   library_list_->DisplayCategory(library.current_category);
+  ShowCategoryNames();
+  for (CategoryBox* box : cat_box_) {
+    if (box != nullptr) box->Refresh();
+  }
+}
+
+void BankManagerWindow::LibraryChanged() {
+  if (!opened_) return;
+  ProgramLibrary& library = session_.library();
+  if (library_list_->ListCount() != library.CategorySize(library.current_category)) {
+    library_list_->DisplayCategory(library.current_category);
+  } else {
+    library_list_->viewport()->update();
+  }
+  ShowCategoryNames();
+}
+
+void BankManagerWindow::ShowCategoryNames() {
+  const ProgramLibrary& library = session_.library();
   category_label_->setText(
       library.category_names[static_cast<size_t>(std::clamp(library.current_category, 0, 30))]);
   for (int i = 0; i < kCategoryBoxes; ++i) {
@@ -558,7 +577,6 @@ void BankManagerWindow::DisplayCategories() {
     box->SetCaption(CategoryCaption(i));
     box->SetCountText(CategoryCountText(i));
     box->SetCurrentCategory(library.current_category);
-    box->Refresh();
   }
 }
 

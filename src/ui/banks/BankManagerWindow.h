@@ -72,6 +72,12 @@ class BankManagerWindow : public QMainWindow {
   // Shows the library's current category: the library list, the label
   // above it and the 30 boxes.
   void DisplayCategories();
+  // The library changed, in this window or another
+  // (LibrarySignals::ContentsChanged): the 30 boxes show their names,
+  // counts and the current category again, the label its name; the library
+  // list takes the rows of a current category whose size changed (nothing
+  // selected then), else repaints. Nothing before the window first opens.
+  void LibraryChanged();
   // Fits the two lists to the window's height.
   void ResizeMe();
   // The genetics panel's top offspring into the library's current
@@ -152,6 +158,10 @@ class BankManagerWindow : public QMainWindow {
   // Its controls paint from `pictures`.
   BankManagerWindow(carvelle::PictureBook& pictures, carvelle::KeptWindows& windows,
                     carvelle::Session& session);
+
+  // The label above the library list and the 30 boxes: names, counts and
+  // the current category, from the library.
+  void ShowCategoryNames();
 
   // Builders, in creation order: the tab order follows them.
   void CreateControls();

@@ -25,10 +25,11 @@ constexpr int kDesignHeight = 534;
 // The list and its gap to the panel's bottom edge.
 constexpr int kListLeft = 20;
 constexpr int kListTop = 28;
-constexpr int kListWidth = 230;
+constexpr int kListWidth = StoredProgramList::kWholeNameWidth;
 constexpr int kListBottomGap = 6;
 // Button grids.
-constexpr int kGridLeft = 288;
+// 38 pixels right of the list.
+constexpr int kGridLeft = kListLeft + kListWidth + 38;
 constexpr int kBankTop = 28;
 constexpr int kBankPitchX = 66;
 constexpr int kBankPitchY = 44;

@@ -65,6 +65,22 @@ class SummaryDelegate : public QStyledItemDelegate {
   }
 };
 
+// A button of a bank row that stays down while its bank is the one chosen
+// (a source or a destination). The look's own checked button hardly
+// differs from a plain one, so the chosen one is lit in the highlight
+// colour.
+QPushButton* BankButton(const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setCheckable(true);
+  const QPalette& look = button->palette();
+  button->setStyleSheet(QStringLiteral("QPushButton:checked { background-color: %1; color: %2; "
+                                       "border: 1px solid %3; border-radius: 2px; }")
+                            .arg(look.color(QPalette::Highlight).name(),
+                                 look.color(QPalette::HighlightedText).name(),
+                                 look.color(QPalette::Highlight).lighter(140).name()));
+  return button;
+}
+
 // Puts `text` into the cell, reusing the item already there.
 void SetCell(QTableWidget* table, int row, int column, const QString& text) {
   if (QTableWidgetItem* item = table->item(row, column)) {
@@ -143,8 +159,7 @@ StagedBanksWindow::StagedBanksWindow(carvelle::PictureBook& pictures, carvelle::
 
   for (int i = 0; i < kBanks; ++i) {
     const QString caption = TransferStaging::BankCaption(i);
-    auto* source = new QPushButton(caption, body_);
-    source->setCheckable(true);
+    QPushButton* source = BankButton(caption, body_);
     source->setGeometry(11, kRowTop[static_cast<size_t>(i)], 80, 18);
     source->setVisible(i < 5 || i > 7);
     connect(source, &QPushButton::clicked, this, [this, i] { ButtonSource(i); });
@@ -157,8 +172,7 @@ StagedBanksWindow::StagedBanksWindow(carvelle::PictureBook& pictures, carvelle::
     count_labels_[static_cast<size_t>(i)] = count;
 
     // The Add-on banks take no program dumps: never a destination here.
-    auto* destination = new QPushButton(caption, body_);
-    destination->setCheckable(true);
+    QPushButton* destination = BankButton(caption, body_);
     destination->setGeometry(511, kRowTop[static_cast<size_t>(i)], 80, 18);
     destination->setVisible(i < 8);
     connect(destination, &QPushButton::clicked, this, [this, i] { ButtonDestination(i); });
@@ -175,7 +189,9 @@ StagedBanksWindow::StagedBanksWindow(carvelle::PictureBook& pictures, carvelle::
       {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
   bank_list_->setColumnWidth(0, 70);
   bank_list_->setColumnWidth(1, 160);
-  bank_list_->setColumnWidth(2, 150);
+  // The category column takes what the scroll bar leaves: its header stays
+  // whole, a long category name shows whole in its tool tip.
+  bank_list_->horizontalHeader()->setStretchLastSection(true);
   bank_list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   bank_list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   bank_list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -356,9 +372,10 @@ void StagedBanksWindow::DisplayContent(int bank) {
   bank_list_->clearSelection();
   bank_list_->setCurrentItem(nullptr);
   bank_list_->scrollToTop();
-  bank_list_->setColumnWidth(0, 80);
+  // The category column takes the rest (no less than the header's
+  // default section).
+  bank_list_->setColumnWidth(0, 70);
   bank_list_->setColumnWidth(1, 160);
-  bank_list_->setColumnWidth(2, 140);
   for (int p = 0; p < kPrograms; ++p) {
     const ProgramRecord* program = staged ? &staged->programs[static_cast<size_t>(p)] : nullptr;
     if (program && program->OK()) {

@@ -6,6 +6,7 @@
 
 #include "io/ResourceFiles.h"
 #include "midi/MidiState.h"
+#include "ui/widgets/StoredProgramList.h"
 
 namespace carvelle {
 class EditBuffer;
@@ -29,11 +30,12 @@ namespace ProgramExchange {
 class SlotExchange;
 }
 class ProgramLibrary;
-class StoredProgramList;
 
 // The twelve bank lists side by side, list n showing bank n of the stored
-// banks at x = 240 n (User 0..3, Factory 4..7, Add-on 8..11), under their
-// headers. A click makes the program current and selects it on the
+// banks at x = kListPitch n (User 0..3, Factory 4..7, Add-on 8..11), under
+// their headers. Each list is wide enough for a whole program name, so that
+// the main window's first size shows four of them; the bank view's buttons
+// and scroll bar choose which four. A click makes the program current and selects it on the
 // instrument; the lists' menus, drags and keys act on the stored banks.
 // Created once inside the bank view (BankListsPanel::BankHolder), it performs
 // the start-up load of the bank data files (unless start-up has one under
@@ -44,9 +46,9 @@ class StoredBankLists : public QWidget {
 
  public:
   static constexpr int kBanks = 12;
-  static constexpr int kListPitch = 240;
+  static constexpr int kListWidth = StoredProgramList::kWholeNameWidth;
+  static constexpr int kListPitch = kListWidth + 10;
   static constexpr int kListTop = 20;
-  static constexpr int kListWidth = 230;
 
   // `files` gives the fallback programs of the bank files and the built-in
   // sample list; its start-up load reads the bank files through

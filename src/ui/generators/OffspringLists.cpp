@@ -77,6 +77,8 @@ DrawnTexts OffspringList::CellTexts(int row, bool selected, QSize size) const {
     const int ascent = fontMetrics().ascent();
     const double baseline = box.top() + (box.height() - fontMetrics().height()) / 2.0 + ascent;
     texts.push_back({text, font(), palette().color(QPalette::Text), QPointF(box.left(), baseline), QRectF(box)});
+    // The box cuts a longer name: the tool tip shows it whole.
+    if (fontMetrics().horizontalAdvance(text) > box.width()) texts.back().whole = text.trimmed();
   }
   return texts;
 }

@@ -273,6 +273,18 @@ void SampleSelectWindow::SetInstrumentLcd() {
 void SampleSelectWindow::PopulateSampleGrid(int count) {
   sample_grid->row_count = count;
   sample_grid->ResetTopIndex();
+  MarkCurrentSample();
+}
+
+void SampleSelectWindow::MarkCurrentSample() {
+  // The list shows the instrument's group and category: its sample is row
+  // sample_number there.
+  if (sample_number < 0 || sample_number >= sample_grid->row_count) {
+    sample_grid->ListIndex(-1);
+    return;
+  }
+  sample_grid->ListIndex(sample_number);
+  sample_grid->ShowRow(sample_number);
 }
 
 void SampleSelectWindow::SetButtonCaptions() {

@@ -86,8 +86,12 @@ class SampleSelectWindow : public QWidget {
   // Group, category and sample of the instrument from the edit buffer, and
   // the display, group caption and category line drawn from them.
   void SetInstrumentLcd();
-  // The list holds `count` rows, scrolled to the top, nothing selected.
+  // The list holds `count` rows, the instrument's sample marked and
+  // scrolled into view (MarkCurrentSample).
   void PopulateSampleGrid(int count);
+  // Selects the row of the instrument's sample (sample_number), scrolling
+  // the least that shows it; no row when the list does not hold it.
+  void MarkCurrentSample();
   // The 17 category buttons captioned with name and count of the group.
   void SetButtonCaptions();
   // A new sample list arrived: "Reveived" shows, the category buttons are

@@ -149,7 +149,12 @@ bool TemplateGrid::EventMouseDown(int x, int y) {
 
 bool TemplateGrid::EventKeyDown(int key) {
   const int step = CanvasControl::ArrowStep(key);
-  if (step == 0) return false;
+  if (step == 0) {
+    const int64_t before = selected_row;
+    if (!PageSelection(key)) return false;
+    if (selected_row != before) ValueChanged(static_cast<int>(selected_row));
+    return true;
+  }
   Increment(step);
   return true;
 }

@@ -33,6 +33,14 @@ int CanvasControl::KeyCode(const QKeyEvent& event) {
       return kKeyUp;
     case Qt::Key_Down:
       return kKeyDown;
+    case Qt::Key_Home:
+      return kKeyHome;
+    case Qt::Key_End:
+      return kKeyEnd;
+    case Qt::Key_PageUp:
+      return kKeyPageUp;
+    case Qt::Key_PageDown:
+      return kKeyPageDown;
     default:
       break;
   }

@@ -30,8 +30,9 @@ constexpr bool IsClickRelease(int x, int y, int width, int height,
 // - EventMouseWheel gets deltas whose sign is positive when the wheel turns
 //   towards the user (the list moves towards its end); only the sign counts.
 // - EventKeyDown gets the arrow keys as 28 (left), 29 (right), 30 (up) and
-//   31 (down), other keys as their first character; a False answer leaves
-//   the key to the window.
+//   31 (down), Home as 1, End as 4, Page Up as 11 and Page Down as 12 (the
+//   control characters those keys have always had), other keys as their
+//   first character; a False answer leaves the key to the window.
 //
 // A control that a window places in an array carries its index there;
 // controls outside an array have a negative index. Not copyable.
@@ -50,6 +51,7 @@ class CanvasControl : public QWidget {
   static int KeyCode(const QKeyEvent& event);
   // The codes KeyCode gives the arrow keys.
   static constexpr int kKeyLeft = 28, kKeyRight = 29, kKeyUp = 30, kKeyDown = 31;
+  static constexpr int kKeyHome = 1, kKeyEnd = 4, kKeyPageUp = 11, kKeyPageDown = 12;
   // -1 for left and up, 1 for right and down, 0 for any other key code.
   static int ArrowStep(int key) {
     if (key == kKeyLeft || key == kKeyUp) return -1;

@@ -1,8 +1,11 @@
 #include "ui/widgets/DisplayListBox.h"
 
+#include <QAbstractItemView>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QShowEvent>
+#include <QToolTip>
 
 #include "ui/widgets/ControlDrawing.h"
 
@@ -29,6 +32,23 @@ class CellPainter : public QStyledItemDelegate {
       cell.palette.setColor(QPalette::HighlightedText, colour);
     }
     QStyledItemDelegate::paint(painter, cell, index);
+  }
+
+  // A cell whose text the column cuts short shows it whole in a tool tip.
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event->type() == QEvent::ToolTip && index.isValid() &&
+        index.data(Qt::ToolTipRole).toString().isEmpty()) {
+      QStyleOptionViewItem cell = option;
+      initStyleOption(&cell, index);
+      const QStyle* style = view->style();
+      const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+      if (cell.fontMetrics.horizontalAdvance(cell.text) > room.width()) {
+        QToolTip::showText(event->globalPos(), cell.text.trimmed(), view);
+        return true;
+      }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
   }
 
  private:

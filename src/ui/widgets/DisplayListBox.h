@@ -17,7 +17,8 @@ class QPainter;
 // selected row's text is near white and the area below the last row is
 // black. Opening turns the grid lines off and sets 22-pixel rows and the
 // system font at 12, whatever the host set in OpenMe. Rows, cells,
-// selection and scrolling are the table's own.
+// selection and scrolling are the table's own. A cell whose column cuts its
+// text short shows the text whole in a tool tip.
 class DisplayListBox : public QTableWidget {
   Q_OBJECT
 

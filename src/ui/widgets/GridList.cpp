@@ -1,9 +1,14 @@
 #include "ui/widgets/GridList.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -83,6 +88,45 @@ void GridList::ListIndex(int64_t row) {
   if (row < 0) row = -1;
   selected_row = row;
   Action();
+}
+
+void GridList::ShowRow(int64_t row) {
+  if (row < 0 || row >= row_count) return;
+  RecomputeMax();
+  const int64_t vis = std::max<int64_t>(VisibleRows(), 1);
+  if (row < top_index) {
+    SetPosition(row);
+  } else if (row > top_index + vis - 1) {
+    SetPosition(row - vis + 1);
+  }
+}
+
+int64_t GridList::PagingTarget(int key) const {
+  if (row_count <= 0) return -1;
+  const int64_t from = selected_row >= 0 ? selected_row : top_index;
+  const int64_t page = std::max<int64_t>(VisibleRows(), 1);
+  int64_t to = 0;
+  switch (key) {
+    case kKeyHome: to = 0; break;
+    case kKeyEnd: to = row_count - 1; break;
+    case kKeyPageUp: to = from - page; break;
+    case kKeyPageDown: to = from + page; break;
+    default: return -1;
+  }
+  return std::clamp<int64_t>(to, 0, row_count - 1);
+}
+
+bool GridList::PageSelection(int key) {
+  if (key != kKeyHome && key != kKeyEnd && key != kKeyPageUp && key != kKeyPageDown) return false;
+  const int64_t row = PagingTarget(key);
+  if (row < 0) return true;  // an empty list
+  if (row != selected_row) {
+    selected_row = row;
+    SelectionStepped(row);
+  }
+  ShowRow(row);
+  Action();
+  return true;
 }
 
 void GridList::SetColorsColumns(int column, QColor fore, QColor fore_sel) {
@@ -294,20 +338,52 @@ void GridList::PaintScrollBar(QPainter& painter) const {
   painter.drawImage(x, height() - kCap, carvelle::ControlPicture(pictures_, "Bottom_Ver"));
 }
 
-void GridList::EventMouseMove(int x, int) { mouse_x = x; }
+void GridList::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  if (!scroll_visible) return;
+  // Qt counts a turn away from the user as positive: the list moves up.
+  constexpr int kNotch = 120;
+  wheel_rest_ += event->angleDelta().y() * QApplication::wheelScrollLines();
+  const int rows = wheel_rest_ / kNotch;
+  wheel_rest_ -= rows * kNotch;
+  if (rows != 0) Increase(-rows);
+}
 
-bool GridList::EventMouseWheel(int, int, int, int delta_y) {
-  if (!scroll_visible) return true;
-  if (mouse_x <= width() - kStrip) {
-    if (delta_y < 0) SetTopIndex(top_index - 1);
-    if (delta_y > 0) SetTopIndex(top_index + 1);
-    SetPosition(top_index);
-  } else {
-    // Over the bar the wheel moves the list the other way.
-    if (delta_y < 0) Increase(1);
-    if (delta_y > 0) Increase(-1);
+QString GridList::CutTexts(int x, int y) const {
+  const int right = width() - kStrip;
+  if (row_height <= 0 || x < 0 || x >= right || y < 0) return QString();
+  const int64_t row = top_index + y / row_height;
+  if (row >= row_count) return QString();
+  const bool selected = row == selected_row;
+  QStringList cut;
+  for (int64_t c = 0; c <= cols && c < kColumns; ++c) {
+    const size_t i = static_cast<size_t>(c);
+    const QString text = CellCaption(static_cast<int>(row), static_cast<int>(c));
+    if (text.trimmed().isEmpty()) continue;
+    // The room ends at the next caption drawn on the same line.
+    int64_t end = right;
+    for (int64_t d = 0; d <= cols && d < kColumns; ++d) {
+      const size_t j = static_cast<size_t>(d);
+      if (d == c || text_tops[j] != text_tops[i] || text_lefts[j] <= text_lefts[i]) continue;
+      if (CellCaption(static_cast<int>(row), static_cast<int>(d)).isEmpty()) continue;
+      end = std::min(end, text_lefts[j]);
+    }
+    const QFontMetrics metrics(SystemFont(static_cast<int>(text_sizes[i]), selected));
+    if (metrics.horizontalAdvance(text) > end - text_lefts[i]) cut << text.trimmed();
   }
-  return true;
+  return cut.join(QLatin1Char('\n'));
+}
+
+bool GridList::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString whole = CutTexts(help->pos().x(), help->pos().y());
+    if (!whole.isEmpty()) {
+      QToolTip::showText(help->globalPos(), whole, this);
+      return true;
+    }
+  }
+  return CanvasControl::event(event);
 }
 
 bool GridList::IsProgramDrag(const QMimeData* mime) {

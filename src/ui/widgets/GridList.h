@@ -22,7 +22,8 @@ namespace carvelle {
 // What the two grid lists share: rows drawn from a background picture and
 // short texts that a subclass gives cell by cell (CellCaption), a selected
 // row, a scroll bar of their own in the 20 pixels at the right edge, the
-// mouse wheel and the arrow keys. ProgramGridCanvas and LayerGrid add
+// mouse wheel, the arrow keys and the paging keys, and a tool tip that shows
+// in full what a row's painting cuts short. ProgramGridCanvas and LayerGrid add
 // their layouts, events and extras.
 //
 // Geometry: rows of RowHeight pixels; vis = trunc(H / RowHeight) rows fit.
@@ -63,7 +64,6 @@ class GridList : public CanvasControl {
   int64_t max_value = 100;
   int64_t current_value = 0;
   bool scroll_visible = false;
-  int64_t mouse_x = 0;  // x of the last mouse movement
 
   // Rows that fit: trunc(H / RowHeight); 0 without a row height.
   int64_t VisibleRows() const;
@@ -81,6 +81,21 @@ class GridList : public CanvasControl {
   // Selects a row without an event or scrolling: rows past the end become
   // the last row, negative rows no selection.
   void ListIndex(int64_t row);
+  // Scrolls the least that brings `row` whole into view and repaints;
+  // nothing for a row already in view or outside 0..Rows-1. A list too
+  // low for one row (never laid out) puts the row at its top.
+  void ShowRow(int64_t row);
+  // Home, End, Page Up and Page Down (as KeyCode gives them): the row the
+  // selection goes to: the first, the last, or a page of whole rows
+  // (VisibleRows, at least one) before or after the selected row (the top
+  // row while nothing is selected), within 0..Rows-1. -1 for any other key
+  // and for an empty list.
+  int64_t PagingTarget(int key) const;
+  // The texts of the row under (x, y) that its painting cuts short, in
+  // full, one a line; empty where nothing is cut. A tool tip shows them.
+  // This one measures each cell's caption against the room before the
+  // next caption on its line or the scroll strip.
+  virtual QString CutTexts(int x, int y) const;
 
   void SetColorsColumns(int column, QColor fore, QColor fore_sel);
   // Stores the selection and grid colours; `back` is not stored.
@@ -120,6 +135,11 @@ class GridList : public CanvasControl {
   // what the press answers (`menu_answer` after a pop-up menu).
   bool StartPress(int x, int y, bool menu_answer, int64_t* row, bool* answer);
   void ThumbDrag(int y);
+  // Moves the selection for a paging key (PagingTarget): the class hears of
+  // the new row (SelectionStepped), then the list shows it (ShowRow) and
+  // repaints. False, and nothing changes, for any other key; true for a
+  // paging key even when the selection stays.
+  bool PageSelection(int key);
   // Moves the selection by `step` rows, scrolling by at most one row; the
   // class hears of the new row (SelectionStepped) before the list scrolls.
   // Returns whether the selection changed; *scrolled tells whether the
@@ -141,8 +161,11 @@ class GridList : public CanvasControl {
   QImage ScrollTrack() const;
   void PaintScrollBar(QPainter& painter) const;
 
-  void EventMouseMove(int x, int y) override;
-  bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
+  // The wheel scrolls as Qt's own lists do: QApplication::wheelScrollLines
+  // rows a notch (fractions of a notch add up), towards the end for a turn
+  // towards the user, over the rows and the bar alike. Always consumed.
+  void wheelEvent(QWheelEvent* event) override;
+  bool event(QEvent* event) override;
 
   // Program drags between lists and grids: a text item "Obj_Bank" (see
   // ProgramGrid::MakeProgramDrag). While such an item is over this list it
@@ -157,6 +180,11 @@ class GridList : public CanvasControl {
 
  protected:
   carvelle::PictureBook& pictures_;
+
+ private:
+  // Wheel turns not yet worth a whole row, in eighths of a degree times
+  // rows per notch.
+  int wheel_rest_ = 0;
 };
 
 }  // namespace carvelle

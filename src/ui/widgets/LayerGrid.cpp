@@ -91,7 +91,7 @@ bool LayerGrid::EventMouseDown(int x, int y) {
 
 bool LayerGrid::EventKeyDown(int key) {
   const int64_t step = CanvasControl::ArrowStep(key);
-  if (step == 0) return false;
+  if (step == 0) return PageSelection(key);
   bool scrolled = false;
   if (MoveSelection(step, &scrolled) && !scrolled) Action();
   return true;

@@ -164,6 +164,11 @@ bool LibraryProgramList::InSendArea(int width, int h, int x, int y) {
          y < top + kSendAreaHeight;
 }
 
+carvelle::DrawnTexts LibraryProgramList::CellTexts(int row, bool selected, QSize size) const {
+  return library_.RowTexts(carvelle::RowStyleOfHeight(DefaultRowHeight()), selected,
+                           library_.current_category, row, size);
+}
+
 void LibraryProgramList::PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const {
   const QSize size = cell.size();
   const int category = library_.current_category;

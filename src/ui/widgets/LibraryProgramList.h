@@ -143,6 +143,7 @@ class LibraryProgramList : public carvelle::ProgramDragList {
  protected:
   void showEvent(QShowEvent* event) override;
   void PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const override;
+  carvelle::DrawnTexts CellTexts(int row, bool selected, QSize size) const override;
   void EventChange() override;
   bool EventMouseDown(int x, int y, bool contextual) override;
   void EventDoubleClick() override { RenameItem(); }

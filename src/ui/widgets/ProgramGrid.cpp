@@ -93,7 +93,7 @@ void ProgramGrid::EventMouseDrag(int x, int y) {
 
 bool ProgramGrid::EventKeyDown(int key) {
   const int64_t step = ArrowStep(key);
-  if (step == 0) return false;
+  if (step == 0) return PageSelection(key);
   bool scrolled = false;
   if (MoveSelection(step, &scrolled)) Action();
   return true;

@@ -17,9 +17,10 @@ namespace carvelle {
 // and the library's StoredProgramList): the rows the ProgramExchange fillers
 // choose (BN and PR, bank and slot of each row), the press that selects a
 // row or grabs the scroll bar, a program drag started by a press that then
-// moves, the arrow keys and the painting of the rows beside the scroll
-// strip. How a row looks, what a press on its parts raises and which drags
-// a press arms stay with each list.
+// moves, the arrow and paging keys (Home, End, Page Up, Page Down) and the
+// painting of the rows beside the scroll strip. How a row looks, what a
+// press on its parts raises and which drags a press arms stay with each
+// list.
 //
 // Both name exchange pairs and run program drags through the slot exchange
 // their host hands them, which must outlive the list.

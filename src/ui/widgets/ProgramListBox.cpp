@@ -5,10 +5,12 @@
 #include <QAbstractListModel>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace carvelle {
 
@@ -136,6 +138,22 @@ void ProgramListBox::SelectAllRows() {
   if (ListCount() == 0) return;
   selectionModel()->select(QItemSelection(rows_->index(0), rows_->index(ListCount() - 1)),
                            QItemSelectionModel::ClearAndSelect);
+}
+
+bool ProgramListBox::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (index.isValid() && index.row() < ListCount()) {
+      const QString whole =
+          CutTextsInFull(CellTexts(index.row(), Selected(index.row()), visualRect(index).size()));
+      if (!whole.isEmpty()) {
+        QToolTip::showText(help->globalPos(), whole, viewport());
+        return true;
+      }
+    }
+  }
+  return QListView::viewportEvent(event);
 }
 
 void ProgramListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {

@@ -17,8 +17,9 @@ namespace carvelle {
 // painted from where the programs are stored, so a list of thousands of
 // programs costs nothing until its rows are painted), several rows
 // selectable at once, rows dragged out as a text item (the drag kind) with
-// a picture, drops of drag kinds and of files, and the space below the last
-// row painted black. The lists above it name the rows' meaning. Not
+// a picture, drops of drag kinds and of files, the space below the last
+// row painted black, and a tool tip that shows in full the texts a row cuts
+// short (CellTexts, DrawnText::whole). The lists above it name the rows' meaning. Not
 // copyable.
 class ProgramListBox : public QListView {
   Q_OBJECT
@@ -84,6 +85,7 @@ class ProgramListBox : public QListView {
   // A drag that started in this list has ended, wherever it was dropped.
   virtual void DragEnded() {}
 
+  bool viewportEvent(QEvent* event) override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;

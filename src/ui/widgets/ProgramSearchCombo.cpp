@@ -16,8 +16,10 @@ constexpr QLatin1StringView kUserAndFactory("4");
 constexpr int kSearchedBanks = 8;
 constexpr int kAddressBank = 1000;  // address = bank * 1000 + slot
 
-// Key codes that end the search: forward delete, and every control code
-// below 20 (Return 13, Enter 3, Tab 9, Backspace 8).
+// Key codes that end the search: every control code below 20 (Return 13,
+// Enter 3, Tab 9) but Backspace 8, which edits the typed name as forward
+// delete 127 and the Control shortcuts do.
+constexpr int kBackspace = 8;
 constexpr int kForwardDelete = 127;
 constexpr int kFirstTypedCode = 20;
 
@@ -98,10 +100,21 @@ void ProgramSearchCombo::EventTextChanged(const QString& text) {
 }
 
 bool ProgramSearchCombo::EventKeyDown(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !currentText().isEmpty() && FindSelected(currentText()) < 0) {
+    emit NothingMatched(currentText());
+    return true;
+  }
   const QString text = event->text();
   if (text.isEmpty()) return false;
   const int code = text.at(0).unicode();
-  if (code == kForwardDelete || code < kFirstTypedCode) {
+  // Editing keys act on the typed name: Backspace, forward delete, and the
+  // Control shortcuts (select all, copy, paste, undo), whose characters are
+  // control codes too.
+  const bool editing = code == kBackspace || code == kForwardDelete ||
+                       event->modifiers().testFlag(Qt::ControlModifier);
+  if (editing) return false;
+  if (code < kFirstTypedCode) {
     emit CloseIt();
     return true;
   }

@@ -23,7 +23,10 @@ struct ProgramSelection;
 // holds the names of the programs of the User and Factory banks in bank
 // order. Picking a row, or typing text that equals a name (letter case
 // ignored), makes that program the current program. Typed text is never
-// completed. The names are those of the stored banks it is made with; the
+// completed. Return or Enter ends the search (CloseIt), unless the typed
+// text names no program: then the text stays for the user to mend
+// (NothingMatched). Backspace, forward delete and the Control shortcuts
+// edit the text; the other control keys end the search. The names are those of the stored banks it is made with; the
 // current program is that of the selection it is made with
 // (the MIDI state's) and is announced on `bank_lists`, and the instrument is
 // switched through the output it is made with; all must outlive it.
@@ -60,6 +63,8 @@ class ProgramSearchCombo : public QComboBox {
   void Changing(int value);
   void Found(int bank, int slot, const QString& name);
   void CloseIt();
+  // Return or Enter on `text`, which names no program.
+  void NothingMatched(const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -68,6 +68,8 @@ ProgramSearchWindow::ProgramSearchWindow(carvelle::PictureBook& pictures,
 
   connect(search_box, &ProgramSearchCombo::Found, this, &ProgramSearchWindow::SearchBoxPrgFound);
   connect(search_box, &ProgramSearchCombo::CloseIt, this, &QWidget::close);
+  connect(search_box, &ProgramSearchCombo::NothingMatched, this,
+          [this] { status_label->setText(NothingMatchedText()); });
 
   // The list is built from the stored banks as they are now; it is not
   // refreshed while the window stays open.
@@ -76,6 +78,10 @@ ProgramSearchWindow::ProgramSearchWindow(carvelle::PictureBook& pictures,
 }
 
 ProgramSearchWindow::~ProgramSearchWindow() = default;
+
+QString ProgramSearchWindow::NothingMatchedText() {
+  return QStringLiteral("Nothing matched. Type a whole name.");
+}
 
 void ProgramSearchWindow::SearchBoxPrgFound(int bank, int slot, const QString& name) {
   status_label->setText(carvelle::FormatPrg(bank, slot) + "   " + name);

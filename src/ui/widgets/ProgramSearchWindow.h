@@ -22,8 +22,10 @@ struct ProgramSelection;
 
 // The program search: a small modal window that finds a program of the
 // User and Factory banks by its whole name and makes it the current
-// program. One exists at a time; Show creates it when none is open and
-// otherwise brings it to the front. Closing it ends it.
+// program (the bank lists scroll to it). A name that matches nothing,
+// confirmed with Return, is said so in the status line and the window stays
+// with the text. One exists at a time; Show creates it when none is open
+// and otherwise brings it to the front. Closing it ends it.
 class ProgramSearchWindow : public QDialog {
   Q_OBJECT
 
@@ -48,6 +50,9 @@ class ProgramSearchWindow : public QDialog {
                       carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
                       carvelle::EditBuffer& edit, QWidget* parent = nullptr);
   ~ProgramSearchWindow() override;
+
+  // What the status line says after Return on a name that matches nothing.
+  static QString NothingMatchedText();
 
   QLabel* status_label = nullptr;
   ProgramSearchCombo* search_box = nullptr;

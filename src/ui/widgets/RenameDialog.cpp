@@ -79,7 +79,7 @@ RenameDialog::RenameDialog(carvelle::Questions& questions, const carvelle::Categ
       category_names_(names) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("renwin"));
-  setWindowTitle(QStringLiteral("Rename "));
+  setWindowTitle(QStringLiteral("Rename"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint);
   setFixedSize(kWidth, kHeight);

@@ -47,8 +47,9 @@ int64_t StoredProgramList::SlotOf(int64_t row) const {
 void StoredProgramList::EventOpen() {
   row_picture = carvelle::BlankPicture(20, 20);
   rows_picture = carvelle::BlankPicture(20, 20);
-  // Every list opens in the expanded view, whatever its host asked for.
-  row_height = ProgramListViews::RowHeightOfMode(0);
+  // Every list opens in the view mode it was last given (ChangeView), the
+  // expanded view unless its host gave another.
+  row_height = ProgramListViews::RowHeightOfMode(static_cast<int>(style_index));
 }
 
 void StoredProgramList::ChangeView(int64_t mode) {
@@ -106,6 +107,19 @@ carvelle::DrawnTexts StoredProgramList::VisibleTexts() const {
     }
   }
   return texts;
+}
+
+QString StoredProgramList::CutTexts(int x, int y) const {
+  const int rh = static_cast<int>(std::max<int64_t>(row_height, 1));
+  if (x < 0 || x >= width() - kStrip || y < 0) return QString();
+  const int64_t row = top_index + y / rh;
+  if (row >= row_count) return QString();
+  const ProgramRecord* program = ProgramOf(row);
+  if (program == nullptr) return QString();
+  return carvelle::CutTextsInFull(carvelle::BankRowTexts(
+      category_names_, *program, carvelle::RowStyleOfHeight(rh), row == selected_row,
+      static_cast<int>(BankOf(row)), static_cast<int>(SlotOf(row)),
+      QSize(std::max(width() - kStrip, 1), rh)));
 }
 
 QImage StoredProgramList::RowPicture(int64_t row) const {

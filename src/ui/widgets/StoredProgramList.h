@@ -29,6 +29,11 @@ class StoredProgramList : public carvelle::ProgramGrid {
   Q_OBJECT
 
  public:
+  // The width of a list that shows a 20-character program name whole in
+  // every view mode at the system font (the bank view's lists and its
+  // category list), its scroll strip included.
+  static constexpr int kWholeNameWidth = 310;
+
   // `exchange` and `names` (the categories' names the rows show) must
   // outlive the list, as must `pictures`, which it paints from; the rows
   // show the programs of its stored banks.
@@ -70,7 +75,10 @@ class StoredProgramList : public carvelle::ProgramGrid {
   // The texts of the rows wholly in view and their boxes, in the list's
   // coordinates.
   carvelle::DrawnTexts VisibleTexts() const;
-  QSize sizeHint() const override { return QSize(230, 399); }
+  // The names and categories of the row under (x, y) that the row cuts
+  // short, in full.
+  QString CutTexts(int x, int y) const override;
+  QSize sizeHint() const override { return QSize(kWholeNameWidth, 399); }
 
   // Runs the drags this list starts; unset, a drag runs as the platform's.
   // Tests install their own to drop it where they want.

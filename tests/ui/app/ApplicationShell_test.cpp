@@ -35,6 +35,7 @@
 #include "services/MidiSetupTimers.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramLibrary.h"
+#include "services/ProgramListViews.h"
 #include "services/QuitSequence.h"
 #include "services/SettingsStore.h"
 #include "services/StartSteps.h"
@@ -49,7 +50,10 @@
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/TopFrame.h"
+#include "ui/banks/BankListsPanel.h"
+#include "ui/banks/CategoryView.h"
 #include "ui/banks/StagedBanksWindow.h"
+#include "ui/banks/StoredBankLists.h"
 #include "ui/generators/MorpherPanel.h"
 #include "ui/generators/OffspringLists.h"
 #include "ui/generators/PadControl.h"
@@ -60,6 +64,7 @@
 #include "ui/templates/TemplateWindows.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/LedCheck.h"
+#include "ui/widgets/StoredProgramList.h"
 
 namespace {
 
@@ -651,6 +656,47 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   ASSERT_TRUE(
       carvelle::SafeWrite::ReadFile(FolderFiles::PreferFolder() + "zizirar_i_user.dat", &user));
   EXPECT_TRUE(user.contains("Changed here"));
+  EmptyFolders();
+}
+
+// The program lists' view (the bank view's VIEW) is kept in the
+// preferences at quit and shown again by the next start; preferences from
+// before it was kept, or with a value that names no view, start expanded.
+TEST_F(ApplicationShellTest, TheListViewIsKeptAcrossARestart) {
+  EmptyFolders();
+  const auto view = [] { return carvelle_test::CurrentSession().list_views().view_mode; };
+  const auto first_list_rows = [](EditorWindow& window) {
+    return window.BankLists()->BankHolder()->List(0)->row_height;
+  };
+  RunOnce([&](EditorWindow& window) {
+    EXPECT_EQ(view(), 0);
+    EXPECT_EQ(first_list_rows(window), 48);
+    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                         carvelle_test::CurrentSession().bank_signals(), 1);
+  });
+  EXPECT_EQ(FileLines(SettingsPath("carvpf.ini"))[6 + 3], "1");
+  RunOnce([&](EditorWindow& window) {
+    EXPECT_EQ(view(), 1);
+    EXPECT_EQ(first_list_rows(window), 20);
+    EXPECT_EQ(window.BankLists()->Categories()->ProgramList()->row_height, 20);
+    EXPECT_EQ(carvelle_test::CurrentSession().list_views().rows_height, 20);
+    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                         carvelle_test::CurrentSession().bank_signals(), 2);
+  });
+  RunOnce([&](EditorWindow& window) {
+    EXPECT_EQ(view(), 2);
+    EXPECT_EQ(first_list_rows(window), 32);
+  });
+  // Six colour lines, then the options: the wheel and the knob, then
+  // nothing more (an earlier file) or 7 where the view is kept.
+  const QByteArray earlier("\n\n\n\n\n\n1\n1\n");
+  for (const QByteArray& kept : {earlier, earlier + "0\n7\n"}) {
+    WriteFile(SettingsPath("carvpf.ini"), kept);
+    RunOnce([&](EditorWindow& window) {
+      EXPECT_EQ(view(), 0);
+      EXPECT_EQ(first_list_rows(window), 48);
+    });
+  }
   EmptyFolders();
 }
 

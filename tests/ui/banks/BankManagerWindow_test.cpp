@@ -7,11 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "io/ResourceFiles.h"
 #include "model/BankListSignals.h"
@@ -29,6 +32,7 @@
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/BankManagerMenuBar.h"
 #include "ui/banks/ProgramCommands.h"
+#include "ui/generators/AddToLibraryWindow.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/BankProgramList.h"
 #include "ui/widgets/CategoryBox.h"
@@ -429,6 +433,65 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
   EXPECT_EQ(carvelle_test::CurrentSession().library().GetName(5, 3).trimmed(), "Kid 3");
   EXPECT_EQ(carvelle_test::CurrentSession().library().GetCat(5, 0), 5);
   EXPECT_EQ(window_->CategoryLabel()->text(), "Leads");
+}
+
+// The category boxes follow every change of the library, from whatever
+// window it comes: Program Genetics' "Add to Lib", a removal, a category's
+// new name. The library list takes a program added to the category it
+// shows.
+TEST_F(BankManager, CategoryCountsFollowChangesFromOtherWindows) {
+  carvelle::ConnectLibraryCounts(carvelle_test::CurrentSession().library_signals(), *window_,
+                                 carvelle_test::CurrentWindows());
+  FillCategory(1, 0, 0, 1);
+  const auto count = [this](int category) { return window_->CatBox(category)->Texts()[1].text; };
+  const auto caption = [this](int category) { return window_->CatBox(category)->Texts()[0].text; };
+  EXPECT_EQ(count(1), "(1)");
+
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
+  edit.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  edit.SetCat(1);
+  AddToLibraryWindow& add = AddToLibraryWindow::Get(
+      carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().library(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands());
+  add.AddToLib(edit);
+  QTest::mouseClick(add.OkButton(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(count(1), "(2)");
+  EXPECT_EQ(window_->LibraryList()->ListCount(), 2);
+
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
+  library.DeleteItem(0, 1);
+  ASSERT_TRUE(library.SetCategoryName(4, "Pads Two"));
+  QByteArray record = TransferRig::EditorProgram(0, 1);
+  ASSERT_TRUE(library.AddItem(record, 4));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(count(1), "(1)");
+  EXPECT_EQ(window_->LibraryList()->ListCount(), 1);
+  EXPECT_EQ(caption(4), "Pads Two");
+  EXPECT_EQ(count(4), "(1)");
+  library.ClearAll();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(count(1), "-");
+  EXPECT_EQ(count(4), "-");
+}
+
+// A name that the bank list or the library list cuts short reads whole on
+// hover.
+TEST_F(BankManager, NamesCutShortReadWholeOnHover) {
+  const QString wide(20, QLatin1Char('W'));
+  carvelle_test::SessionMidi().selection.current_bank = 0;
+  carvelle_test::CurrentSession().banks()[0][0].SetNameA(wide);
+  window_->DisplayBank();
+  FillCategory(2, 0, 0, 1);
+  carvelle_test::CurrentSession().library().SetName(2, 0, wide);
+  for (carvelle::ProgramListBox* list :
+       std::vector<carvelle::ProgramListBox*>{window_->BankList(), window_->LibraryList()}) {
+    const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), wide);
+    QToolTip::hideText();
+  }
 }
 
 TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {

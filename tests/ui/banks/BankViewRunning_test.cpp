@@ -6,6 +6,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -47,6 +48,7 @@
 #include "ui/banks/WriteQueueWindow.h"
 #include "ui/midi/MidiActivityLamps.h"
 #include "ui/widgets/CommandButton.h"
+#include "ui/widgets/HorizontalScrollBar.h"
 #include "ui/widgets/ProgramSearchCombo.h"
 #include "ui/widgets/ProgramSearchWindow.h"
 #include "ui/widgets/RenameDialog.h"
@@ -354,6 +356,97 @@ TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
   for (int bank : {0, 1, 3, 4}) EXPECT_EQ(bar_->BankHolder()->List(bank)->selected_row, -1) << bank;
   rig_.midi().service().DeliverPending();
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{2, 9}}));
+  QTest::keyClick(search->search_box->lineEdit(), Qt::Key_Return);
+  EXPECT_FALSE(search->isVisible());
+}
+
+// The text of `texts` that reads `name` whole; nullptr when none does.
+const carvelle::DrawnText* WholeText(const carvelle::DrawnTexts& texts, const QString& name) {
+  for (const carvelle::DrawnText& text : texts) {
+    if (text.text == name && text.whole.isEmpty()) return &text;
+  }
+  return nullptr;
+}
+
+// At the main window's first size the bank view shows four whole banks, and
+// the names-only and names-and-categories views draw a 20-character name
+// whole, in the bank lists and in the category view.
+TEST_F(RunningBankView, AtTheFirstSizeTheNameViewsDrawTwentyCharacterNamesWhole) {
+  window_->resize(window_->FullPageSize());
+  const QString names[] = {QStringLiteral("Big Stereo Piano MK2"),
+                           QStringLiteral("BRASS ENSEMBLE 12 XL")};
+  for (int i = 0; i < 2; ++i) {
+    ProgramRecord& program = carvelle_test::CurrentSession().banks()[3][static_cast<size_t>(i)];
+    program.SetNameA(names[i]);
+    program.SetCat(9);
+  }
+  bar_->UserBankButton()->Clicked();
+  for (int bank = 0; bank < 4; ++bank) {
+    const StoredProgramList* list = bar_->BankHolder()->List(bank);
+    EXPECT_TRUE(bar_->rect().contains(QRect(list->mapTo(bar_, QPoint(0, 0)), list->size())))
+        << bank;
+  }
+  for (const int mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                         carvelle_test::CurrentSession().bank_signals(), mode);
+    bar_->UserBankButton()->Clicked();
+    StoredProgramList* u4 = bar_->BankHolder()->List(3);
+    const QImage shown = u4->grab().toImage();
+    const carvelle::DrawnTexts drawn = u4->VisibleTexts();
+    for (const QString& name : names) {
+      SCOPED_TRACE(name.toStdString());
+      ASSERT_EQ(name.size(), 20);
+      const carvelle::DrawnText* text = WholeText(drawn, name);
+      ASSERT_NE(text, nullptr);
+      EXPECT_GE(text->box.width(), QFontMetricsF(text->font).horizontalAdvance(name));
+      EXPECT_LE(text->box.right(), shown.width() - carvelle::GridList::kStrip);
+    }
+    bar_->CategoryButton()->Clicked();
+    bar_->Categories()->CategoryButton(9)->Clicked();
+    StoredProgramList* category = bar_->Categories()->ProgramList();
+    EXPECT_TRUE(
+        bar_->rect().contains(QRect(category->mapTo(bar_, QPoint(0, 0)), category->size())));
+    for (const QString& name : names) {
+      EXPECT_NE(WholeText(category->VisibleTexts(), name), nullptr) << name.toStdString();
+    }
+  }
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    bar_->UserBankButton()->Clicked();
+    window_->grab().save(carvelle_test::ShotsFolder() + "/bank-view-names-and-categories.png");
+  }
+}
+
+// The program search scrolls the bank lists to what it found: a list
+// scrolled to its end comes back to P8, and a bank out of view comes to the
+// left edge with its row in view.
+TEST_F(RunningBankView, TheSearchScrollsTheListsToTheFoundProgram) {
+  window_->resize(window_->FullPageSize());
+  carvelle_test::CurrentSession().banks()[0][7].SetNameA("Found Early");
+  carvelle_test::CurrentSession().banks()[6][40].SetNameA("Found Elsewhere");
+  StoredProgramList* u1 = bar_->BankHolder()->List(0);
+  QTest::mouseClick(u1, Qt::LeftButton, {}, RowCentre(0));
+  QTest::keyClick(u1, Qt::Key_End);
+  EXPECT_EQ(u1->selected_row, 127);
+  EXPECT_GT(u1->top_index, 100);
+
+  QTest::mouseClick(bar_->SearchButton(), Qt::LeftButton, {}, QPoint(40, 8));
+  ProgramSearchWindow* search = ProgramSearchWindow::Current(carvelle_test::CurrentWindows());
+  ASSERT_NE(search, nullptr);
+  QTest::keyClicks(search->search_box->lineEdit(), "found early");
+  EXPECT_EQ(u1->selected_row, 7);
+  EXPECT_LE(u1->top_index, 7);
+  EXPECT_GT(u1->top_index + u1->VisibleRows(), 7);
+
+  search->search_box->lineEdit()->clear();
+  QTest::keyClicks(search->search_box->lineEdit(), "found elsewhere");
+  StoredProgramList* f3 = bar_->BankHolder()->List(6);
+  EXPECT_EQ(f3->selected_row, 40);
+  EXPECT_EQ(bar_->BankHolder()->x(), -f3->x());
+  EXPECT_EQ(bar_->BankScrollBar()->current_value, 6);
+  EXPECT_LE(f3->top_index, 40);
+  EXPECT_GT(f3->top_index + f3->VisibleRows(), 40);
+  EXPECT_EQ(u1->selected_row, -1);
   QTest::keyClick(search->search_box->lineEdit(), Qt::Key_Return);
   EXPECT_FALSE(search->isVisible());
 }

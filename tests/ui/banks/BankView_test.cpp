@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <functional>
 
@@ -57,17 +59,26 @@ using carvelle_test::StoredBanksHash;
 
 using carvelle_test::EditBufferRig;
 
-// Answers pop-up menus with a chosen tag and keeps the captions it showed.
+// Answers pop-up menus with a chosen tag (or the tag of the item captioned
+// `pick`, when set) and keeps the captions it showed and their check marks.
 struct ChoosingPresenter : carvelle::MenuPresenter {
   int choice = -1;
+  QString pick;
   int shown = 0;
   std::vector<QString> captions;
+  std::vector<bool> checked;
   QPoint PointerPosition() const override { return {}; }
   int PopUp(const carvelle::MenuItem& root, QPoint) override {
     ++shown;
     captions.clear();
-    for (const carvelle::MenuItem* item : root.Items()) captions.push_back(item->caption());
-    return choice;
+    checked.clear();
+    int picked = choice;
+    for (const carvelle::MenuItem* item : root.Items()) {
+      captions.push_back(item->caption());
+      checked.push_back(item->checked());
+      if (!pick.isEmpty() && item->caption() == pick) picked = item->tag();
+    }
+    return picked;
   }
 };
 
@@ -163,17 +174,17 @@ TEST_F(BankView, BarPlacesItsListsByButtonsScrollBarAndSize) {
   EXPECT_EQ(bar_->BankHolder()->List(0)->height(), 575 - 27 - 24);
 
   bar_->FactoryBankButton()->Clicked();
-  EXPECT_EQ(bar_->BankHolder()->pos(), QPoint(-4 * 240, 26));
+  EXPECT_EQ(bar_->BankHolder()->pos(), QPoint(-4 * StoredBankLists::kListPitch, 26));
   bar_->EventResized();
   EXPECT_EQ(bar_->BankHolder()->height(), 575 - 28);
   // The buttons never move the scroll bar: one step right shows U2.
   bar_->BankScrollBar()->SetPosition(bar_->BankScrollBar()->current_value + 1, true);
-  EXPECT_EQ(bar_->BankHolder()->x(), -240);
+  EXPECT_EQ(bar_->BankHolder()->x(), -StoredBankLists::kListPitch);
   bar_->AddOnBankButton()->Clicked();
-  EXPECT_EQ(bar_->BankHolder()->x(), -8 * 240);
+  EXPECT_EQ(bar_->BankHolder()->x(), -8 * StoredBankLists::kListPitch);
   bar_->BankScrollBar()->SetPosition(99, true);
   EXPECT_EQ(bar_->BankScrollBar()->current_value, 11);
-  EXPECT_EQ(bar_->BankHolder()->x(), -11 * 240);
+  EXPECT_EQ(bar_->BankHolder()->x(), -11 * StoredBankLists::kListPitch);
 
   bar_->CategoryButton()->Clicked();
   EXPECT_TRUE(bar_->BankHolder()->isHidden());
@@ -185,6 +196,60 @@ TEST_F(BankView, BarPlacesItsListsByButtonsScrollBarAndSize) {
   EXPECT_EQ(StoredBankLists::Header(0), "USER 1");
   EXPECT_EQ(StoredBankLists::Header(7), "FACTORY 4");
   EXPECT_EQ(StoredBankLists::Header(11), "ADD ON 4");
+  host_.hide();
+}
+
+// VIEW offers the three views with the lists' own checked; a choice switches
+// every list of the view, the category list too, and moves the check.
+TEST_F(BankView, ViewMenuMarksTheViewTheListsShow) {
+  const std::vector<QString> captions = {"Names only ", "Names and Categories", "Expanded"};
+  bar_->ViewButton()->Clicked();
+  EXPECT_EQ(menu_.captions, captions);
+  EXPECT_EQ(menu_.checked, (std::vector<bool>{false, false, true}));
+  struct Case {
+    const char* pick;
+    int mode;
+    int64_t row_height;
+    std::vector<bool> checked;
+  };
+  const Case cases[] = {
+      {"Names only ", 1, 20, {true, false, false}},
+      {"Names and Categories", 2, 32, {false, true, false}},
+      {"Expanded", 0, 48, {false, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pick);
+    menu_.pick = QString::fromLatin1(c.pick);
+    bar_->ViewButton()->Clicked();
+    EXPECT_EQ(carvelle_test::CurrentSession().list_views().view_mode, c.mode);
+    EXPECT_EQ(bar_->BankHolder()->List(0)->row_height, c.row_height);
+    EXPECT_EQ(bar_->BankHolder()->List(11)->row_height, c.row_height);
+    EXPECT_EQ(bar_->Categories()->ProgramList()->row_height, c.row_height);
+    menu_.pick.clear();
+    bar_->ViewButton()->Clicked();
+    EXPECT_EQ(menu_.checked, c.checked);
+  }
+}
+
+// Pointing at a row whose name its list cuts short shows the whole name; a
+// whole name leaves the lists' own hint.
+TEST_F(BankView, ANameCutShortReadsWholeOnHover) {
+  const QString wide(20, QLatin1Char('W'));
+  Fill(0, 0, wide);
+  host_.show();
+  StoredProgramList* u1 = bar_->BankHolder()->List(0);
+  const auto hover = [u1](int row) {
+    const QPoint at(100, row * 48 + 10);
+    QHelpEvent help(QEvent::ToolTip, at, u1->mapToGlobal(at));
+    QApplication::sendEvent(u1, &help);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    return shown;
+  };
+  EXPECT_EQ(u1->CutTexts(100, 10), wide);
+  EXPECT_EQ(hover(0), wide);
+  EXPECT_EQ(u1->CutTexts(100, 48 + 10), "");
+  EXPECT_EQ(hover(1), StoredBankLists::Hint());
   host_.hide();
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +13,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <vector>
 
 #include "model/EditBuffer.h"
@@ -183,6 +187,57 @@ TEST_F(BankLoaderWindow, SendAsksForASourceThenADestination) {
                                    carvelle_test::CurrentSession().transmit())
                    .isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
+}
+
+// The chosen source and destination buttons are lit in the highlight
+// colour, the others not; the program list's "Category" header lies whole
+// beside its scroll bar.
+TEST_F(BankLoaderWindow, ChosenBanksAreLitAndTheCategoryHeaderIsWhole) {
+  LoadSysexThroughTheMenu();
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  QTest::mouseClick(window_.SourceButton(0), Qt::LeftButton);
+  QTest::mouseClick(window_.DestinationButton(2), Qt::LeftButton);
+  const QRgb lit = window_.DestinationButton(2)->palette().color(QPalette::Highlight).rgb();
+  const auto lit_pixels = [lit](QPushButton* button) {
+    const QImage picture = button->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x)
+        count += (picture.pixel(x, y) & 0xFFFFFF) == (lit & 0xFFFFFF);
+    }
+    return count;
+  };
+  const int area = window_.DestinationButton(2)->width() * window_.DestinationButton(2)->height();
+  for (int bank = 0; bank < 8; ++bank) {
+    SCOPED_TRACE(bank);
+    EXPECT_EQ(lit_pixels(window_.DestinationButton(bank)) > area / 2, bank == 2);
+    EXPECT_EQ(window_.DestinationButton(bank)->isChecked(), bank == 2);
+  }
+  EXPECT_GT(lit_pixels(window_.SourceButton(0)), area / 2);
+
+  QTableWidget* list = window_.BankList();
+  ASSERT_TRUE(list->isVisible());
+  QCoreApplication::processEvents();  // the header follows the scroll bar
+  QHeaderView* header = list->horizontalHeader();
+  const int right = header->sectionViewportPosition(2) + header->sectionSize(2);
+  EXPECT_LE(right, list->viewport()->width());
+  const QFontMetrics metrics(header->font());
+  EXPECT_GE(header->sectionSize(2), metrics.horizontalAdvance("Category") + 8);
+  EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+  Shot(window_, "bank-loader-chosen");
+
+  // A category name the column cuts short reads whole on hover.
+  const QString long_name = QStringLiteral("Experimental Sounds");
+  ASSERT_TRUE(carvelle_test::CurrentSession().library().SetCategoryName(3, long_name));
+  for (auto& program : carvelle_test::CurrentSession().staging().staged_banks[0]->programs)
+    program.SetCat(3);
+  QTest::mouseClick(window_.SourceButton(0), Qt::LeftButton);
+  const QPoint at = list->visualItemRect(list->item(0, 2)).center();
+  QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(list->viewport(), &help);
+  EXPECT_EQ(QToolTip::text(), long_name);
+  QToolTip::hideText();
 }
 
 TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {

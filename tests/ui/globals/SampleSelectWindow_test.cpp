@@ -92,7 +92,7 @@ TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
   EXPECT_EQ(browser->category_buttons[3]->caption_text, "Choir (2)");
   EXPECT_EQ(browser->category_buttons[0]->caption_text, "Ambience (0)");
   EXPECT_EQ(browser->sample_grid->row_count, 3);
-  EXPECT_EQ(browser->sample_grid->selected_row, -1);
+  EXPECT_EQ(browser->sample_grid->selected_row, 1);  // the instrument's sample is marked
   EXPECT_EQ(browser->SampleCaption(1, 0), "   " + QString("G2 C5 S1").leftJustified(21));
   for (int knob : {2115, 2171, 2145})
     EXPECT_NE(browser->instrument_mix->Knob(knob), nullptr) << knob;
@@ -120,6 +120,7 @@ TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().data_bytes[2148],
             2);  // the sample number stays
   EXPECT_EQ(browser.sample_grid->row_count, 2);
+  EXPECT_EQ(browser.sample_grid->selected_row, -1);  // sample 2 is not in this category
   EXPECT_EQ(browser.category_text->text(), "Category: 4. Choir (2)");
 
   browser.GroupMenuChosen(3);  // "USER 3"

@@ -118,6 +118,56 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 0);
 }
 
+// Return on a name that matches nothing says so and keeps the window with
+// the text, which Backspace mends; Return on a match or an empty box, Tab,
+// and Escape close the window.
+TEST_F(ProgramSearch, ReturnOnANameThatMatchesNothingSaysSoAndKeepsTheText) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    Qt::Key key;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"Return on no name", "Warm Pda", Qt::Key_Return, true},
+      {"Enter on no name", "warm", Qt::Key_Enter, true},
+      {"Return on a match", "warm pad", Qt::Key_Return, false},
+      {"Return on nothing typed", "", Qt::Key_Return, false},
+      {"Tab", "Warm Pda", Qt::Key_Tab, false},
+      {"Escape", "Warm Pda", Qt::Key_Escape, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramSearchWindow* search = ProgramSearchWindow::Show(
+        carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
+        carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+        carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
+    QLineEdit* field = search->search_box->lineEdit();
+    QTest::keyClicks(field, c.typed);
+    QTest::keyClick(field, c.key);
+    EXPECT_EQ(search->isVisible(), c.stays);
+    if (c.stays) {
+      EXPECT_EQ(search->status_label->text(), ProgramSearchWindow::NothingMatchedText());
+      EXPECT_EQ(field->text(), c.typed);
+      // Backspace and Control shortcuts mend the text, and a whole name
+      // then finds its program.
+      QTest::keyClick(field, Qt::Key_Backspace);
+      EXPECT_EQ(field->text(), QString(c.typed).chopped(1));
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      EXPECT_TRUE(search->isVisible());
+      QTest::keyClicks(field, "Warm Pad");
+      EXPECT_EQ(field->text(), "Warm Pad");
+      EXPECT_TRUE(search->status_label->text().startsWith("U1  P5   "))
+          << search->status_label->text().toStdString();
+      QTest::keyClick(field, c.key);
+      EXPECT_FALSE(search->isVisible());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(ProgramSearchWindow::Current(carvelle_test::CurrentWindows()), nullptr);
+  }
+}
+
 TEST(ProgramSearchCombo, OtherModesLeaveTheBoxHiddenEmptyAndInert) {
   ProgramSearchCombo box(
       carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().banks(),

@@ -63,16 +63,17 @@ TEST_F(TemplateList, TheScrollRangeFollowsTheRowCount) {
   }
 }
 
-TEST_F(TemplateList, TheWheelMovesOneRowAndTheOtherWayOverTheBar) {
-  TemplateGrid& g = Grid(6);
+// As in Qt's lists: the system's rows a notch, the same way over the bar.
+TEST_F(TemplateList, TheWheelMovesTheSystemsRowsANotchTheSameWayOverTheBar) {
+  const int notch = QApplication::wheelScrollLines();
+  TemplateGrid& g = Grid(20);
   Wheel(100, -120);  // towards the user, over the rows
-  Wheel(100, -120);
-  EXPECT_EQ(g.top_index, 2);
-  EXPECT_EQ(g.current_value, 2);
-  Wheel(315, -120);  // the same turn over the bar scrolls back
-  EXPECT_EQ(g.current_value, 1);
-  Wheel(315, -120);
-  Wheel(315, -120);
+  EXPECT_EQ(g.top_index, notch);
+  EXPECT_EQ(g.current_value, notch);
+  Wheel(315, -120);  // the same turn over the bar
+  EXPECT_EQ(g.current_value, 2 * notch);
+  Wheel(315, 120);
+  Wheel(100, 120);
   EXPECT_EQ(g.current_value, 0);
 
   delete grid;
@@ -120,8 +121,9 @@ TEST_F(TemplateList, ArrowKeysStepTheSelectionAndScrollByOneRow) {
   EXPECT_EQ(g.top_index, 2);
   EXPECT_EQ(Dumps(), 6u);
 
-  // Scrolled to row 3 with row 4 selected: the next row is in view.
-  Wheel(100, -120);
+  // Scrolled to row 3 (a part of a notch worth one row) with row 4
+  // selected: the next row is in view.
+  Wheel(100, -120 / QApplication::wheelScrollLines());
   QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(100, 10));
   ASSERT_EQ(g.top_index, 3);
   ASSERT_EQ(g.selected_row, 3);

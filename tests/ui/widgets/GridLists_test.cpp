@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDrag>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <set>
 
 #include "io/ResourceFiles.h"
@@ -188,15 +190,27 @@ TEST_F(GridTest, ThumbDragUsesSinglePrecision) {
   Release(grid, {200, 185});
 }
 
-TEST_F(GridTest, WheelScrollsRowsOneWayAndTheBarTheOther) {
+// As Qt's own lists: the system's rows per notch (three unless set
+// otherwise), towards the end for a turn towards the user, the same over
+// the bar; half notches add up.
+TEST_F(GridTest, WheelScrollsTheSystemsRowsANotchOverRowsAndBarAlike) {
+  const int notch = QApplication::wheelScrollLines();
   TestGrid grid;
   OpenStyle1(grid);
-  grid.SetPosition(5);
+  grid.SetPosition(50);
   Wheel(grid, {50, 50}, -120);  // towards the user, over the rows
-  EXPECT_EQ(grid.top_index, 6);
-  EXPECT_EQ(grid.current_value, 6);
+  EXPECT_EQ(grid.top_index, 50 + notch);
+  EXPECT_EQ(grid.current_value, 50 + notch);
   Wheel(grid, {200, 50}, -120);  // the same over the bar
-  EXPECT_EQ(grid.top_index, 5);
+  EXPECT_EQ(grid.top_index, 50 + 2 * notch);
+  Wheel(grid, {200, 50}, 120);
+  Wheel(grid, {50, 50}, 120);
+  EXPECT_EQ(grid.top_index, 50);
+  Wheel(grid, {50, 50}, -60);
+  Wheel(grid, {50, 50}, -60);
+  EXPECT_EQ(grid.top_index, 50 + notch);
+  Wheel(grid, {50, 50}, 120 * 100);  // never above the first row
+  EXPECT_EQ(grid.top_index, 0);
 
   TestGrid short_list;
   OpenStyle1(short_list, 5);
@@ -205,6 +219,44 @@ TEST_F(GridTest, WheelScrollsRowsOneWayAndTheBarTheOther) {
   QApplication::sendEvent(&short_list, &event);
   EXPECT_TRUE(event.isAccepted());  // consumed though nothing moves
   EXPECT_EQ(short_list.top_index, 0);
+}
+
+// Home, End, Page Up and Page Down select a row a page (ten rows here) or
+// the whole list away and scroll the least that shows it.
+TEST_F(GridTest, PagingKeysSelectAndShowTheRow) {
+  struct Case {
+    const char* name;
+    int64_t row, top;
+    Qt::Key key;
+    int64_t new_row, new_top;
+    bool raised;
+  };
+  const Case cases[] = {
+      {"End without selection", -1, 0, Qt::Key_End, 127, 118, true},
+      {"Home from the end", 127, 118, Qt::Key_Home, 0, 0, true},
+      {"Page Down inside the view", 3, 0, Qt::Key_PageDown, 13, 4, true},
+      {"Page Up back", 13, 4, Qt::Key_PageUp, 3, 3, true},
+      {"Page Up stops at the first row", 4, 0, Qt::Key_PageUp, 0, 0, true},
+      {"Page Down stops at the last row", 125, 118, Qt::Key_PageDown, 127, 118, true},
+      {"Home on the first row", 0, 0, Qt::Key_Home, 0, 0, false},
+      {"Page Down from a row out of view", 60, 0, Qt::Key_PageDown, 70, 61, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGrid grid;
+    OpenStyle1(grid);
+    grid.SetPosition(c.top);
+    grid.ListIndex(c.row);
+    QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
+    QTest::keyClick(&grid, c.key);
+    EXPECT_EQ(grid.selected_row, c.new_row);
+    EXPECT_EQ(grid.top_index, c.new_top);
+    EXPECT_EQ(grid.current_value, c.new_top);
+    ASSERT_EQ(changed.count(), c.raised ? 1 : 0);
+    if (c.raised) {
+      EXPECT_EQ(changed.at(0).at(0).toInt(), c.new_row);
+    }
+  }
 }
 
 TEST_F(GridTest, SecondQuickPressIsADoubleClickOnly) {
@@ -405,6 +457,32 @@ class NumberedGrid : public TestGrid {
   }
   mutable std::set<int> asked;
 };
+
+// A caption its row cuts short, by the next caption on its line or by the
+// scroll strip, shows whole in the tool tip of its row; whole captions add
+// nothing.
+TEST_F(GridTest, CaptionsCutShortShowWholeInTheToolTip) {
+  class NamedGrid : public TestGrid {
+   public:
+    QString CellCaption(int row, int column) const override {
+      if (column != 1) return QString();
+      return row == 1 ? QStringLiteral("A Name Of Twenty Char") : QStringLiteral("Short");
+    }
+  };
+  NamedGrid grid;
+  OpenStyle1(grid, 5);  // the name column starts at 64 of 190
+  EXPECT_EQ(grid.CutTexts(100, 22 + 5), "A Name Of Twenty Char");
+  EXPECT_EQ(grid.CutTexts(100, 5), "");
+  EXPECT_EQ(grid.CutTexts(100, 22 * 6), "");  // below the rows
+  grid.resize(400, 222);
+  EXPECT_EQ(grid.CutTexts(100, 22 + 5), "");  // room enough now
+
+  grid.resize(210, 222);
+  QHelpEvent help(QEvent::ToolTip, QPoint(100, 27), grid.mapToGlobal(QPoint(100, 27)));
+  QApplication::sendEvent(&grid, &help);
+  EXPECT_EQ(QToolTip::text(), "A Name Of Twenty Char");
+  QToolTip::hideText();
+}
 
 // Drawing: which rows are asked for, and what shows below the last row.
 TEST_F(GridTest, PaintsTheVisibleRowsPlusOneCutOff) {
