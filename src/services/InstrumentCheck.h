@@ -49,7 +49,8 @@ QString NotAskedText(const QString& done);
 QString NotSentText(const QString& done);
 // NotConnectedText for an action of MIDI Setup itself, which says what to
 // do there rather than pointing to it: pick the instrument's port, or
-// (`midi_service` false) that no MIDI service was found.
+// (`midi_service` false: none, or one that found no MIDI) that no MIDI
+// service was found.
 QString NotConnectedInSetupText(const QString& action, bool midi_service);
 
 }  // namespace carvelle

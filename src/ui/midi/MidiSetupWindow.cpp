@@ -138,7 +138,8 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, carvelle::Questions&
     const carvelle::MidiService* service = midi_.service.get();
     const bool output_open = service != nullptr && service->OpenOutputIndex() >= 0;
     if (!output_open && !output_.InstrumentOnLine()) {
-      questions_.Tell(carvelle::NotConnectedInSetupText(QStringLiteral("Poll"), service != nullptr));
+      const bool midi_service = service != nullptr && service->Available();
+      questions_.Tell(carvelle::NotConnectedInSetupText(QStringLiteral("Poll"), midi_service));
       return;
     }
     MidiSetupTimers::Poll(midi_);

@@ -139,10 +139,15 @@ TEST_F(MidiSetup, GlobalSettingsButtonAsksForTheInstructions) {
 // sending the user to MIDI Setup.
 TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
   carvelle::LoopbackMidiService closed_ports;  // lists ports, none open
+  carvelle::LoopbackMidiService no_sequencer;
+  no_sequencer.SetUnavailable("no sequencer");
   struct Case {
     const char* name;
     carvelle::MidiService* service;
-  } const cases[] = {{"no MIDI service at all", nullptr}, {"no output port open", &closed_ports}};
+    bool pick_a_port;  // else: no MIDI service was found
+  } const cases[] = {{"no MIDI service at all", nullptr, false},
+                     {"a service that found no MIDI", &no_sequencer, false},
+                     {"no output port open", &closed_ports, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     carvelle_test::SessionMidi().service.Set(c.service);
@@ -163,7 +168,7 @@ TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
     });
     QTest::mouseClick(window.Gtt, Qt::LeftButton);
     carvelle_test::CurrentSession().questions().SetAsker(nullptr);
-    EXPECT_EQ(text, carvelle::NotConnectedInSetupText("Poll", c.service != nullptr))
+    EXPECT_EQ(text, carvelle::NotConnectedInSetupText("Poll", c.pick_a_port))
         << text.toStdString();
     EXPECT_FALSE(text.contains("MIDI Setup")) << "the box is over MIDI Setup already";
     EXPECT_EQ(parent, &window);
