@@ -14,7 +14,7 @@ enum class Command {
   kShowHelp,             // the on-line help page
   kSendEditBuffer,       // the edit buffer to the instrument's edit buffer
   kReceiveEditBuffer,    // requests the instrument's edit buffer
-  kWriteProgram,         // fetches the instrument's program (offline the editor's), then the write dialog
+  kWriteProgram,         // the write dialog on the instrument's program (offline the editor's)
   kShowPiano,            // the V-Piano window
   kShowPad,              // the XY pad window
   kShowGenetics,         // the genetics view

@@ -24,7 +24,8 @@ QString NotConnectedInSetupText(const QString& action, bool midi_service) {
           : QStringLiteral("No MIDI service was found on this computer, so there is no port to "
                            "pick. Editing, the banks on this computer, the library and files "
                            "work without it.");
-  return QStringLiteral("%1 needs the Zizirar I, which is not connected.\n\n%2").arg(action, remedy);
+  return QStringLiteral("%1 needs the Zizirar I, which is not connected.\n\n%2")
+      .arg(action, remedy);
 }
 
 QString NotWrittenText(const QString& done) {
@@ -32,7 +33,8 @@ QString NotWrittenText(const QString& done) {
 }
 
 QString NotSentText(const QString& done) {
-  return QStringLiteral("%1\n\nThe Zizirar I is not connected, so nothing was sent to it.").arg(done);
+  return QStringLiteral("%1\n\nThe Zizirar I is not connected, so nothing was sent to it.")
+      .arg(done);
 }
 
 QString NotAskedText(const QString& done) {
