@@ -45,6 +45,7 @@ QString BankName(int bank, BankNameForm form) {
   const QString number = QString::number(BankNumberInGroup(bank));
   switch (form) {
     case BankNameForm::kLabel: return Letter(group) + '-' + number;
+    case BankNameForm::kMenuName: return "Bank " + Letter(group) + '-' + number;
     case BankNameForm::kName: return "Bank " + Word(group) + ' ' + number;
     case BankNameForm::kFileTag: return Letter(group) + number;
     case BankNameForm::kSynthFile: return QString(kSynthName) + " Bank " + Letter(group) + number;

@@ -15,10 +15,13 @@ namespace carvelle {
 inline constexpr char kSynthName[] = "Zizirar I";
 
 // Each kind of place shows a bank in one form: buttons, lists and short
-// captions the label, titles, headings and sentences the name, file names
-// the tag or the whole suggested file name.
+// captions the label, menu items that name one bank and the refusals and
+// windows that answer them the label after "Bank", titles, headings and
+// other sentences the name, file names the tag or the whole suggested file
+// name.
 enum class BankNameForm {
   kLabel,       // "U-1", "F-2", "A-4"
+  kMenuName,    // "Bank U-1", "Bank F-2", "Bank A-4"
   kName,        // "Bank User 1", "Bank Factory 2", "Bank Add-on 4"
   kFileTag,     // "U1", "F2", "A4": a bank inside a file name
   kSynthFile,   // "Zizirar I Bank U1": the suggested name of a bank file

@@ -14,7 +14,7 @@ enum class Command {
   kShowHelp,             // the on-line help page
   kSendEditBuffer,       // the edit buffer to the instrument's edit buffer
   kReceiveEditBuffer,    // requests the instrument's edit buffer
-  kWriteProgram,         // fetches the instrument's program, then the write dialog
+  kWriteProgram,         // the write dialog on the instrument's program (offline the editor's)
   kShowPiano,            // the V-Piano window
   kShowPad,              // the XY pad window
   kShowGenetics,         // the genetics view
@@ -41,14 +41,14 @@ enum class Command {
 // What a program list's menu or button asks to do with one program.
 enum class ProgramCommand {
   kCopySlot,             // the slot's program becomes the only clipboard program
-  kCopyEditBuffer,       // the instrument's edit buffer, once it answers, likewise
+  kCopyEditBuffer,       // the instrument's edit buffer (offline the editor's) likewise
   kPasteToEditBuffer,    // the first clipboard program into the edit buffer and the instrument
   kPasteToSlot,          // the clipboard into the bank from the slot on, through the write queue
   kSaveSlot,             // two save dialogs: the raw program, then its edit-buffer dump
   kLoadIntoSlot,         // a single-program file into the slot
   kInitializeSlot,       // after a Yes the slot takes the basic program
   kRenameSlot,           // the rename dialog on the slot
-  kSaveEditBuffer,       // the instrument's edit buffer, once it answers, to a save dialog
+  kSaveEditBuffer,       // the instrument's edit buffer (offline the editor's) to a save dialog
   kLoadIntoEditBuffer,   // a single-program file into the edit buffer
   kSendBasicProgram,     // the basic program into the edit buffer and the instrument
   kSendCurrentSlot,      // the current bank slot's program likewise

@@ -32,7 +32,7 @@ void TransmitStoredBank(carvelle::TransmitSession& transmit, int bank) {
     transmit.questions().Tell(
         QString("%1 cannot be transmitted: the instrument takes programs only in the User and "
                 "Factory banks.")
-            .arg(BankNaming::BankNameLong(bank)));
+            .arg(carvelle::BankName(bank, carvelle::BankNameForm::kMenuName)));
     return;
   }
   OutgoingBank transfer(bank);

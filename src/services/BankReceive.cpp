@@ -64,7 +64,8 @@ int ReceiveSession::FirstBank(int code) {
 
 QString ReceiveSession::ActiveHeading(int code) {
   if (code >= 1 && code <= 12)
-    return QStringLiteral("Receive Program ") + carvelle::BankName(code - 1, carvelle::BankNameForm::kName);
+    return QStringLiteral("Receive Program ") +
+           carvelle::BankName(code - 1, carvelle::BankNameForm::kMenuName);
   if (code == kAllUser) return QStringLiteral("Receive User Program Banks");
   if (code == kAllFactory) return QStringLiteral("Receive Factory Program Banks");
   if (code == kAllAddOn) return QStringLiteral("Receive Add-On Program Banks");
@@ -73,7 +74,8 @@ QString ReceiveSession::ActiveHeading(int code) {
 
 QString ReceiveSession::RequestText(int code) {
   if (code >= 1 && code <= 12) {
-    return QStringLiteral("Requesting Program ") + carvelle::BankName(code - 1, carvelle::BankNameForm::kName);
+    return QStringLiteral("Requesting Program ") +
+           carvelle::BankName(code - 1, carvelle::BankNameForm::kMenuName);
   }
   if (code == kAllUser) return QStringLiteral("Requesting All User Program Banks ");
   if (code == kAllFactory) return QStringLiteral("Requesting All Factory Program Banks ");

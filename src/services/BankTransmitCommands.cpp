@@ -41,7 +41,7 @@ std::vector<OutgoingBank> ShippedFactoryBanks(carvelle::ResourceFiles::Files& fi
 void MenuTransmitBank(carvelle::TransmitSession& transmit, int bank) {
   if (bank < 0 || bank > kLastWritableBank) {
     transmit.questions().Tell(
-        carvelle::BankName(bank, carvelle::BankNameForm::kName) +
+        carvelle::BankName(bank, carvelle::BankNameForm::kMenuName) +
         " cannot be written into the instrument: only the User and Factory banks take "
         "program dumps.");
     return;

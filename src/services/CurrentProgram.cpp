@@ -115,6 +115,12 @@ void PanelDump(ProgramRecord& edit, carvelle::ReceivedDataSignals& announcer,
   const QByteArray bytes = SevenBitPacking::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
   (void)edit.SetData(bytes);
+  ServeEditBufferJobs(edit, announcer, jobs);
+  edit.DisplaySound();
+}
+
+void ServeEditBufferJobs(const ProgramRecord& edit, carvelle::ReceivedDataSignals& announcer,
+                         carvelle::EditBufferJobMarks& jobs) {
   if (TakeJob(jobs.add_to_library)) emit announcer.EditBufferForLibrary();
   if (TakeJob(jobs.add_to_phantom)) emit announcer.EditBufferForPhantom();
   if (TakeJob(jobs.open_write)) emit announcer.EditBufferForWriteDialog();
@@ -122,7 +128,6 @@ void PanelDump(ProgramRecord& edit, carvelle::ReceivedDataSignals& announcer,
   if (TakeJob(jobs.save_to_file)) {
     emit announcer.EditBufferForFile(ProgramMessages::FormatPxProgramEdit(edit), edit.TrimName());
   }
-  edit.DisplaySound();
 }
 
 void SetRequestedSlot(carvelle::ProgramSelection& selection, int bank, int program) {

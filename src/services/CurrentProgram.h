@@ -51,6 +51,13 @@ void SoundDump(EditorMemory::ProgramBanks& banks, ProgramRecord& edit,
 // is ignored and changes nothing.
 void PanelDump(ProgramRecord& edit, carvelle::ReceivedDataSignals& announcer,
                carvelle::EditBufferJobMarks& jobs, const QByteArray& message);
+// Announces every job `jobs` marks once, in PanelDump's order, each flag
+// cleared before its job, with `edit` as the program they take. PanelDump
+// serves them so once the dump is loaded; a request made while the
+// instrument is not connected serves its own job so at once
+// (EditBufferRequests).
+void ServeEditBufferJobs(const ProgramRecord& edit, carvelle::ReceivedDataSignals& announcer,
+                         carvelle::EditBufferJobMarks& jobs);
 
 // Notes in `selection` the slot of the last program request sent
 // (InstrumentSysex::DumpRequest with type 5); a bank receive takes only the

@@ -5,6 +5,7 @@
 #include "midi/OnlineCheck.h"
 #include "midi/ReceivedDataSignals.h"
 #include "model/MidiOutput.h"
+#include "services/CurrentProgram.h"
 #include "services/InstrumentCheck.h"
 
 namespace carvelle {
@@ -23,30 +24,45 @@ EditBufferRequests::EditBufferRequests() {
   answer_timer_.setInterval(ReplyTimeoutMs(kEditBufferDumpSize));
 }
 
-// Each job starts from the instrument's own edit buffer; without the
-// instrument it is refused at once instead of waiting for the time-out.
-void EditBufferRequests::Request(bool& job, const char* action) {
+// Each job starts from the instrument's own edit buffer. Without the
+// instrument the job takes the editor's program at once instead of waiting
+// for an answer that cannot come.
+void EditBufferRequests::Request(bool EditBufferJobMarks::*job, const char* done) {
   assert(questions_ != nullptr && output_ != nullptr);
-  if (!CheckInstrument(*questions_, *output_, QString::fromLatin1(action))) return;
-  job = true;
+  if (!output_->InstrumentOnLine()) {
+    assert(edit_ != nullptr && announcer_ != nullptr);
+    TellNotAsked(*questions_, QString::fromLatin1(done));
+    // Only this job is served: a job still waiting for an answer from
+    // before keeps waiting for it (or for its time-out).
+    EditBufferJobMarks only_this;
+    only_this.*job = true;
+    CurrentProgram::ServeEditBufferJobs(*edit_, *announcer_, only_this);
+    return;
+  }
+  jobs_.*job = true;
   output_->RequestDump(kEditBufferRequest, 0, 0);
   StartAnswerTimer();
 }
 
 void EditBufferRequests::ReqDumpToCOPY() {
-  Request(jobs_.copy_to_clipboard, "Copying the instrument's current program");
+  Request(&EditBufferJobMarks::copy_to_clipboard,
+          "Copy Program copies the program you are editing.");
 }
 void EditBufferRequests::ReqDumpToLIB() {
-  Request(jobs_.add_to_library, "Adding the instrument's current program to the library");
+  Request(&EditBufferJobMarks::add_to_library,
+          "Add Current Program adds the program you are editing to the library.");
 }
 void EditBufferRequests::ReqDumpToPHAN() {
-  Request(jobs_.add_to_phantom, "Adding the instrument's current program to the phantom bank");
+  Request(&EditBufferJobMarks::add_to_phantom,
+          "Add Current Program adds the program you are editing to the phantom bank.");
 }
 void EditBufferRequests::ReqDumpToSAVE() {
-  Request(jobs_.save_to_file, "Saving the instrument's current program");
+  Request(&EditBufferJobMarks::save_to_file,
+          "Save Single Program saves the program you are editing.");
 }
 void EditBufferRequests::ReqDumpToWRITE() {
-  Request(jobs_.open_write, "Writing the current program into the instrument");
+  Request(&EditBufferJobMarks::open_write,
+          "Write Program writes the program you are editing into the banks on this computer.");
 }
 
 void EditBufferRequests::StartAnswerTimer() { answer_timer_.start(); }

@@ -4,6 +4,8 @@
 
 #include "services/EditBufferJobs.h"
 
+class ProgramRecord;
+
 namespace carvelle {
 
 class Questions;
@@ -29,10 +31,21 @@ class EditBufferRequests {
   // REQUIRES: called before a request is made.
   void UseOutput(MidiOutput& output) { output_ = &output; }
 
-  // The five requests: without the instrument each is refused at once with
-  // a message (carvelle::CheckInstrument) and marks nothing; otherwise each
-  // marks its job (a second request before the answer still makes one job),
-  // asks the instrument for its edit buffer and starts the answer timer.
+  // The program the jobs take while the instrument is not connected (the
+  // edit buffer's), and the announcer that serves them; both must outlive
+  // this object. The session hands its own whenever it wires itself.
+  // REQUIRES: called before a request is made.
+  void UseEditProgram(const ProgramRecord& edit) { edit_ = &edit; }
+  void UseAnnouncer(ReceivedDataSignals& announcer) { announcer_ = &announcer; }
+
+  // The five requests. While the instrument is connected each marks its job
+  // (a second request before the answer still makes one job), asks the
+  // instrument for its edit buffer and starts the answer timer. Without the
+  // instrument nothing is asked: the request says once that the instrument
+  // was not asked (NotAskedText) and its job alone is served at once with
+  // the editor's own program, which is what the instrument would hold, since
+  // every edit goes to it while it is connected; no mark is left and no
+  // timer runs.
   void ReqDumpToCOPY();
   void ReqDumpToLIB();
   void ReqDumpToPHAN();
@@ -63,12 +76,15 @@ class EditBufferRequests {
   void Reset();
 
  private:
-  void Request(bool& job, const char* action);
+  // `done` says what the job does with the program being edited.
+  void Request(bool EditBufferJobMarks::*job, const char* done);
 
   EditBufferJobMarks jobs_;
   QTimer answer_timer_;
   Questions* questions_ = nullptr;
   MidiOutput* output_ = nullptr;
+  const ProgramRecord* edit_ = nullptr;
+  ReceivedDataSignals* announcer_ = nullptr;
 };
 
 }  // namespace carvelle

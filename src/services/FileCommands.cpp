@@ -21,8 +21,6 @@ namespace FileCommands {
 
 namespace {
 
-// A loaded file shorter than this is no program file of any kind.
-constexpr int kShortestProgramFile = 5;
 // A snapshot file shorter than this holds no program.
 constexpr int kShortestSnapshotFile = 200;
 // A dropped file shorter than this is ignored.
@@ -81,12 +79,11 @@ bool LoadProgram(FileChooser::Chooser& chooser, EditorMemory::ProgramBanks& bank
   if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data,
                   &file_name))
     return false;
+  // A file of any length is read: the reader names what it is not.
   QString error;
-  if (data.size() < kShortestProgramFile) {
-    error = QStringLiteral("program file: %1 bytes").arg(data.size());
-  } else if (FileLoading::LoadProgramSingleFile(banks, edit, chooser.questions(), output, data,
-                                                bank, prog, slot_lists)
-                 .Report(&error)) {
+  if (FileLoading::LoadProgramSingleFile(banks, edit, chooser.questions(), output, data, bank, prog,
+                                         slot_lists)
+          .Report(&error)) {
     return true;
   }
   Refused(chooser.questions(), file_name, error);

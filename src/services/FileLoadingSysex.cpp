@@ -102,8 +102,14 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
     *record = bytes.mid(1);
     return Status::Ok();
   }
+  // The reasons are read by musicians first: what the file is not, then the
+  // numbers for whoever looks further.
+  const QString not_a_program =
+      QStringLiteral("It is not a Zizirar I program file (one program, as Save Single Program "
+                     "saves it): ");
   if (size < format::kFramedProgramFileMin || size > format::kFramedProgramFileMax) {
-    return Status::Error(QStringLiteral("program file: %1 bytes, need %2, %3 or %4 to %5")
+    return Status::Error(not_a_program +
+                         QStringLiteral("it holds %1 bytes, a program file %2, %3 or %4 to %5.")
                              .arg(size)
                              .arg(format::kRawProgramFileSize)
                              .arg(format::kRawProgramWithLeadSize)
@@ -113,10 +119,11 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
   const QByteArray start(1, char(carvelle::kSysexStart));
   const QByteArray end(1, char(carvelle::kSysexEnd));
   const QByteArray cut = GetDataFromFile(start, end, bytes);
-  if (cut.isEmpty()) return Status::Error(QStringLiteral("program file: no F0 ... F7 message"));
+  if (cut.isEmpty())
+    return Status::Error(not_a_program + QStringLiteral("it holds no SysEx message (F0 ... F7)."));
   const QByteArray message = start + cut + end;
   const Status dump = carvelle::CheckDump(message);
-  if (!dump.ok()) return dump.Prefixed(QStringLiteral("program file: "));
+  if (!dump.ok()) return dump.Prefixed(QStringLiteral("It is not a whole Zizirar I program: "));
   *record = SevenBitPacking::UnPackData(message);
   return Status::Ok();
 }

@@ -5,8 +5,8 @@
 #include "model/Question.h"
 
 // The one check of every action the user starts that needs the instrument
-// (sending or receiving banks and programs, requests, the OS update, the
-// sample list, the edit-buffer jobs). It reads the on-line state of the
+// (sending or receiving banks and programs, requests, Poll, the OS update,
+// the sample list). It reads the on-line state of the
 // output the action would send through (MidiOutput::InstrumentOnLine) and
 // answers at once, in a message box over the window the user is working
 // in (through the Questions it is handed), so that no action waits for an
@@ -32,8 +32,25 @@ void TellNotWritten(Questions& questions, const QString& done);
 void TellIfNotWritten(Questions& questions, const MidiOutput& output, const QString& where,
                       const QString& what);
 
-// The texts of the two messages.
+// Tells the user that `done` (e.g. "You are now editing the snapshot
+// \"Pad\".") was done on the computer only and nothing was sent to the
+// instrument.
+void TellNotSent(Questions& questions, const QString& done);
+
+// Tells the user that the instrument, not connected, was not asked for its
+// current program and that `done` (e.g. "Copy Program copies the program
+// you are editing.") takes the program being edited instead.
+void TellNotAsked(Questions& questions, const QString& done);
+
+// The texts of the messages.
 QString NotConnectedText(const QString& action);
 QString NotWrittenText(const QString& done);
+QString NotAskedText(const QString& done);
+QString NotSentText(const QString& done);
+// NotConnectedText for an action of MIDI Setup itself, which says what to
+// do there rather than pointing to it: pick the instrument's port, or
+// (`midi_service` false: none, or one that found no MIDI) that no MIDI
+// service was found.
+QString NotConnectedInSetupText(const QString& action, bool midi_service);
 
 }  // namespace carvelle

@@ -110,7 +110,8 @@ class PatchMakerRules : public QObject {
   // Sends now when a dump is waiting.
   void FlushSend();
   // "WRITE": what was built goes out first, then the instrument is asked
-  // for its edit buffer to write it into a slot, through `requests`.
+  // for its edit buffer to write it into a slot, through `requests` (while
+  // it is not connected the write dialog opens on the editor's at once).
   void Write(EditBufferRequests& requests);
   // "ADD TO LIBRARY": the edit buffer into `library` under its own
   // category; a category the library lacks files it under 0.

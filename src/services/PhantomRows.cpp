@@ -902,7 +902,7 @@ void PhantomRows::WriteShownBankToBank(carvelle::TransmitSession& transmit,
   if (bank >= kFirstAddOnBank) {
     Asked().Tell(
         QStringLiteral("Programs cannot be dumped into %1; only User and Factory banks take them.")
-            .arg(BankNaming::BankNameLong(bank)));
+            .arg(carvelle::BankName(bank, carvelle::BankNameForm::kMenuName)));
     return;
   }
   auto& slot = staging.staged_banks[static_cast<size_t>(bank)];

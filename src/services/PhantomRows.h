@@ -289,7 +289,8 @@ class PhantomRows : public QObject {
   void RunProgramMenuItem(int code, carvelle::EditBufferRequests& requests);
   void SendAndEdit();
   void ExeChangeName();
-  // Asks the instrument for its edit buffer to add to the phantom bank.
+  // Asks the instrument for its edit buffer to add to the phantom bank (the
+  // editor's own is added at once while the instrument is not connected).
   void MenuEditAddCurrentProgram(carvelle::EditBufferRequests& requests);
   void MenuEditCopyX() { ExeCopyFromPhantom(); }
   void MenuEditPaste() { ExePasteToPhantom(); }

@@ -258,7 +258,8 @@ class ProgramLibrary {
   // Asks the instrument for its edit buffer through `requests`; when the
   // answer comes, it becomes the only clipboard program
   // (EditBufferRequests::ReqDumpToCOPY). Without an answer the clipboard
-  // stays as it was.
+  // stays as it was; while the instrument is not connected the editor's own
+  // program is copied at once.
   void CopyAddEditProgram(carvelle::EditBufferRequests& requests);
   // The first clipboard program goes to the instrument's edit buffer and
   // becomes the editor's edit buffer `edit`.

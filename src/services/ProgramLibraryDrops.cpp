@@ -35,7 +35,7 @@ QString ProgramLibrary::DragToBankProgram(EditorMemory::ProgramBanks& banks, Und
   if (bank >= carvelle::kWritableBanks) {
     return QString("Programs cannot be dropped on %1: the instrument takes programs only in the User "
                    "and Factory banks.")
-        .arg(BankNaming::BankNameLong(bank));
+        .arg(carvelle::BankName(bank, carvelle::BankNameForm::kMenuName));
   }
   const int last = std::min(slot + DragCount() - 1, kLastSlot);
   QString question = "Replace: " + Slot(banks, bank, slot);

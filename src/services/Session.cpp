@@ -18,6 +18,8 @@ void Session::Wire() {
   edit_buffer_.undo_history().AnnounceCaptionsTo(&undo_captions_);
   receiver_.UseOutput(midi_output_);
   edit_buffer_requests_.UseOutput(midi_output_);
+  edit_buffer_requests_.UseEditProgram(edit_buffer_.program());
+  edit_buffer_requests_.UseAnnouncer(midi_.received_data);
   exchange_.UseOutput(midi_output_);
   // The stored banks, handed to the slot exchange before the receive path
   // that reads them through it is connected.

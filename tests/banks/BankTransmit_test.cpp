@@ -149,7 +149,7 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
       {"Add-on bank",
        [] { BankTransmitCommands::MenuTransmitBank(Transmit(), 9); },
        {Answer::kYes},
-       "Bank Add-on 2"},
+       "Bank A-2 cannot be written into the instrument"},
       {"Add-on group",
        [] { OutgoingBank(8).WriteBanksAddon(Transmit(), true); },
        {Answer::kYes},
@@ -256,23 +256,24 @@ TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
 TEST(BankNames, EveryWindowNamesABankInOneOfItsForms) {
   struct Case {
     int bank;
-    const char *label, *name, *tag, *file;
+    const char *label, *menu, *name, *tag, *file;
   };
   const Case cases[] = {
-      {0, "U-1", "Bank User 1", "U1", "Zizirar I Bank U1"},
-      {3, "U-4", "Bank User 4", "U4", "Zizirar I Bank U4"},
-      {4, "F-1", "Bank Factory 1", "F1", "Zizirar I Bank F1"},
-      {7, "F-4", "Bank Factory 4", "F4", "Zizirar I Bank F4"},
-      {8, "A-1", "Bank Add-on 1", "A1", "Zizirar I Bank A1"},
-      {11, "A-4", "Bank Add-on 4", "A4", "Zizirar I Bank A4"},
-      {-1, "U-0", "Bank User 0", "U0", "Zizirar I Bank U0"},
-      {12, "A-5", "Bank Add-on 5", "A5", "Zizirar I Bank A5"},
+      {0, "U-1", "Bank U-1", "Bank User 1", "U1", "Zizirar I Bank U1"},
+      {3, "U-4", "Bank U-4", "Bank User 4", "U4", "Zizirar I Bank U4"},
+      {4, "F-1", "Bank F-1", "Bank Factory 1", "F1", "Zizirar I Bank F1"},
+      {7, "F-4", "Bank F-4", "Bank Factory 4", "F4", "Zizirar I Bank F4"},
+      {8, "A-1", "Bank A-1", "Bank Add-on 1", "A1", "Zizirar I Bank A1"},
+      {11, "A-4", "Bank A-4", "Bank Add-on 4", "A4", "Zizirar I Bank A4"},
+      {-1, "U-0", "Bank U-0", "Bank User 0", "U0", "Zizirar I Bank U0"},
+      {12, "A-5", "Bank A-5", "Bank Add-on 5", "A5", "Zizirar I Bank A5"},
   };
   using carvelle::BankName;
   using carvelle::BankNameForm;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bank);
     EXPECT_EQ(BankName(c.bank, BankNameForm::kLabel), c.label);
+    EXPECT_EQ(BankName(c.bank, BankNameForm::kMenuName), c.menu);
     EXPECT_EQ(BankName(c.bank, BankNameForm::kName), c.name);
     EXPECT_EQ(BankName(c.bank, BankNameForm::kFileTag), c.tag);
     EXPECT_EQ(BankName(c.bank, BankNameForm::kSynthFile), c.file);

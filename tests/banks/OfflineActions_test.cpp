@@ -1,6 +1,7 @@
 // What the actions that need the instrument do while it does not answer:
 // each says so at once and sends nothing, so nothing waits for an answer
-// that cannot come; the transfers into banks fill the computer's copy and
+// that cannot come; the jobs that start from the instrument's program take
+// the editor's own; the transfers into banks fill the computer's copy and
 // say that the instrument was not written.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "midi/ReceivedDataSignals.h"
+#include "model/EditBuffer.h"
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
 #include "services/BankTransmitCommands.h"
@@ -20,6 +23,7 @@
 #include "services/OutgoingBank.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
+#include "services/ProgramMessages.h"
 #include "services/ProgramWriteQueue.h"
 #include "support/SessionForTest.h"
 #include "support/TransferRig.h"
@@ -58,14 +62,8 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
     const char* action;
     std::function<void()> run;
   } const cases[] = {
-      {"Adding the instrument's current program to the library", [] { Requests().ReqDumpToLIB(); }},
-      {"Adding the instrument's current program to the phantom bank",
-       [] { Requests().ReqDumpToPHAN(); }},
-      {"Copying the instrument's current program", [] { Requests().ReqDumpToCOPY(); }},
-      {"Saving the instrument's current program", [] { Requests().ReqDumpToSAVE(); }},
-      {"Writing the current program into the instrument", [] { Requests().ReqDumpToWRITE(); }},
-      {"Receive Program Bank User 2", [] { carvelle_test::CurrentSession().receiver().ShowMe(2); }},
-      {"Receive Program Bank Factory 1",
+      {"Receive Program Bank U-2", [] { carvelle_test::CurrentSession().receiver().ShowMe(2); }},
+      {"Receive Program Bank F-1",
        [] { carvelle_test::CurrentSession().receiver().ShowMe(5); }},
       {"Requesting the sample list",
        [] {
@@ -89,8 +87,6 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
     EXPECT_TRUE(rig_.midi.TakeSent().empty());
   }
   EXPECT_EQ(rig_.transmit_view.shows, 0);
-  EXPECT_FALSE(AnyEditBufferJob()) << "no job waits for an edit buffer";
-  EXPECT_FALSE(Requests().AnswerTimer().isActive());
   EXPECT_EQ(carvelle_test::SessionMidi().selection.receive_kind, 0) << "no receive is marked";
   EXPECT_TRUE(NotConnectedText("Poll").contains("MIDI > MIDI Setup"));
 
@@ -102,6 +98,77 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   EXPECT_TRUE(Requests().Jobs().add_to_library);
   EXPECT_TRUE(Requests().AnswerTimer().isActive());
   EXPECT_EQ(rig_.midi.TakeSent().size(), 1u);
+}
+
+// The jobs that start from the instrument's current program take the
+// editor's own at once: what the instrument would hold, since every edit
+// goes to it while it is connected. Each says once that the instrument was
+// not asked, and nothing waits for an answer.
+TEST_F(OfflineActions, EditBufferJobsTakeTheEditorsProgramAtOnceAndSaySoOnce) {
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
+  (void)edit.SetData(TransferRig::EditorProgram(11, 11));
+  carvelle::ReceivedDataSignals& received = carvelle_test::SessionMidi().received_data;
+  QString served;  // one letter per job served, in order
+  QByteArray file_dump;
+  QString file_name;
+  QObject listener;
+  QObject::connect(&received, &carvelle::ReceivedDataSignals::EditBufferForLibrary, &listener,
+                   [&] { served += 'L'; });
+  QObject::connect(&received, &carvelle::ReceivedDataSignals::EditBufferForPhantom, &listener,
+                   [&] { served += 'P'; });
+  QObject::connect(&received, &carvelle::ReceivedDataSignals::EditBufferForWriteDialog, &listener,
+                   [&] { served += 'W'; });
+  QObject::connect(&received, &carvelle::ReceivedDataSignals::EditBufferForClipboard, &listener,
+                   [&] { served += 'C'; });
+  QObject::connect(&received, &carvelle::ReceivedDataSignals::EditBufferForFile, &listener,
+                   [&](const QByteArray& dump, const QString& name) {
+                     served += 'S';
+                     file_dump = dump;
+                     file_name = name;
+                   });
+  struct Case {
+    const char* job;
+    void (carvelle::EditBufferRequests::*request)();
+    const char* done;
+  } const cases[] = {
+      {"L", &carvelle::EditBufferRequests::ReqDumpToLIB,
+       "Add Current Program adds the program you are editing to the library."},
+      {"P", &carvelle::EditBufferRequests::ReqDumpToPHAN,
+       "Add Current Program adds the program you are editing to the phantom bank."},
+      {"W", &carvelle::EditBufferRequests::ReqDumpToWRITE,
+       "Write Program writes the program you are editing into the banks on this computer."},
+      {"C", &carvelle::EditBufferRequests::ReqDumpToCOPY,
+       "Copy Program copies the program you are editing."},
+      {"S", &carvelle::EditBufferRequests::ReqDumpToSAVE,
+       "Save Single Program saves the program you are editing."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.job);
+    rig_.asker.Forget();
+    served.clear();
+    (Requests().*c.request)();
+    EXPECT_EQ(served, QString::fromLatin1(c.job));
+    EXPECT_EQ(rig_.asker.Texts(), QStringList{carvelle::NotAskedText(QString::fromLatin1(c.done))});
+    EXPECT_TRUE(rig_.midi.TakeSent().empty()) << "the instrument is not asked";
+    EXPECT_FALSE(AnyEditBufferJob()) << "no job waits for an edit buffer";
+    EXPECT_FALSE(Requests().AnswerTimer().isActive());
+  }
+  EXPECT_EQ(file_dump, ProgramMessages::FormatPxProgramEdit(edit));
+  EXPECT_EQ(file_name, "Ed 11 11");
+  EXPECT_EQ(edit.Data(), TransferRig::EditorProgram(11, 11)) << "the edit buffer stays as it was";
+
+  // A job that still waits for an answer asked for while the instrument was
+  // on-line is left to that answer or its time-out: only the new job is
+  // served.
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOnLine();
+  Requests().ReqDumpToLIB();
+  rig_.InstrumentOffLine();
+  served.clear();
+  Requests().ReqDumpToCOPY();
+  EXPECT_EQ(served, "C");
+  EXPECT_TRUE(Requests().Jobs().add_to_library);
+  Requests().AnswerTimer().stop();
+  Requests().Reset();
 }
 
 TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNotWritten) {

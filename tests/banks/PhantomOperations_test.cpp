@@ -378,7 +378,7 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
   store().WriteShownBankToBank(carvelle_test::CurrentSession().transmit(),
                                carvelle_test::CurrentSession().staging(), 9);
   ASSERT_EQ(rig_.asker.Texts().size(), 1);
-  EXPECT_TRUE(rig_.asker.Texts()[0].contains("Bank Add-on 2"));
+  EXPECT_TRUE(rig_.asker.Texts()[0].contains("Programs cannot be dumped into Bank A-2;"));
   EXPECT_EQ(rig_.transmit_view.shows, 0);
 
   const QByteArray before = store().phantom_banks[0].data;

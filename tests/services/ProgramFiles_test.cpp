@@ -59,12 +59,14 @@ TEST(SingleProgramFile, AcceptedAndRefusedLengths) {
       {"three stray bytes", Hex("0102") + edit + Hex("03"), record, ""},
       {"program dump: its bank and slot play no part", dump, record, ""},
       {"stray F0 before a program dump", Hex("F0") + dump, {},
-       "program file: program dump: 4691 bytes, need 4688 or 4690"},
-      {"no F0", QByteArray(4688, 'x'), {}, "program file: no F0 ... F7 message"},
-      {"foreign message number", foreign, {}, "program file: program dump: message 04 has 4688 bytes"},
+       "It is not a whole Zizirar I program: program dump: 4691 bytes, need 4688 or 4690"},
+      {"no F0", QByteArray(4688, 'x'), {}, "It is not a Zizirar I program file (one program, as Save Single Program saves it): it holds no SysEx message (F0 ... F7)."},
+      {"foreign message number", foreign, {}, "It is not a whole Zizirar I program: program dump: message 04 has 4688 bytes"},
       {"a 0x80 byte", high, {}, "above 7F"},
-      {"4692 bytes", edit + Hex("0000F7F7"), {}, "program file: 4692 bytes, need 4096, 4097 or 4688 to 4691"},
+      {"4692 bytes", edit + Hex("0000F7F7"), {}, "It is not a Zizirar I program file (one program, as Save Single Program saves it): it holds 4692 bytes, a program file 4096, 4097 or 4688 to 4691."},
       {"4095 bytes", record.left(4095), {}, "4095 bytes"},
+      {"3 bytes", Hex("F001F7"), {}, "it holds 3 bytes, a program file"},
+      {"empty", QByteArray(), {}, "it holds 0 bytes, a program file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -173,7 +173,8 @@ class EditorWindow : public QMainWindow {
   void EditRenameProgramAction();
   void PasteLayerAction(int layer);
   // Edit > Copy Program: the selected bank program while the bank view is
-  // shown, otherwise the instrument's edit buffer once it has answered.
+  // shown, otherwise the instrument's edit buffer once it has answered (the
+  // editor's own at once while the instrument is not connected).
   void EditCopyProgramAction();
 
  signals:

@@ -334,8 +334,8 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     case Command::kShowSnapshots:
       SnapshotsWindow::Show(controls_.pictures(), snapshots_, session_.snapshots(),
                             session_.edit_buffer(), session_.stored_files(), session_.midi(),
-                            session_.file_chooser(), session_.library(), session_.quit_steps(),
-                            this);
+                            session_.output(), session_.file_chooser(), session_.library(),
+                            session_.quit_steps(), this);
       return;
     case Command::kAddSnapshot:
       carvelle::AddSnapshot(session_.stored_files(), session_.snapshots(),

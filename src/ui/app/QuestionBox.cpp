@@ -111,7 +111,13 @@ void InstallQuestionBoxes(Questions& questions, QWidget* main_window) {
   questions.SetAsker([owner, has_owner](const Question& question) {
     if (question.choices == Choices::kYesNo) {
       if (!has_owner) return Unanswered(question);
-      return AskYesNo(owner.data(), question) ? Answer::kYes : Answer::kNo;
+      // Over a modal dialog that asks before it acts (the write dialog's
+      // "Replace ...?"), else over the main window: a box owned by the main
+      // window would raise it over the dialog, which then stays hidden
+      // behind it while it still blocks the main window.
+      QWidget* modal = QApplication::activeModalWidget();
+      return AskYesNo(modal != nullptr ? modal : owner.data(), question) ? Answer::kYes
+                                                                         : Answer::kNo;
     }
     QuestionBox box(QApplication::activeWindow());
     box.Prepare(question);

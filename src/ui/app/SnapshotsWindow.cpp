@@ -7,12 +7,16 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "model/EditBuffer.h"
 #include "model/MenuItem.h"
+#include "model/MidiOutput.h"
+#include "pictures/PictureBook.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/FileCommands.h"
+#include "services/InstrumentCheck.h"
 #include "services/ProgramLibrary.h"
 #include "services/QuitSequence.h"
 #include "ui/app/EditorWindow.h"
@@ -53,12 +57,12 @@ SnapshotsWindow& SnapshotsWindow::Show(carvelle::PictureBook& pictures,
                                        SnapshotStore::Snapshots& snapshots,
                                        carvelle::EditBuffer& edit,
                                        FileLoading::StoredFiles& stored_files,
-                                       carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                       ProgramLibrary& library, const QuitSequence::Steps& quit,
-                                       EditorWindow* host) {
+                                       carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                       FileChooser::Chooser& chooser, ProgramLibrary& library,
+                                       const QuitSequence::Steps& quit, EditorWindow* host) {
   if (open.isNull()) {
-    open = new SnapshotsWindow(pictures, snapshots, edit, stored_files, midi, chooser, library,
-                               quit, host);
+    open = new SnapshotsWindow(pictures, snapshots, edit, stored_files, midi, output, chooser,
+                               library, quit, host);
   }
   open->show();
   open->raise();
@@ -69,8 +73,9 @@ SnapshotsWindow& SnapshotsWindow::Show(carvelle::PictureBook& pictures,
 SnapshotsWindow::SnapshotsWindow(carvelle::PictureBook& pictures,
                                  SnapshotStore::Snapshots& snapshots, carvelle::EditBuffer& edit,
                                  FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
-                                 FileChooser::Chooser& chooser, ProgramLibrary& library,
-                                 const QuitSequence::Steps& quit, EditorWindow* host)
+                                 carvelle::MidiOutput& output, FileChooser::Chooser& chooser,
+                                 ProgramLibrary& library, const QuitSequence::Steps& quit,
+                                 EditorWindow* host)
     : QWidget(host, Qt::Window),
       grid_(new DisplayListBox(pictures, this)),
       edit_(Button("Edit", 256, this)),
@@ -81,6 +86,8 @@ SnapshotsWindow::SnapshotsWindow(carvelle::PictureBook& pictures,
       edit_buffer_(edit),
       stored_files_(stored_files),
       midi_(midi),
+      output_(output),
+      pictures_(pictures),
       library_(library),
       chooser_(chooser),
       quit_(quit),
@@ -172,7 +179,11 @@ void SnapshotsWindow::SnapList(int n) {
   cell(kNumber, QString::number(n + 1));
   cell(kProgram, snap.Name());
   cell(kCategory, snap.Category(library_.category_names));
+  // The Send cell shows the send mark of the other program lists: a click
+  // on it sends the row.
   cell(kSend, QString());
+  grid_->item(n, kSend)->setData(Qt::DecorationRole, QPixmap::fromImage(pictures_.SendPhUp()));
+  grid_->item(n, kSend)->setToolTip(QStringLiteral("Send"));
   filling_ = false;
 }
 
@@ -205,10 +216,8 @@ bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
       SnapList(current_snapshot);
     }
   } else if (column == kSend) {
-    const carvelle::ChangeOriginScope shown(&edit_buffer_, carvelle::ChangeOrigin::kShown);
     status_timer_.start();
-    status_label_->setText(QStringLiteral("Sent: ") + snap.TrimName());
-    edit_buffer_.program().SendEditProgram(snap, true);
+    SendOne(snap, true);
   }
   // Every left click ends with All Notes Off, after any send.
   ComputerKeyboardPlayer::SetSilence(midi_);
@@ -258,10 +267,24 @@ void SnapshotsWindow::PushSendAction() {
   if (current_snapshot < 0) return;
   current_snapshot = SelectedSnap();
   if (!SnapshotStore::IsValid(snapshots_, current_snapshot)) return;
-  const ProgramRecord& snap =
-      snapshots_.list.snapshot_programs[static_cast<size_t>(current_snapshot)];
-  status_label_->setText(QStringLiteral("Sent: ") + snap.TrimName());
-  edit_buffer_.program().SendEditProgram(snap, true);
+  SendOne(snapshots_.list.snapshot_programs[static_cast<size_t>(current_snapshot)], false);
+}
+
+void SnapshotsWindow::SendOne(const ProgramRecord& snap, bool guarded) {
+  const bool on_line = output_.InstrumentOnLine();
+  const QString name = snap.TrimName();
+  status_label_->setText((on_line ? QStringLiteral("Sent: ") : QStringLiteral("Not sent: ")) +
+                         name);
+  {
+    const carvelle::ChangeOriginScope shown(guarded ? &edit_buffer_ : nullptr,
+                                            carvelle::ChangeOrigin::kShown);
+    edit_buffer_.program().SendEditProgram(snap, true);
+  }
+  // The message waits until the send is done and the echo guard is off.
+  if (!on_line) {
+    carvelle::TellNotSent(chooser_.questions(),
+                          QStringLiteral("You are now editing the snapshot \"%1\".").arg(name));
+  }
 }
 
 void SnapshotsWindow::PushFileAction() {

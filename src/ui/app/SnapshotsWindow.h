@@ -10,6 +10,7 @@
 namespace carvelle {
 class PictureBook;
 class EditBuffer;
+class MidiOutput;
 }
 
 class DisplayListBox;
@@ -48,13 +49,16 @@ class SnapshotsWindow : public QWidget {
   // the program clipboard its Copy and Paste use, kept in `open`; brought to
   // the front. A close while the program quits (`quit`) closes it, any other
   // only hides it. A snapshot is taken into and sent as `edit`, the edit
-  // buffer. The caller keeps `open` while the window lives, `snapshots`,
-  // `edit`, `stored_files`, `midi`, `chooser`, `library` and `quit` longer.
+  // buffer; a send while the instrument is not on-line through `output`
+  // says so. The caller keeps `open` while the window lives, `snapshots`,
+  // `edit`, `stored_files`, `midi`, `output`, `chooser`, `library` and
+  // `quit` longer.
   static SnapshotsWindow& Show(carvelle::PictureBook& pictures, QPointer<SnapshotsWindow>& open,
                                SnapshotStore::Snapshots& snapshots, carvelle::EditBuffer& edit,
                                FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
-                               FileChooser::Chooser& chooser, ProgramLibrary& library,
-                               const QuitSequence::Steps& quit, EditorWindow* host);
+                               carvelle::MidiOutput& output, FileChooser::Chooser& chooser,
+                               ProgramLibrary& library, const QuitSequence::Steps& quit,
+                               EditorWindow* host);
 
   ~SnapshotsWindow() override;
 
@@ -105,9 +109,14 @@ class SnapshotsWindow : public QWidget {
  private:
   SnapshotsWindow(carvelle::PictureBook& pictures, SnapshotStore::Snapshots& snapshots,
                   carvelle::EditBuffer& edit, FileLoading::StoredFiles& stored_files,
-                  carvelle::MidiState& midi, FileChooser::Chooser& chooser, ProgramLibrary& library,
+                  carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                  FileChooser::Chooser& chooser, ProgramLibrary& library,
                   const QuitSequence::Steps& quit, EditorWindow* host);
   void EventOpen();
+  // `snap` becomes the edit buffer and goes to the instrument, under the
+  // echo guard when `guarded`; the status line says so. Without the
+  // instrument the status line and a message say that nothing was sent.
+  void SendOne(const ProgramRecord& snap, bool guarded);
   void ContextMenu();
   int SelectedSnap() const;
 
@@ -122,6 +131,8 @@ class SnapshotsWindow : public QWidget {
   carvelle::EditBuffer& edit_buffer_;
   FileLoading::StoredFiles& stored_files_;
   carvelle::MidiState& midi_;
+  carvelle::MidiOutput& output_;
+  carvelle::PictureBook& pictures_;  // the Send column's mark
   ProgramLibrary& library_;
   FileChooser::Chooser& chooser_;
   const QuitSequence::Steps& quit_;

@@ -840,7 +840,7 @@ void BankManagerWindow::BankInitialize() {
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
   if (ProgramExchange::IsAddOnBank(bank)) {
     session_.questions().Tell(QStringLiteral("The Add-On banks take no program dumps: ") +
-                              BankNaming::BankNameLong(bank) +
+                              carvelle::BankName(bank, carvelle::BankNameForm::kMenuName) +
                               QStringLiteral(" cannot be initialized."));
     return;
   }

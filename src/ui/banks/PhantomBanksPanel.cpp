@@ -163,7 +163,8 @@ void PhantomBanksPanel::ShowSlotSelection() {
 void PhantomBanksPanel::FillFactoryBankList() {
   factory_bank_list_->ClearRows();
   for (int i = 0; i < 4; ++i) {
-    factory_bank_list_->AddRow({QString(), BankNaming::BankNameLong(i + 4)});
+    factory_bank_list_->AddRow(
+        {QString(), QStringLiteral("Factory Bank ") + BankNaming::BankNameButtons(i + 4)});
   }
 }
 

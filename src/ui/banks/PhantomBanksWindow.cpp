@@ -151,7 +151,7 @@ void PhantomBanksWindow::PconSwitchPanels() {
 
 void PhantomBanksWindow::EventOpen() {
   for (int bank = 0; bank < PhantomMenuBar::kBanks; ++bank) {
-    const QString caption = BankNaming::BankNameLong(bank);
+    const QString caption = carvelle::BankName(bank, carvelle::BankNameForm::kMenuName);
     for (const char* family : PhantomMenuBar::kFamilies) {
       if (QAction* item = menu_->Item(QString::fromLatin1(family), bank)) item->setText(caption);
     }

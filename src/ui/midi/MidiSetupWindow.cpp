@@ -11,6 +11,7 @@
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
 #include "midi/MidiState.h"
+#include "model/MidiOutput.h"
 #include "services/GlobalSettings.h"
 #include "services/InstrumentCheck.h"
 #include "ui/widgets/ToolWindow.h"
@@ -143,11 +144,14 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, carvelle::Questions&
           [this](bool on) { midi_.transport.SetPassKeyboardClock(on); });
   connect(Gtt, &QPushButton::clicked, this, [this] {
     // With no output open the probe cannot reach the instrument: say so now
-    // instead of a status line that never changes.
+    // instead of a status line that never changes, and what to do here.
     const carvelle::MidiService* service = midi_.service.get();
     const bool output_open = service != nullptr && service->OpenOutputIndex() >= 0;
-    if (!output_open && !carvelle::CheckInstrument(questions_, output_, QStringLiteral("Poll")))
+    if (!output_open && !output_.InstrumentOnLine()) {
+      const bool midi_service = service != nullptr && service->Available();
+      questions_.Tell(carvelle::NotConnectedInSetupText(QStringLiteral("Poll"), midi_service));
       return;
+    }
     MidiSetupTimers::Poll(midi_);
   });
   connect(Welcl, &QPushButton::clicked, this, &QWidget::hide);

@@ -181,6 +181,35 @@ TEST_F(EditorWindowFilesTest, LoadSingleProgramLeavesTheNextActivationSilent) {
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
+// A file that is no program file is refused in words a musician reads:
+// the file's name, what kind of file was expected, then the numbers.
+TEST_F(EditorWindowFilesTest, LoadSingleProgramRefusesAnotherFileSayingWhatItExpected) {
+  const QByteArray before = Edit().Data();
+  struct Case {
+    const char* file;
+    QByteArray bytes;
+    const char* why;
+  } const cases[] = {
+      {"notes.syx", QByteArray(300, 'x'), "it holds 300 bytes, a program file 4096, 4097 or 4688 to 4691."},
+      {"tiny.phtx_p", QByteArray("\xF0\x01\xF7", 3), "it holds 3 bytes, a program file 4096, 4097 or 4688 to 4691."},
+      {"text.phtx_p", QByteArray(4688, 'x'), "it holds no SysEx message (F0 ... F7)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    files.asker.asked.clear();
+    files.dialogs.answers = {files.WriteFile(QString::fromLatin1(c.file), c.bytes)};
+    window->Menu()->Item("ProgramLoadSingleProgram")->trigger();
+    ASSERT_EQ(files.asker.asked.size(), 1u);
+    EXPECT_EQ(files.asker.asked[0].text,
+              QString::fromLatin1(c.file) +
+                  " was not loaded.\nIt is not a Zizirar I program file (one program, as Save "
+                  "Single Program saves it): " +
+                  QString::fromLatin1(c.why));
+  }
+  EXPECT_EQ(Edit().Data(), before);
+  EXPECT_TRUE(rig.SentSysex().empty());
+}
+
 TEST_F(EditorWindowFilesTest, RequestedEditBufferIsOfferedAsAProgramFile) {
   ProgramRecord program;
   ASSERT_TRUE(program.SetData(PatternProgram(81)));

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "model/EditBuffer.h"
@@ -15,6 +19,8 @@
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileChooser.h"
+#include "services/FileLoading.h"
+#include "services/InstrumentCheck.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramWriteQueue.h"
@@ -29,6 +35,8 @@
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/BankManagerWindow.h"
 #include "ui/banks/TransmitWindow.h"
+#include "ui/banks/WriteWindow.h"
+#include "ui/generators/OffspringLists.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/LibraryProgramList.h"
 #include "ui/widgets/TextLabel.h"
@@ -242,6 +250,128 @@ TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
   EXPECT_TRUE(w.messages.isEmpty());
 }
 
+// With the instrument not connected, the commands that start from its
+// current program take the program being edited: each keeps it byte for
+// byte where it goes, says once that the instrument was not asked, and asks
+// the instrument nothing.
+TEST(EditBufferJobs, OfflineCommandsKeepTheEditedProgramByteForByte) {
+  WindowWithInstrument w;
+  w.rig.InstrumentOffLine();
+  // The Write Program dialog as the running program opens it.
+  QObject::connect(w.window.get(), &EditorWindow::WriteDialogRequested, w.window.get(), [] {
+    carvelle::Session& session = carvelle_test::CurrentSession();
+    WriteWindow::Open(carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+                      session.banks(), session.edit_buffer(), session.bank_signals(),
+                      session.output(), session.phantoms(), session.questions(),
+                      session.library().category_names);
+  });
+  BankManagerWindow* manager = BankManagerWindow::AccessAndShow(carvelle_test::CurrentWindows(),
+                                                                carvelle_test::CurrentSession());
+  QTemporaryDir folder;
+  const QString saved_path = folder.filePath(QStringLiteral("kept.phtx_p"));
+  // What the musician edited offline: a whole 20-letter name, category 6.
+  ProgramRecord edited;
+  (void)edited.SetData(EditorsOwn());
+  edited.SetNameA(QStringLiteral("Unplugged Hour Pad 1"));
+  edited.SetCat(6);
+  const QByteArray program = edited.Data();
+  const auto write_dialog_ok = [&w] {
+    WriteWindow& dialog = WriteWindow::Get(
+        carvelle_test::CurrentWindows(), carvelle_test::SessionMidi(),
+        carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().edit_buffer(),
+        carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+        carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+        carvelle_test::CurrentSession().library().category_names);
+    ASSERT_TRUE(dialog.isVisible());
+    w.rig.asker.answers = {carvelle::Answer::kYes};  // "Replace U2  P4 ...?"
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  };
+  struct Case {
+    const char* command;
+    std::function<void()> run;
+    const char* done;
+    std::function<QByteArray()> kept;  // where the program went
+  } const cases[] = {
+      {"Save Single Program",
+       [&] {
+         w.dialogs.answers = {saved_path};
+         w.Trigger("ProgramSaveSingleProgram");
+       },
+       "Save Single Program saves the program you are editing.",
+       [&] {
+         QFile file(saved_path);
+         QByteArray record;
+         if (!file.open(QIODevice::ReadOnly) ||
+             !FileLoading::ReadProgramFile(file.readAll(), &record).ok())
+           return QByteArray();
+         return record;
+       }},
+      {"Write Program",
+       [&] {
+         w.Trigger("EditWriteProgram");
+         write_dialog_ok();
+       },
+       "Write Program writes the program you are editing into the banks on this computer.",
+       [&] { return w.rig.Stored(1, 3); }},
+      {"Program Genetics' Write",
+       [&] {
+         w.window->ShowView(4);
+         QTest::mouseClick(w.window->SndMut()->WriteButton(), Qt::LeftButton, {}, QPoint(20, 8));
+         write_dialog_ok();
+       },
+       "Write Program writes the program you are editing into the banks on this computer.",
+       [&] { return w.rig.Stored(1, 3); }},
+      {"Copy Program",
+       [&] {
+         w.window->ShowView(2);
+         w.Trigger("EditCopyProgram");
+       },
+       "Copy Program copies the program you are editing.",
+       [] {
+         const ProgramLibrary& library = carvelle_test::CurrentSession().library();
+         return library.CopyCount() == 1 ? library.clipboard[0].Data() : QByteArray();
+       }},
+      {"the bank manager's Add Current Program",
+       [&] {
+         QTest::mouseClick(manager->findChild<CommandButton*>("but_Lib_AddCur"), Qt::LeftButton,
+                           {}, QPoint(60, 9));
+       },
+       "Add Current Program adds the program you are editing to the library.",
+       [] {
+         const ProgramLibrary& library = carvelle_test::CurrentSession().library();
+         return library.CategorySize(6) == 1 ? library.Item(0, 6) : QByteArray();
+       }},
+      {"the phantom banks' Add Current Program",
+       [&] {
+         w.rig.asker.answers = {carvelle::Answer::kYes};  // "Replace 003 ...?"
+         carvelle_test::CurrentSession().phantoms().MenuEditAddCurrentProgram(Requests());
+       },
+       "Add Current Program adds the program you are editing to the phantom bank.",
+       [&] { return w.PhantomSlot(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    w.StartAfresh();
+    carvelle_test::SessionMidi().selection.current_bank = 1;
+    carvelle_test::SessionMidi().selection.current_program = 3;
+    (void)carvelle_test::CurrentSession().banks()[1][3].SetData(TransferRig::EditorProgram(1, 3));
+    (void)carvelle_test::CurrentSession().edit_buffer().program().SetData(program);
+    c.run();
+    EXPECT_EQ(c.kept(), program);
+    EXPECT_EQ(w.rig.asker.Texts().filter(QStringLiteral("not connected")),
+              QStringList{carvelle::NotAskedText(QString::fromLatin1(c.done))});
+    EXPECT_TRUE(w.messages.isEmpty()) << "no \"Check connection.\"";
+    w.rig.midi.service().DeliverPending();
+    EXPECT_EQ(w.TakeRequests(), 0);
+    EXPECT_TRUE(w.rig.TakeWrites().empty()) << "nothing reached the instrument";
+    EXPECT_FALSE(Requests().AnswerTimer().isActive());
+    EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), program);
+  }
+  w.window->ShowView(2);
+  BankManagerWindow::Destroy(carvelle_test::CurrentWindows());
+  carvelle_test::SessionMidi().selection = carvelle::ProgramSelection{};
+}
+
 TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   WindowWithInstrument w;
   MainMenuBar& menu = *w.window->Menu();
@@ -310,7 +440,7 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   w.rig.asker.Forget();
   w.Trigger("TransmitBankProgramBankA3");
   ASSERT_EQ(w.rig.asker.Texts().size(), 1);
-  EXPECT_TRUE(w.rig.asker.Texts()[0].startsWith("Bank Add-on 3 cannot be written into the instrument"));
+  EXPECT_TRUE(w.rig.asker.Texts()[0].startsWith("Bank A-3 cannot be written into the instrument"));
   EXPECT_FALSE(TransmitWindow::Get(carvelle_test::CurrentWindows(),
                                    carvelle_test::CurrentSession().transmit())
                    .isVisible());

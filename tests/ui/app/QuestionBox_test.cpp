@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -99,8 +100,8 @@ TEST_F(QuestionBoxTest, ReturnAnswersOkAndEscapeDoesNotClose) {
 }
 
 // The message box opens over the window in use; the Yes/No box over the
-// main window, No its default; before there is a main window a Yes/No
-// question answers No without a box.
+// main window, or over a modal dialog that asks, No its default; before
+// there is a main window a Yes/No question answers No without a box.
 TEST_F(QuestionBoxTest, EachBoxOpensOverItsWindow) {
   QWidget main_window;
   QWidget other;
@@ -140,6 +141,23 @@ TEST_F(QuestionBoxTest, EachBoxOpensOverItsWindow) {
     EXPECT_EQ(text, "Delete?");
     EXPECT_EQ(parent, &main_window);
   }
+
+  // Asked from a modal dialog (the write dialog's "Replace ...?"), the
+  // Yes/No box opens over that dialog: over the main window it would raise
+  // the main window above the dialog, which would then block it unseen.
+  QDialog dialog(&main_window);
+  dialog.setModal(true);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    parent = box->parentWidget();
+    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+  });
+  EXPECT_EQ(carvelle_test::CurrentSession().questions().Ask({"Replace?", Choices::kYesNo}),
+            Answer::kYes);
+  EXPECT_EQ(parent, &dialog);
 }
 
 // The Yes/No box presses the question's default button on Return and warns

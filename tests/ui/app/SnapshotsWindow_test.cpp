@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "io/EditorPreferences.h"
@@ -18,11 +19,14 @@
 #include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "services/QuitSequence.h"
+#include "services/InstrumentCheck.h"
+#include "services/MidiSetupTimers.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
+#include "support/ScriptedAsker.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
@@ -194,6 +198,77 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   snap->FileMenuChoice(3);  // Clear the list
   EXPECT_EQ(grid->rowCount(), 0);
   EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 0);
+
+  carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
+  carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
+  carvelle_test::Renew(carvelle_test::CurrentSession().stored_files());
+}
+
+// The Send column shows the send mark in every row, and a send while the
+// instrument is not connected still loads the snapshot into the editor but
+// says that nothing was sent, from the cell and from the Send button alike.
+TEST(SnapshotsWindow, SendCellsShowTheirMarkAndSayWhenTheInstrumentIsNotConnected) {
+  carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
+  EditBufferRig rig;
+  ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
+                         carvelle_test::CurrentWindows()};
+  EditorWindow* window = StartRunningProgram(shell);
+  ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
+  for (const char* name : {"Warm Keys", "Glass Bells"}) {
+    edit.SetNameA(QString::fromLatin1(name));
+    window->Menu()->Item("SnapShotAddSnapshot")->trigger();
+  }
+  edit.SetNameA("Edited since");
+  window->Menu()->Item("SnapShotViewSnapShots")->trigger();
+  SnapshotsWindow* snap = window->Snapshots();
+  ASSERT_NE(snap, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(snap));
+  DisplayListBox* grid = snap->SnGrid();
+  ASSERT_EQ(grid->rowCount(), 2);
+
+  // The mark: the amber of the other lists' send marks, in each Send cell
+  // and in no other cell.
+  const QImage list = grid->viewport()->grab().toImage();
+  const auto amber_in = [&list](const QRect& cell) {
+    int amber = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+      for (int x = cell.left(); x <= cell.right(); ++x) {
+        const QColor c = list.pixelColor(x, y);
+        amber += c.red() > 200 && c.green() > 150 && c.green() < 200 && c.blue() < 60;
+      }
+    }
+    return amber;
+  };
+  for (int row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_GT(amber_in(grid->visualItemRect(grid->item(row, 3))), 20);
+    EXPECT_EQ(amber_in(grid->visualItemRect(grid->item(row, 1))), 0);
+  }
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    snap->grab().save(carvelle_test::ShotsFolder() + "/SNAP-send-marks.png");
+  }
+
+  carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOffLine();
+  carvelle_test::ScriptedAsker asker(carvelle_test::CurrentSession().questions());
+  rig.SentSysex();
+  const auto sends = [&](const char* how) {
+    SCOPED_TRACE(how);
+    const QString name = edit.TrimName();
+    EXPECT_EQ(asker.Texts(),
+              QStringList{carvelle::NotSentText(
+                  QStringLiteral("You are now editing the snapshot \"%1\".").arg(name))});
+    EXPECT_EQ(snap->StatusLabel()->text(), "Not sent: " + name);
+    asker.Forget();
+  };
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualItemRect(grid->item(1, 3)).center());
+  EXPECT_EQ(edit.TrimName(), "Glass Bells");
+  sends("the Send cell");
+  grid->selectRow(0);
+  QTest::mouseClick(snap->PushSend(), Qt::LeftButton);
+  EXPECT_EQ(edit.TrimName(), "Warm Keys");
+  sends("the Send button");
 
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};

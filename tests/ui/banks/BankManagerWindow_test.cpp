@@ -370,7 +370,7 @@ TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
   window_->RunCommand("Bank_Initialize");
   EXPECT_EQ(Bank(9), add_on);
   ASSERT_EQ(rig_.asker.Texts().size(), 1);
-  EXPECT_EQ(rig_.asker.Texts().front(), "The Add-On banks take no program dumps: Bank Add-on 2 cannot be initialized.");
+  EXPECT_EQ(rig_.asker.Texts().front(), "The Add-On banks take no program dumps: Bank A-2 cannot be initialized.");
 
   carvelle_test::SessionMidi().selection.current_bank = 1;
   const QByteArray user = Bank(1);

@@ -108,9 +108,9 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
   EXPECT_EQ(panel()->BankList()->RowCount(), 2);
   EXPECT_EQ(programs()->RowCount(), 128);
   EXPECT_EQ(programs()->CellText(4, 0), "005");
-  EXPECT_EQ(Item("UserBankBank", 11)->text(), "Bank Add-on 4");
-  EXPECT_EQ(Item("ExportBankSyx", 4)->text(), "Bank Factory 1");
-  EXPECT_EQ(Item("DumptoUserBank", 6)->text(), "Bank Factory 3");
+  EXPECT_EQ(Item("UserBankBank", 11)->text(), "Bank A-4");
+  EXPECT_EQ(Item("ExportBankSyx", 4)->text(), "Bank F-1");
+  EXPECT_EQ(Item("DumptoUserBank", 6)->text(), "Bank F-3");
   QTest::qWait(80);  // the first fit of the panel
   EXPECT_EQ(panel()->height(), window_->centralWidget()->height());
   Shot("phantom-banks-phantom-view");
@@ -132,6 +132,8 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
     EXPECT_TRUE(Item(name)->isVisible()) << name;
   }
   EXPECT_TRUE(panel()->FactoryBankList()->isVisible());
+  EXPECT_EQ(panel()->FactoryBankList()->CellText(0, 1), "Factory Bank F-1");
+  EXPECT_EQ(panel()->FactoryBankList()->CellText(3, 1), "Factory Bank F-4");
   EXPECT_FALSE(panel()->BankList()->isVisible());
   EXPECT_EQ(carvelle_test::CurrentSession().phantoms().CollectPhantomBank(),
             carvelle_test::CurrentSession().phantoms().FactoryBank(0));

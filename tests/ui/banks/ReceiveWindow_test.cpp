@@ -83,7 +83,7 @@ class BankReceive : public ::testing::Test {
 TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   ReceiveWindow::ShowMe(carvelle_test::CurrentWindows(), receiver_, 1);
   ASSERT_TRUE(window_.isVisible());
-  EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank User 1");
+  EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank U-1");
   EXPECT_EQ(carvelle_test::SessionMidi().selection.receive_kind, 1);
   window_.SpeedSlider()->setValue(25);
   EXPECT_EQ(window_.SpeedLabel()->text(), "250 mS");
@@ -91,7 +91,7 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
 
   QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
   EXPECT_TRUE(carvelle_test::SessionMidi().selection.receiving);
-  EXPECT_EQ(window_.StatusLabel()->text(), "Requesting Program Bank User 1");
+  EXPECT_EQ(window_.StatusLabel()->text(), "Requesting Program Bank U-1");
   // The first request is watched too, for as long as a dump takes on a
   // 5-pin MIDI link.
   EXPECT_TRUE(receiver_.ReplyTimer().isActive());
@@ -225,7 +225,7 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
 
 TEST_F(BankReceive, TheDelaySliderSetsLabelAndPeriodAndSurvivesReopening) {
   ReceiveWindow::ShowMe(carvelle_test::CurrentWindows(), receiver_, 5);
-  EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank Factory 1");
+  EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank F-1");
   for (const auto& [value, label, period] : std::vector<std::tuple<int, QString, int>>{
            {100, "1000 mS", 1001}, {1, "10 mS", 11}, {7, "70 mS", 71}}) {
     window_.SpeedSlider()->setValue(value);
@@ -234,7 +234,7 @@ TEST_F(BankReceive, TheDelaySliderSetsLabelAndPeriodAndSurvivesReopening) {
   }
   QTest::mouseClick(window_.CloseButton(), Qt::LeftButton);
   ReceiveWindow::ShowMe(carvelle_test::CurrentWindows(), receiver_, 12);
-  EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank Add-on 4");
+  EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank A-4");
   EXPECT_EQ(window_.SpeedSlider()->value(), 7);
 }
 

@@ -159,29 +159,49 @@ TEST_F(MidiSetup, GlobalSettingsButtonAsksForTheInstructions) {
 }
 
 // Without an output port the probe cannot reach the instrument: a click on
-// Poll says so at once, in a box over the setup window itself.
+// Poll says so at once, in a box over the setup window itself, and says what
+// to do there (pick the port, or that there is no MIDI service) instead of
+// sending the user to MIDI Setup.
 TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
-  MidiSetupWindow window(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().questions(),
-                         carvelle_test::CurrentSession().output());  // no MIDI service at all
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  carvelle::InstallQuestionBoxes(carvelle_test::CurrentSession().questions(), nullptr);
-  QString text;
-  QWidget* parent = nullptr;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<carvelle::QuestionBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    text = box->Text();
-    parent = box->parentWidget();
-    QTest::mouseClick(box->Button(carvelle::Answer::kOk), Qt::LeftButton);
-  });
-  QTest::mouseClick(window.Gtt, Qt::LeftButton);
-  carvelle_test::CurrentSession().questions().SetAsker(nullptr);
-  EXPECT_EQ(text, carvelle::NotConnectedText("Poll"));
-  EXPECT_EQ(parent, &window);
-  EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusState(), MidiSetupTimers::Status::kInitial)
-      << "no probe went out";
+  carvelle::LoopbackMidiService closed_ports;  // lists ports, none open
+  carvelle::LoopbackMidiService no_sequencer;
+  no_sequencer.SetUnavailable("no sequencer");
+  struct Case {
+    const char* name;
+    carvelle::MidiService* service;
+    bool pick_a_port;  // else: no MIDI service was found
+  } const cases[] = {{"no MIDI service at all", nullptr, false},
+                     {"a service that found no MIDI", &no_sequencer, false},
+                     {"no output port open", &closed_ports, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    carvelle_test::SessionMidi().service.Set(c.service);
+    MidiSetupWindow window(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().questions(),
+                           carvelle_test::CurrentSession().output());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    carvelle::InstallQuestionBoxes(carvelle_test::CurrentSession().questions(), nullptr);
+    QString text;
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<carvelle::QuestionBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      text = box->Text();
+      parent = box->parentWidget();
+      QTest::mouseClick(box->Button(carvelle::Answer::kOk), Qt::LeftButton);
+    });
+    QTest::mouseClick(window.Gtt, Qt::LeftButton);
+    carvelle_test::CurrentSession().questions().SetAsker(nullptr);
+    EXPECT_EQ(text, carvelle::NotConnectedInSetupText("Poll", c.pick_a_port))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("MIDI Setup")) << "the box is over MIDI Setup already";
+    EXPECT_EQ(parent, &window);
+    EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusState(),
+              MidiSetupTimers::Status::kInitial)
+        << "no probe went out";
+  }
+  carvelle_test::SessionMidi().service.Set(nullptr);
 }
 
 // An empty port list is not a blank box: it says that no MIDI service was
