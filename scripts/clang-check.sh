@@ -40,6 +40,12 @@ checks="$PWD/build/test/clang-syntax.txt"
 ninja -C build/test -t commands |
   sed -nE 's/^([^ ]*ccache )?[^ ]+ (.*) -MD -MT [^ ]+ -MF [^ ]+ -o [^ ]+ -c ([^ ]+)$/\3 \2/p' |
   awk 'FILENAME == ARGV[1] { done[$1] = 1; next } !($1 in done) && !seen[$1]++' "$compiled" - >"$checks"
+# A command line of a form not read above would leave nothing to check and
+# pass unseen.
+if [ ! -s "$compiled" ] || [ ! -s "$checks" ]; then
+  echo "clang-check: no compile commands read from build/fuzz or build/test"
+  exit 1
+fi
 echo "clang-check: $(wc -l <"$checks") more sources, syntax only"
 # Commands run where the test build runs them; the flags are the build's
 # own shell words. The first source that fails ends the check (xargs starts
