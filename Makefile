@@ -33,8 +33,9 @@ bench: deps
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
 
-# libFuzzer harnesses (clang, ASan + UBSan) in build/fuzz, FUZZ_SECONDS each,
-# JOBS of them at once. Not part of `make test`.
+# libFuzzer harnesses (clang, ASan + UBSan) in build/fuzz, FUZZ_SECONDS each
+# (0: over their seeds only), JOBS of them at once. Not part of `make test`;
+# .ci/run builds and runs them over their seeds (scripts/clang-check.sh).
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@bash scripts/install-deps.sh fuzz

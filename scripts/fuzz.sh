@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of fuzz/ with clang in build/fuzz, writes
 # each harness's seed corpus from the program's own builders, then runs
-# every harness for FUZZ_SECONDS seconds (default 60), up to JOBS of them at
-# once (default: the number of processors), each one process with its own
-# log in build/fuzz/findings/<harness>.log. Stops at the first finding (the
+# every harness for FUZZ_SECONDS seconds (default 60; 0: over its seeds
+# only, once each), up to JOBS of them at once (default: the number of
+# processors), each one process with its own log in
+# build/fuzz/findings/<harness>.log. Stops at the first finding (the
 # harnesses still running are ended); libFuzzer leaves the input that caused
 # it in build/fuzz/findings. Ends with a line per harness: its state, inputs
 # run and inputs a second.
@@ -74,11 +75,20 @@ reap_one() {
   fi
 }
 
+# libFuzzer's -runs=0 runs the seeds and stops before the first generated
+# input (a time of 0 would mean no limit).
+if [ "$seconds" -eq 0 ]; then
+  length=(-runs=0)
+  what="over its seeds"
+else
+  length=(-max_total_time="$seconds")
+  what="${seconds}s"
+fi
 for h in "${harnesses[@]}"; do
   while [ "${#running[@]}" -ge "$jobs" ] && [ -z "$finding" ]; do reap_one; done
   [ -z "$finding" ] || break
-  echo "== $h: ${seconds}s"
-  "$build/fuzz/$h" -max_total_time="$seconds" -print_final_stats=1 \
+  echo "== $h: $what"
+  "$build/fuzz/$h" "${length[@]}" -print_final_stats=1 \
     -artifact_prefix="$build/findings/$h-" "$build/corpus/$h" >"$build/findings/$h.log" 2>&1 &
   running[$!]=$h
 done
@@ -100,4 +110,4 @@ if [ -n "$finding" ]; then
   echo "$finding: finding; see $build/findings/$finding.log and $build/findings"
   exit 1
 fi
-echo "fuzz: every harness ran ${seconds}s with no finding"
+echo "fuzz: every harness ran $what with no finding"

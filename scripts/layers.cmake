@@ -31,7 +31,6 @@ set(LAYERS
   "ui/widgets|format pictures model io resources midi services|ui/widgets"
   "ui/editor|format pictures model io resources midi services ui/widgets|ui/editor"
   "ui/banks|format pictures model io resources midi services ui/widgets|ui/banks"
-  "ui/library|format pictures model io resources midi services ui/widgets|ui/library"
   "ui/sequencer|format pictures model io resources midi services ui/widgets|ui/sequencer"
   "ui/generators|format pictures model io resources midi services ui/widgets|ui/generators"
   "ui/globals|format pictures model io resources midi services ui/widgets|ui/globals"
@@ -39,7 +38,7 @@ set(LAYERS
   "ui/keyboard|format pictures model io resources midi services ui/widgets|ui/keyboard"
   "ui/midi|format pictures model io resources midi services ui/widgets|ui/midi"
   "ui/diagnostics|format pictures model io resources midi services ui/widgets|ui/diagnostics"
-  "ui/app|format pictures model io resources midi services platform ui/widgets ui/editor ui/banks ui/library ui/sequencer ui/generators ui/globals ui/templates ui/keyboard ui/midi ui/diagnostics|ui/app"
+  "ui/app|format pictures model io resources midi services platform ui/widgets ui/editor ui/banks ui/sequencer ui/generators ui/globals ui/templates ui/keyboard ui/midi ui/diagnostics|ui/app"
 )
 
 # The table read once: LAYER_NAMES in order from the bottom, and for each

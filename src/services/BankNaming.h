@@ -18,7 +18,7 @@ inline constexpr const char* kSynthName = carvelle::kSynthName;
 // The forms of a bank's name. b <= 3 is a User bank, b >= 8 an Add-on bank,
 // anything else a Factory bank; numbers are written without leading zeros.
 //   Short:   "U1" .. "U4", "F1" .. "F4", "A1" .. "A4"
-//   Long:    "User 1", "Factory 1", "AddOn 1"
+//   Long:    "Bank User 1", "Bank Factory 1", "Bank Add-on 1"
 //   Buttons: "U-1", "F-1", "A-1"
 QString BankNameShort(int b);
 QString BankNameLong(int b);

@@ -106,7 +106,9 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
 void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>& entries) {
   from_current_layer = layer;
   if (entries.empty() || row < 0 || row >= static_cast<int>(entries.size())) return;
-  const auto [bank, program] = entries[static_cast<size_t>(row)];
+  const Entry& entry = entries[static_cast<size_t>(row)];
+  const int bank = entry.first;
+  const int program = entry.second;
   bool any_selected = false;
   for (int column = 0; column < 2; ++column) {
     for (int i = 0; i < kSelectors; ++i) any_selected = any_selected || At(column, i).marked;

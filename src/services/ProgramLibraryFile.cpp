@@ -5,11 +5,17 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
+
+#include <cstdio>
+#else
+#include <filesystem>
+#include <system_error>
 #endif
 
 #include "format/DataFileNames.h"
@@ -59,16 +65,55 @@ qsizetype FindEndMarker(const QByteArray& text) {
   return -1;
 }
 
+// A name beside `name` of the form the start-up sweep removes as what an
+// interrupted save left ("<name>.XXXXXX", six random letters), which no
+// file has now.
+QString FreeLeftoverName(const QString& name) {
+  constexpr int kRandomLetters = 6;
+  constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  constexpr int kLetterCount = static_cast<int>(sizeof kLetters) - 1;
+  QString candidate;
+  do {
+    candidate = name + u'.';
+    for (int i = 0; i < kRandomLetters; ++i) {
+      candidate += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(kLetterCount)]);
+    }
+  } while (QFileInfo::exists(candidate));
+  return candidate;
+}
+
+// Puts the file `from` in place of `to` in one step: `to` names its old
+// file or the new one at every moment, never none.
+bool ReplaceByRename(const QString& from, const QString& to) {
+#ifdef Q_OS_UNIX
+  return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#else
+  std::error_code error;
+  std::filesystem::rename(from.toStdWString(), to.toStdWString(), error);
+  return !error;
+#endif
+}
+
 // Gives the file at `path` the second name `previous`, which keeps the old
 // bytes once the atomic writer puts a new file in place of `path`; an older
-// `previous` goes. `path` never disappears on the way. Where the system has
-// no second names, the file is copied.
+// `previous` is replaced. The new second name is made under a temporary
+// name and renamed over `previous`, so that a kill at any moment leaves
+// one whole `previous` (the older or the new one); a temporary name left
+// by a kill is one the start-up sweep removes. `path` never disappears on
+// the way. Where the system has no second names, the file is copied.
 bool KeepPrevious(const QString& path, const QString& previous) {
-  if (QFile::exists(previous) && !QFile::remove(previous)) return false;
+  const QString temporary = FreeLeftoverName(previous);
+  bool made = false;
 #ifdef Q_OS_UNIX
-  if (::link(QFile::encodeName(path).constData(), QFile::encodeName(previous).constData()) == 0) return true;
+  made = ::link(QFile::encodeName(path).constData(), QFile::encodeName(temporary).constData()) == 0;
 #endif
-  return QFile::copy(path, previous);
+  if (!made && !QFile::copy(path, temporary)) return false;
+  const bool replaced = ReplaceByRename(temporary, previous);
+  // A rename between two names of one file leaves both (a `previous` that
+  // is already a second name of `path`, after a write that failed): the
+  // temporary name goes.
+  if (QFileInfo::exists(temporary)) QFile::remove(temporary);
+  return replaced;
 }
 
 // Reads the whole file at `path` into *data, telling how far it came in

@@ -71,12 +71,15 @@ void Session::RenewForTesting() {
   questions_.SetAsker(nullptr);
   transmit_.Reset();
   write_queue_.Reset();
-  // The edit buffer's program, the edit path's undo history and layer sync
-  // and the parameter table, which the edit buffer's announcer keeps (the
-  // program keeps its link to it, the history its program).
+  received_global_settings_ = GlobalSettings::ReceivedValues();
+  // The edit buffer's program, the edit path's undo history, layer sync and
+  // clipboards and the parameter table, which the edit buffer's announcer
+  // keeps (the program keeps its link to it, the history its program).
   edit_buffer_.program() = ProgramRecord();
   edit_buffer_.undo_history().Constructor();
   edit_buffer_.sync_switches() = SyncSwitches();
+  edit_buffer_.group_clipboard() = GroupClipboard();
+  edit_buffer_.layer_clipboard() = LayerImage();
   ProgramParameters::Empty(edit_buffer_.parameters());
   Wire();
 }

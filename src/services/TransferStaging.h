@@ -70,12 +70,12 @@ class StagingBanks {
   Placements placed_;
 };
 
-// "Bank User 1".."Bank User 4", "Bank Factory 1".., "Bank Addon 1"..; a
+// "Bank User 1".."Bank User 4", "Bank Factory 1".., "Bank Add-on 1"..; a
 // negative bank gives the User form, a bank above 11 the Add-on form.
 QString BankLongName(int bank);
 // "U-1", "F-2", "A-4"; ranges as above.
 QString BankShortName(int bank);
-// "Bank U: 1", "Bank F: 2", "Bank A: 4"; ranges as above.
+// The caption over a staged bank's list: the label, as BankShortName.
 QString BankCaption(int bank);
 
 }  // namespace TransferStaging

@@ -1,11 +1,15 @@
 #include "services/ProgramLibrary.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
+#include <utility>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "io/FolderFiles.h"
 #include "model/CategoryNames.h"
@@ -13,6 +17,8 @@
 #include "services/LibraryStore.h"
 #include "services/ProgramListViews.h"
 #include "services/QuitSequence.h"
+#include "services/StartSteps.h"
+#include "support/KilledChild.h"
 #include "support/ProgramBytes.h"
 #include "support/QuitAnswers.h"
 #include "support/SessionForTest.h"
@@ -423,6 +429,110 @@ TEST_F(AutomaticCopy, QuitAndStartBringBackRecordsAndRenamedCategories) {
   ASSERT_TRUE(LibraryStore::CreateLibrary(lib));
   EXPECT_FALSE(lib.HasData());
   EXPECT_EQ(lib.category_names[27], "Noises");
+}
+
+// A quit killed while it keeps the previous copy or writes the library:
+// before it links the library to a new name, between that link and the
+// rename that puts it over proxlib.ini.bak, and while the new library is
+// written. At each moment proxlib.ini.bak is one whole copy, byte for byte
+// (the one before the quit, or the library the quit began with), the
+// library is as the quit found it, and the next start removes the
+// temporary file the kill left.
+TEST_F(AutomaticCopy, QuitKilledWhileKeepingThePreviousCopyLeavesItWhole) {
+  using carvelle_test::KillAt;
+  if (!carvelle_test::CanKillAtSystemCalls()) GTEST_SKIP() << "no system call filter here";
+  ProgramLibrary older_library;
+  Add(older_library, 1, 3);
+  ProgramLibrary found_library;
+  Add(found_library, 2, 4);
+  Add(found_library, 3, 5);
+  const QByteArray older = older_library.FileCollect();
+  const QByteArray found = found_library.FileCollect();
+  // Which copy a file holds, in words.
+  const auto held = [&](const QString& name) -> std::string {
+    QFile file(DataFile(name));
+    if (!file.open(QIODevice::ReadOnly)) return "no file";
+    const QByteArray bytes = file.readAll();
+    return bytes == older ? "the older copy" : bytes == found ? "the library found" : "other bytes";
+  };
+  const auto files = [] {
+    return QDir(FolderFiles::PreferFolder()).entryList({"proxlib.ini*"}, QDir::Files);
+  };
+  const QRegularExpression temporary_backup(QStringLiteral("^proxlib\\.ini\\.bak\\.[A-Za-z]{6}$"));
+  // Files of an earlier run: an hour old, as the next start sees them.
+  const auto age = [] {
+    for (const QString& name :
+         QDir(FolderFiles::PreferFolder()).entryList({"proxlib.ini*"}, QDir::Files)) {
+      QFile file(DataFile(name));
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                   QFileDevice::FileModificationTime));
+    }
+  };
+  struct Case {
+    const char* name;
+    KillAt at;
+    const char* backup;     // what proxlib.ini.bak holds after the kill
+    bool temporary_backup;  // whether the new copy was left under its temporary name
+  } const cases[] = {
+      {"before the link", KillAt::kLink, "the older copy", false},
+      {"between the link and the rename", KillAt::kRename, "the older copy", true},
+      {"while the new library is written", KillAt::kSync, "the library found", false},
+  };
+  QuitSequence::Steps& quit = carvelle_test::CurrentSession().quit_steps();
+  for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
+    QuitSequence::SetQuitStep(quit, static_cast<QuitSequence::QuitStep>(i), {});
+  }
+  LibraryStore::WireStartAndQuit(carvelle_test::CurrentSession().start_steps(), quit, lib);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RemoveDataFiles();
+    for (const auto& [name, bytes] :
+         {std::pair{"proxlib.ini.bak", older}, std::pair{"proxlib.ini", found}}) {
+      QFile file(DataFile(name));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    age();
+    ASSERT_TRUE(LibraryStore::CreateLibrary(lib));
+    Add(lib, 4, 6);  // something for the quit to save
+
+    ASSERT_TRUE(carvelle_test::RunKilledAt(c.at, [] { (void)carvelle_test::QuitAnswering(); }));
+
+    EXPECT_EQ(held("proxlib.ini.bak"), c.backup);
+    EXPECT_EQ(held("proxlib.ini"), "the library found");
+    EXPECT_EQ(files().indexOf(temporary_backup) >= 0, c.temporary_backup);
+    // The next start.
+    age();
+    (void)StartSteps::RemoveSaveLeftovers();
+    EXPECT_EQ(files().join(' ').toStdString(), "proxlib.ini proxlib.ini.bak");
+    EXPECT_EQ(held("proxlib.ini.bak"), c.backup);
+    ASSERT_TRUE(LibraryStore::CreateLibrary(lib));
+    EXPECT_EQ(lib.FileCollect(), found);
+  }
+}
+
+// A write that failed after the previous copy was kept leaves
+// proxlib.ini.bak a second name of the library itself; the next quit keeps
+// that copy, writes the library and leaves no other name behind.
+TEST_F(AutomaticCopy, QuitAfterAFailedWriteKeepsTheCopyAndLeavesNoOtherName) {
+  ASSERT_TRUE(LibraryStore::CreateLibrary(lib));
+  Add(lib, 1, 3);
+  ASSERT_TRUE(LibraryStore::SaveLibrary(lib));
+  const QByteArray first = ReadAll(DataFile("proxlib.ini"));
+  ASSERT_EQ(::link(QFile::encodeName(DataFile("proxlib.ini")).constData(),
+                   QFile::encodeName(DataFile("proxlib.ini.bak")).constData()),
+            0);
+
+  Add(lib, 2, 3);
+  ASSERT_TRUE(LibraryStore::SaveLibrary(lib));
+  EXPECT_EQ(ReadAll(DataFile("proxlib.ini.bak")), first);
+  EXPECT_EQ(ReadAll(DataFile("proxlib.ini")), lib.FileCollect());
+  EXPECT_EQ(QDir(FolderFiles::PreferFolder())
+                .entryList({"proxlib.ini*"}, QDir::Files)
+                .join(' ')
+                .toStdString(),
+            "proxlib.ini proxlib.ini.bak");
 }
 
 TEST_F(AutomaticCopy, UnusableCopyIsSetAsideReportedAndSurvivesTheNextQuit) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -145,4 +146,24 @@ TEST(Session, RenewForgetsTheAsker) {
             carvelle::Answer::kCancel);
   EXPECT_EQ(session.questions().Ask({"Delete?", carvelle::Choices::kYesNo}), carvelle::Answer::kNo);
   EXPECT_EQ(asked, 0);
+}
+
+// A test that renews its session must not inherit a paste from the one
+// before: both clipboards of the edit buffer and the global settings last
+// received come back empty, as at a fresh start.
+TEST(Session, RenewLeavesNothingToPasteAndNoReceivedGlobals) {
+  Session& session = carvelle_test::CurrentSession();
+  carvelle::EditBuffer& buffer = session.edit_buffer();
+  ASSERT_TRUE(buffer.program().SetData(carvelle_test::PatternProgram(7)));
+  buffer.program().CopyLayer(1);
+  ASSERT_TRUE(buffer.layer_clipboard().HasData());
+  buffer.group_clipboard()[5].emplace().MakeCopy({1, 2, 3});
+  session.received_global_settings().values[0] = 9;
+
+  session.RenewForTesting();
+
+  EXPECT_FALSE(buffer.layer_clipboard().HasData());
+  for (const std::optional<CopiedGroup>& group : buffer.group_clipboard())
+    EXPECT_FALSE(group.has_value());
+  EXPECT_EQ(session.received_global_settings().values, GlobalSettings::ReceivedValues().values);
 }

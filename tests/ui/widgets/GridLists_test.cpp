@@ -172,14 +172,9 @@ TEST_F(GridTest, ThumbDragUsesSinglePrecision) {
       {37, 0}, {20, 0}, {185, 118}, {186, 119}, {300, 119}};
   for (const auto& [y, position] : cases) {
     SCOPED_TRACE(y);
-    EXPECT_EQ(std::clamp<int64_t>(
-                  [&] {
-                    TestGrid g;
-                    OpenStyle1(g);
-                    return g.ThumbDragPosition(y);
-                  }(),
-                  0, 119),
-              position);
+    TestGrid g;
+    OpenStyle1(g);
+    EXPECT_EQ(std::clamp<int64_t>(g.ThumbDragPosition(y), 0, 119), position);
   }
   // And through real events: grab the thumb at the top, drag to 185.
   TestGrid grid;
