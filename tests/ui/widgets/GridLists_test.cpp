@@ -50,6 +50,37 @@ void OpenStyle1(ProgramGridCanvas& grid, int64_t rows = 128, int height = 222) {
   grid.ResetTopIndex();
 }
 
+// A key pressed on a list of 128 rows scrolled to `top` with `row` selected:
+// the row selected and the scroll position after it, and whether the list
+// announced the new row.
+struct KeyCase {
+  const char* name;
+  int64_t row, top;
+  Qt::Key key;
+  int64_t new_row, new_top;
+  bool raised;
+};
+
+template <size_t N>
+void ExpectKeyCases(const KeyCase (&cases)[N]) {
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGrid grid;
+    OpenStyle1(grid);
+    grid.SetPosition(c.top);
+    grid.ListIndex(c.row);
+    QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
+    QTest::keyClick(&grid, c.key);
+    EXPECT_EQ(grid.selected_row, c.new_row);
+    EXPECT_EQ(grid.top_index, c.new_top);
+    EXPECT_EQ(grid.current_value, c.new_top);
+    ASSERT_EQ(changed.count(), c.raised ? 1 : 0);
+    if (c.raised) {
+      EXPECT_EQ(changed.at(0).at(0).toInt(), c.new_row);
+    }
+  }
+}
+
 void Press(QWidget& w, QPoint p, Qt::MouseButton b = Qt::LeftButton,
            Qt::KeyboardModifiers m = Qt::NoModifier) {
   QTest::mousePress(&w, b, m, p);
@@ -105,14 +136,7 @@ TEST_F(GridTest, ResetTopIndexClearsSelectionSilently) {
 }
 
 TEST_F(GridTest, ArrowKeysMoveTheSelectionAndScrollAtMostOneRow) {
-  struct Case {
-    const char* name;
-    int64_t row, top;
-    Qt::Key key;
-    int64_t new_row, new_top;
-    bool raised;
-  };
-  const Case cases[] = {
+  const KeyCase cases[] = {
       {"down without selection", -1, 0, Qt::Key_Down, 0, 0, true},
       {"up on the first row", 0, 0, Qt::Key_Up, 0, 0, false},
       {"down on the last row", 127, 119, Qt::Key_Down, 127, 119, false},
@@ -122,21 +146,7 @@ TEST_F(GridTest, ArrowKeysMoveTheSelectionAndScrollAtMostOneRow) {
       {"down while scrolled", 6, 5, Qt::Key_Down, 7, 6, true},
       {"up above the view", 5, 5, Qt::Key_Left, 4, 4, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestGrid grid;
-    OpenStyle1(grid);
-    grid.SetPosition(c.top);
-    grid.ListIndex(c.row);
-    QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
-    QTest::keyClick(&grid, c.key);
-    EXPECT_EQ(grid.selected_row, c.new_row);
-    EXPECT_EQ(grid.top_index, c.new_top);
-    ASSERT_EQ(changed.count(), c.raised ? 1 : 0);
-    if (c.raised) {
-      EXPECT_EQ(changed.at(0).at(0).toInt(), c.new_row);
-    }
-  }
+  ExpectKeyCases(cases);
 }
 
 TEST_F(GridTest, PressesInTheScrollStrip) {
@@ -219,14 +229,7 @@ TEST_F(GridTest, WheelScrollsTheSystemsRowsANotchOverRowsAndBarAlike) {
 // Home, End, Page Up and Page Down select a row a page (ten rows here) or
 // the whole list away and scroll the least that shows it.
 TEST_F(GridTest, PagingKeysSelectAndShowTheRow) {
-  struct Case {
-    const char* name;
-    int64_t row, top;
-    Qt::Key key;
-    int64_t new_row, new_top;
-    bool raised;
-  };
-  const Case cases[] = {
+  const KeyCase cases[] = {
       {"End without selection", -1, 0, Qt::Key_End, 127, 118, true},
       {"Home from the end", 127, 118, Qt::Key_Home, 0, 0, true},
       {"Page Down inside the view", 3, 0, Qt::Key_PageDown, 13, 4, true},
@@ -236,22 +239,7 @@ TEST_F(GridTest, PagingKeysSelectAndShowTheRow) {
       {"Home on the first row", 0, 0, Qt::Key_Home, 0, 0, false},
       {"Page Down from a row out of view", 60, 0, Qt::Key_PageDown, 70, 61, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestGrid grid;
-    OpenStyle1(grid);
-    grid.SetPosition(c.top);
-    grid.ListIndex(c.row);
-    QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
-    QTest::keyClick(&grid, c.key);
-    EXPECT_EQ(grid.selected_row, c.new_row);
-    EXPECT_EQ(grid.top_index, c.new_top);
-    EXPECT_EQ(grid.current_value, c.new_top);
-    ASSERT_EQ(changed.count(), c.raised ? 1 : 0);
-    if (c.raised) {
-      EXPECT_EQ(changed.at(0).at(0).toInt(), c.new_row);
-    }
-  }
+  ExpectKeyCases(cases);
 }
 
 TEST_F(GridTest, SecondQuickPressIsADoubleClickOnly) {
