@@ -65,6 +65,11 @@ void EditBufferRequests::ReqDumpToWRITE() {
           "Write Program writes the program you are editing into the banks on this computer.");
 }
 
+bool EditBufferRequests::InstrumentOnLine() const {
+  assert(output_ != nullptr);
+  return output_->InstrumentOnLine();
+}
+
 void EditBufferRequests::StartAnswerTimer() { answer_timer_.start(); }
 
 void EditBufferRequests::AnswerTimerAction(ReceivedDataSignals& announcer) {

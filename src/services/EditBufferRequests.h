@@ -56,6 +56,10 @@ class EditBufferRequests {
   // REQUIRES: called before a request is made.
   void UseQuestions(Questions& questions) { questions_ = &questions; }
 
+  // Whether the requests would reach the instrument (false: they serve the
+  // editor's program at once).
+  bool InstrumentOnLine() const;
+
   // The marks of the jobs waiting for the edit buffer.
   EditBufferJobMarks& Jobs() { return jobs_; }
 

@@ -581,7 +581,7 @@ void PhantomRows::UpdateRow(int row) {
     SetProgramData(phantom_bank, row, program.Data());
 }
 
-bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask) {
+bool PhantomRows::AddDestinationReady(bool ask) {
   if (!phantom_shown || edit_ == nullptr) return false;
   if (phantom_banks.empty() || (lists_bound_ && bank_listing.RowCount() == 0)) {
     if (ask) Asked().Tell(QStringLiteral("No banks avaiable!"));
@@ -594,6 +594,11 @@ bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask)
     if (ask) Asked().Tell(QStringLiteral("Select program destination."));
     return false;
   }
+  return true;
+}
+
+bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask) {
+  if (!AddDestinationReady(ask)) return false;
   // The slot on show is the selected bank's (the factory view is not phantom_shown).
   const QByteArray current = ProgramData(phantom_bank, phantom_slot);
   if (current.size() == kProgramBytes && current != BasicProgramBytes()) {
@@ -782,6 +787,9 @@ void PhantomRows::ExeChangeName() {
 }
 
 void PhantomRows::MenuEditAddCurrentProgram(carvelle::EditBufferRequests& requests) {
+  // Without the instrument the program is added at once: a missing
+  // destination is said before, not after, the word that it was not asked.
+  if (!requests.InstrumentOnLine() && !AddDestinationReady(true)) return;
   requests.ReqDumpToPHAN();
 }
 

@@ -261,6 +261,11 @@ class PhantomRows : public QObject {
 
   // ---- Programs ----
 
+  // Whether the edit buffer can be stored: the phantom banks are shown, one
+  // exists and a slot of one is selected; with `ask` the user is told why
+  // not ("No banks avaiable!", "Select program destination.").
+  bool AddDestinationReady(bool ask);
+
   // Stores the edit buffer, named `name` with category `category`, into the
   // selected slot (phantom_bank, phantom_slot). Refuses (false) while not phantom_shown,
   // or with no bank or slot selected: with `ask` the user is told why ("No

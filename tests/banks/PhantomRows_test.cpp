@@ -145,6 +145,15 @@ TEST_F(PhantomStore, AskingCallersAreToldWhyNothingWasStored) {
   Bind();
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 0, true));
   EXPECT_EQ(rig_.asker.Texts(), (QStringList{"No banks avaiable!", "Select program destination."}));
+
+  // The menu's Add Current Program without the instrument says only what
+  // is missing: the instrument's word would be followed by a refusal.
+  rig_.InstrumentOffLine();
+  rig_.asker.Forget();
+  rig_.asker.answers = {carvelle::Answer::kOk};
+  store().MenuEditAddCurrentProgram(carvelle_test::CurrentSession().edit_buffer_requests());
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Select program destination."});
+  EXPECT_EQ(store().phantom_banks[0].data, BankOf(0));
 }
 
 // The programs on show are blank before any bank is shown and blank again
