@@ -415,6 +415,9 @@ StoredFileRead ReadStoredFile(BankFile file, const QString& folder, Banks& banks
 }
 
 StoredFileReads ReadStoredFiles(const QString& folder, Banks& banks) {
+  // The banks are made here, also when no file fills them (a first start):
+  // their megabytes of pages are then not made on the GUI thread.
+  (void)banks.rows();
   StoredFileReads reads;
   for (BankFile file : kLoadOrder) reads[static_cast<size_t>(file)] = ReadStoredFile(file, folder, banks);
   return reads;
@@ -459,6 +462,10 @@ QStringList TakeStoredFiles(Banks& banks, carvelle::ResourceFiles::Files& files,
                       .arg(why, replaced.left(1).toUpper() + replaced.mid(1));
     }
   }
+  // The banks hold the default programs they fell back to: the default
+  // banks' bytes go (what needs them later reads them again).
+  carvelle::ResourceFiles::Release(files,
+                                   QString::fromLatin1(carvelle::ResourceFiles::kDefaultBanksFile));
   return problems;
 }
 
@@ -469,10 +476,16 @@ void StoredFiles::EndBankFiles() {
   bank_files_.reset();
 }
 
-void StoredFiles::BeginBankFiles(Banks& banks) {
+void StoredFiles::BeginBankFiles(Banks& banks, carvelle::ResourceFiles::Files& files) {
   EndBankFiles();  // a load under way gives way to the new one
   auto load = std::make_unique<BankFilesLoad>();
   load->folder = FolderFiles::PreferFolder();
+  // The banks of a missing User or Factory file fall back to the default
+  // banks: they are read meanwhile too.
+  if (!QFile::exists(load->folder + FileName(BankFile::kUser)) ||
+      !QFile::exists(load->folder + FileName(BankFile::kFactory))) {
+    carvelle::ResourceFiles::BeginReadingDefaultBanks(files);
+  }
   try {
     // The worker is handed the banks, not the session: it makes them, off
     // this thread, and fills them.

@@ -270,7 +270,7 @@ QStringList ApplicationShell::Start() {
   QStringList problems = FolderFiles::MoveFilesFromNestedFolders();
   // The stored banks are read on a worker while the window is built: nothing
   // before the taking in below reads them.
-  session_.stored_files().BeginBankFiles(session_.banks());
+  session_.stored_files().BeginBankFiles(session_.banks(), session_.io().resource_files);
   // So is the phantom bank collection, taken in at its start step.
   session_.phantoms().BeginStartUp();
   problems << StartSteps::EventOpen(session_.start_steps(), session_.io(), session_.settings(),
