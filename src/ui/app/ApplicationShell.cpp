@@ -60,13 +60,17 @@ namespace {
 // The code-drawn pictures the main window asks for before its first frame,
 // in the order it asks for them: the voice editor's first groups (lamp
 // keys, the small keyboard, titles, panel ground, the instrument display),
-// the button skins, then the side woods its first paint shows.
+// the button skins, the side woods its first paint shows, then what the
+// panels draw in that paint (their buttons, the display's small screen and
+// logo, the link lamp, the value fields' frame).
 QStringList PicturesBeforeFirstFrame() {
   return {QStringLiteral("LED_px_rect_0"), QStringLiteral("uOct127drk"), QStringLiteral("pxf_ins1"),
           QStringLiteral("Img_Group_PX"),  QStringLiteral("MoLCD"),      QStringLiteral("LED_px_sqr_0"),
           QStringLiteral("pxf_ins2"),      QStringLiteral("ButtSlvR"),   QStringLiteral("ButtSlvL"),
           QStringLiteral("ButtSlvR18"),    QStringLiteral("ButtSlvL18"), QStringLiteral("SideWood_L"),
-          QStringLiteral("SideWood_R")};
+          QStringLiteral("SideWood_R"),    QStringLiteral("ButtDjL"),    QStringLiteral("ButtDjR"),
+          QStringLiteral("MoLCD_sm"),      QStringLiteral("LcdLogo"),    QStringLiteral("LED_Ch0"),
+          QStringLiteral("Px_Label_Cnt")};
 }
 
 using StartStep = StartSteps::StartStep;
