@@ -6,6 +6,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace carvelle {
 
@@ -18,6 +21,12 @@ void MakePagesPresent(const void* begin, size_t bytes) {
   if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
 #else
   (void)begin, (void)bytes;
+#endif
+}
+
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+  (void)malloc_trim(0);
 #endif
 }
 

@@ -11,4 +11,9 @@ namespace carvelle {
 // nothing and the first writes make the pages as before.
 void MakePagesPresent(const void* begin, size_t bytes);
 
+// Hands the whole pages of the memory freed so far back to the system,
+// which the allocator otherwise keeps for later allocations. Where the
+// allocator has no way to, it does nothing.
+void ReturnFreedPages();
+
 }  // namespace carvelle

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "format/MemoryPages.h"
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
@@ -282,6 +283,9 @@ QStringList ApplicationShell::Start() {
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditorWindow>(session_, controls_, windows_);
   placer_ = std::make_unique<carvelle::WindowPlacer>(*window_);
+  // Once the intro has gone, what start-up used and let go of (the splash,
+  // the default banks, the files read) goes back to the system.
+  WhenIntroGone(window_.get(), [] { carvelle::ReturnFreedPages(); });
   ConnectMenuRequests(*window_);
   ConnectMainWindowOutlets(*window_);
   problems << window_->BankLoadProblems()

@@ -153,6 +153,13 @@ void CreditRoll::SetPictures(const QImage& splash, const QImage& mask) {
   splash_ = splash;
   splash_mask_ = mask;
   splash_image = QImage();
+  splash_handed_in_ = true;
+}
+
+void CreditRoll::LetSplashGo() {
+  if (splash_handed_in_) return;
+  image_->clear();
+  splash_image = QImage();
 }
 
 QString CreditRoll::HelpLinkText() { return QStringLiteral("Carvelle README"); }
@@ -238,6 +245,7 @@ void CreditRoll::ShowAbout(int width, int height) { LayOut(width, height, true);
 
 void CreditRoll::HideMe() {
   setVisible(false);
+  LetSplashGo();
   setGeometry(-100, -1000, 10, 10);
   double_clicks = 0;
   // The roll has nothing to show while hidden; the intro's own timers run on.
@@ -258,6 +266,7 @@ void CreditRoll::RollTimerAction() { credits_label_->DrawNextFrame(); }
 void CreditRoll::CloseTimerAction() {
   emit FirstRequestDue();
   setVisible(false);
+  LetSplashGo();
 }
 
 void CreditRoll::OkClicked() { HideMe(); }
