@@ -41,8 +41,6 @@
 #include "ui/app/QuestionBox.h"
 #include "ui/app/TopFrame.h"
 #include "ui/app/WindowConnections.h"
-#include "ui/banks/TransmitWindow.h"
-#include "ui/banks/WriteQueueWindow.h"
 #include "ui/banks/WriteWindow.h"
 #include "ui/editor/PanelSequencerCursors.h"
 #include "ui/globals/GlobalSetupHelpWindow.h"
@@ -295,6 +293,13 @@ QStringList ApplicationShell::Start() {
        carvelle::ResourceFiles::Problems(session_.io().resource_files)) {
     if (!problems.contains(problem)) problems.append(problem);
   }
+  carvelle::InstallQuestionBoxes(session_.questions(), window_.get());
+  window_->Place();
+  // The stored banks are in: the bank view may be the one kept.
+  window_->ShowKeptView();
+  window_->show();
+  // What the first frame does not show is made while the window system
+  // maps the window: the frame is painted once the event loop runs.
   carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(
       session_.midi(), session_.questions(), session_.output(), window_.get());
   carvelle::ConnectMidiWindows(MidiSetupTimers::Get(session_.midi()), *midi_windows);
@@ -305,17 +310,11 @@ QStringList ApplicationShell::Start() {
                    });
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
                    [this] { GlobalSetupHelpWindow::Open(windows_); });
-  // The transfer windows live for the whole run, hidden until used.
-  carvelle::ConnectTransmitWindow(session_.transmit(),
-                                  TransmitWindow::Get(windows_, session_.transmit()));
-  carvelle::ConnectWriteQueueWindow(session_.write_queue(),
-                                    WriteQueueWindow::Get(windows_, session_.write_queue()));
-  carvelle::InstallQuestionBoxes(session_.questions(), window_.get());
+  // The transfer windows are made when first used and live for the rest of
+  // the run, hidden until used again.
+  carvelle::ConnectTransmitWindowOnFirstUse(session_.transmit(), windows_, *window_);
+  carvelle::ConnectWriteQueueWindowOnFirstUse(session_.write_queue(), windows_, *window_);
   WireQuitSteps(session_.quit_steps(), session_.midi(), session_.settings());
-  window_->Place();
-  // The stored banks are in: the bank view may be the one kept.
-  window_->ShowKeptView();
-  window_->show();
   FollowLibraryLoad();
   // Taken in already (something read the library while the window was
   // built): its problem goes with the others.
