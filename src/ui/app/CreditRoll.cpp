@@ -114,7 +114,6 @@ CreditRoll::CreditRoll(QWidget* host)
   arial.setPixelSize(12);
   support_->setObjectName("SoftSupCap");
   support_->setFont(arial);
-  support_->setStyleSheet("color: white;");
   support_->setAlignment(Qt::AlignCenter);
   support_->setGeometry(137, 172, 299, 21);
   support_->hide();
@@ -125,7 +124,6 @@ CreditRoll::CreditRoll(QWidget* host)
   address.setUnderline(true);
   url_->setObjectName("URLCAP");
   url_->setFont(address);
-  url_->setStyleSheet("color: rgb(140, 198, 255);");
   url_->setAlignment(Qt::AlignCenter);
   url_->setGeometry(137, 193, 299, 21);
   url_->setCursor(MousePointerCross());
@@ -211,6 +209,12 @@ void CreditRoll::LayOut(int width, int height, bool about) {
   setGeometry(0, 0, width, height);
   credits_label_->move(splash_left + kCreditsLeft, splash_top + kCreditsTop);
   credits_label_->TakeSplashRegion(kCreditsLeft, kCreditsTop);
+  if (about && support_->styleSheet().isEmpty()) {
+    // Their colours, given when the about box first shows: the intro has
+    // no use for the style sheet machinery.
+    support_->setStyleSheet("color: white;");
+    url_->setStyleSheet("color: rgb(140, 198, 255);");
+  }
   support_->setVisible(about);
   url_->setVisible(about);
   ok_->setVisible(about);
