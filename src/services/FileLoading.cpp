@@ -476,16 +476,10 @@ void StoredFiles::EndBankFiles() {
   bank_files_.reset();
 }
 
-void StoredFiles::BeginBankFiles(Banks& banks, carvelle::ResourceFiles::Files& files) {
+void StoredFiles::BeginBankFiles(Banks& banks) {
   EndBankFiles();  // a load under way gives way to the new one
   auto load = std::make_unique<BankFilesLoad>();
   load->folder = FolderFiles::PreferFolder();
-  // The banks of a missing User or Factory file fall back to the default
-  // banks: they are read meanwhile too.
-  if (!QFile::exists(load->folder + FileName(BankFile::kUser)) ||
-      !QFile::exists(load->folder + FileName(BankFile::kFactory))) {
-    carvelle::ResourceFiles::BeginReadingDefaultBanks(files);
-  }
   try {
     // The worker is handed the banks, not the session: it makes them, off
     // this thread, and fills them.
@@ -496,6 +490,15 @@ void StoredFiles::BeginBankFiles(Banks& banks, carvelle::ResourceFiles::Files& f
     // No thread to be had: WaitForBankFiles reads the files itself.
   }
   bank_files_ = std::move(load);
+}
+
+void StoredFiles::BeginDefaultBanksWhenMissing(carvelle::ResourceFiles::Files& files) const {
+  if (!bank_files_) return;
+  const QString& folder = bank_files_->folder;
+  if (!QFile::exists(folder + FileName(BankFile::kUser)) ||
+      !QFile::exists(folder + FileName(BankFile::kFactory))) {
+    carvelle::ResourceFiles::BeginReadingDefaultBanks(files);
+  }
 }
 
 QStringList StoredFiles::WaitForBankFiles(Banks& banks, carvelle::ResourceFiles::Files& files,

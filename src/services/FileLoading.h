@@ -142,15 +142,17 @@ class StoredFiles {
   // `banks`, read and check the three files and fill the banks of each file
   // it accepts, touching nothing else (`banks` must outlive the load, and
   // WaitForBankFiles takes the same ones; a load under way ends first);
-  // nothing may read them until WaitForBankFiles has taken the load in.
-  // When the User or the Factory file is missing, the default banks they
-  // fall back to are read ahead from `files` as well. WaitForBankFiles, on the
+  // nothing may read them until WaitForBankFiles has taken the load in. WaitForBankFiles, on the
   // GUI thread, waits for the worker (or reads the files itself when none
   // could be started), gives the other banks their fallback, tells the bank
   // lists, moves refused files aside and returns what PreLoadBankFiles would
   // have; nothing when no load is under way. The destructor waits for a
   // load under way.
-  void BeginBankFiles(EditorMemory::ProgramBanks& banks, carvelle::ResourceFiles::Files& files);
+  void BeginBankFiles(EditorMemory::ProgramBanks& banks);
+  // With a load under way whose User or Factory file is missing, has the
+  // default banks they fall back to read ahead in `files`
+  // (ResourceFiles::BeginReadingDefaultBanks); otherwise does nothing.
+  void BeginDefaultBanksWhenMissing(carvelle::ResourceFiles::Files& files) const;
   bool BankFilesPending() const { return bank_files_ != nullptr; }
   QStringList WaitForBankFiles(EditorMemory::ProgramBanks& banks,
                                carvelle::ResourceFiles::Files& files,

@@ -300,8 +300,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
       carvelle_test::Renew(carvelle_test::CurrentSession().stored_files());
       QStringList problems;
       if (early) {
-        OnDisk().BeginBankFiles(carvelle_test::CurrentSession().banks(),
-                                carvelle_test::SessionIo().resource_files);
+        OnDisk().BeginBankFiles(carvelle_test::CurrentSession().banks());
         EXPECT_TRUE(OnDisk().BankFilesPending());
         problems = OnDisk().WaitForBankFiles(carvelle_test::CurrentSession().banks(),
                                              carvelle_test::SessionIo().resource_files,
@@ -334,10 +333,8 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
     EXPECT_EQ(outcomes[0], outcomes[1]);
   }
   // A reset or a new load while a load is under way waits for it first.
-  OnDisk().BeginBankFiles(carvelle_test::CurrentSession().banks(),
-                                carvelle_test::SessionIo().resource_files);
-  OnDisk().BeginBankFiles(carvelle_test::CurrentSession().banks(),
-                                carvelle_test::SessionIo().resource_files);
+  OnDisk().BeginBankFiles(carvelle_test::CurrentSession().banks());
+  OnDisk().BeginBankFiles(carvelle_test::CurrentSession().banks());
   carvelle_test::Renew(carvelle_test::CurrentSession().stored_files());
   EXPECT_FALSE(OnDisk().BankFilesPending());
   EXPECT_TRUE(OnDisk()

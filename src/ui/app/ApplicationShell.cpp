@@ -273,11 +273,15 @@ QStringList ApplicationShell::Start() {
   QStringList problems = FolderFiles::MoveFilesFromNestedFolders();
   // The stored banks are read on a worker while the window is built: nothing
   // before the taking in below reads them.
-  session_.stored_files().BeginBankFiles(session_.banks(), session_.io().resource_files);
+  session_.stored_files().BeginBankFiles(session_.banks());
   // So is the phantom bank collection, taken in at its start step.
   session_.phantoms().BeginStartUp();
   problems << StartSteps::EventOpen(session_.start_steps(), session_.io(), session_.settings(),
                                     session_.midi());
+  // The default banks a missing bank file falls back to are read while the
+  // window is built: begun after the steps, whose report of the data files'
+  // problems would wait for the read.
+  session_.stored_files().BeginDefaultBanksWhenMissing(session_.io().resource_files);
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditorWindow>(session_, controls_, windows_);
   placer_ = std::make_unique<carvelle::WindowPlacer>(*window_);
