@@ -21,9 +21,20 @@
 // that speeds up or slows down during the run weighs on both sides alike;
 // "x_bare_apart" divides by the bare benchmark's own mean instead.
 // "peak_MB" is the launched process's peak resident memory and the editor's
-// "x_bare_MB" its ratio to the bare window's (goal: at most 1.6). The editor's first, untimed launch quits
-// and writes the data files a quit leaves; the timed launches start with
-// them, as every start after the first does.
+// "x_bare_MB" its ratio to the bare window's (goal: at most 1.6). The
+// editor's first, untimed launch quits and writes the data files a quit
+// leaves; the timed launches start with them, as every start after the
+// first does.
+//
+// Those launches run on the offscreen platform. The "OnDisplay" ones run the
+// same pairs on an X display, as a user starts the program: $DISPLAY when
+// it opens, otherwise an Xvfb the benchmark starts (1920 x 1200, with the
+// openbox window manager when it is installed) and stops at its end; with
+// neither they are skipped. There a launch ends at the first frame the
+// window system asked for, painted and handed to the display server. They
+// time a first start (an empty home) and a normal start (the files of an
+// earlier quit) apart, and measure the resident memory once a launch has
+// settled, 4 s after its first frame, beside a bare window's.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -31,14 +42,19 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "io/FolderFiles.h"
@@ -265,24 +281,68 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
 }
 BENCHMARK(BmRedisplayAfterPageSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// One run of the launch program (bench/child/startup_child.cpp) in a
+// process of its own: Start() starts it, Finish() waits for its end and
+// reads what it printed.
+class LaunchRun {
+ public:
+  // `kind`: "bare", "editor" or "editor-quit"; `settle_ms` >= 0 has it run
+  // on that long after its first frame and report its resident memory then.
+  void Start(const char* kind, const QProcessEnvironment& environment, int settle_ms = -1) {
+    QStringList arguments{QString::fromLatin1(kind)};
+    if (settle_ms >= 0) arguments << QString::number(settle_ms);
+    child_.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/startup_child"));
+    child_.setArguments(arguments);
+    child_.setProcessEnvironment(environment);
+    child_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    start_ = std::chrono::steady_clock::now();
+    child_.start();
+  }
+
+  // Waits for the first frame's line, then for the end. False when the
+  // launch did not paint its window or did not end well.
+  bool Finish() {
+    while (!child_.canReadLine() && child_.waitForReadyRead(60000)) {
+    }
+    seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    const QByteArray first = child_.readLine();
+    const bool ok = child_.waitForFinished(60000) && child_.exitStatus() == QProcess::NormalExit &&
+                    child_.exitCode() == 0 && !first.trimmed().isEmpty();
+    peak_megabytes_ = first.trimmed().toDouble() / 1024.0;
+    // After a settling time: "<resident KiB> <peak KiB>".
+    const QList<QByteArray> settled = child_.readLine().trimmed().split(' ');
+    resident_megabytes_ = settled.size() == 2 ? settled[0].toDouble() / 1024.0 : 0;
+    if (settled.size() == 2) peak_megabytes_ = settled[1].toDouble() / 1024.0;
+    return ok;
+  }
+
+  // From the start to the first frame's line.
+  double FrameSeconds() const { return seconds_; }
+  // The peak resident memory at the first frame, or up to the end of the
+  // settling time.
+  double PeakMegabytes() const { return peak_megabytes_; }
+  // The resident memory at the end of the settling time.
+  double ResidentMegabytes() const { return resident_megabytes_; }
+
+ private:
+  QProcess child_;
+  std::chrono::steady_clock::time_point start_;
+  double seconds_ = 0;
+  double peak_megabytes_ = 0;
+  double resident_megabytes_ = 0;
+};
+
 // Runs the launch program ("bare" or "editor") once and waits for its end;
 // `seconds` takes the time from its start to the line it prints at its
 // first painted frame, `peak_megabytes` the peak resident memory that line
-// reports.
+// reports. It inherits this program's environment: the offscreen platform
+// and the temporary settings and data folders.
 bool Launch(const char* kind, double* peak_megabytes = nullptr, double* seconds = nullptr) {
-  QProcess child;
-  child.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/startup_child"));
-  child.setArguments({QString::fromLatin1(kind)});
-  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  const auto start = std::chrono::steady_clock::now();
-  child.start();
-  while (!child.canReadLine() && child.waitForReadyRead(60000)) {
-  }
-  if (seconds != nullptr) *seconds = Seconds(start);
-  const QByteArray line = child.readLine();
-  const bool ok = child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit &&
-                  child.exitCode() == 0;
-  if (ok && peak_megabytes != nullptr) *peak_megabytes = line.trimmed().toDouble() / 1024.0;
+  LaunchRun run;
+  run.Start(kind, QProcessEnvironment::systemEnvironment());
+  const bool ok = run.Finish();
+  if (seconds != nullptr) *seconds = run.FrameSeconds();
+  if (ok && peak_megabytes != nullptr) *peak_megabytes = run.PeakMegabytes();
   return ok;
 }
 
@@ -336,5 +396,281 @@ BENCHMARK(BmLaunchBareMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime(
 
 void BmLaunchEditor(benchmark::State& state) { LaunchBenchmark(state, "editor"); }
 BENCHMARK(BmLaunchEditor)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// ---- Launches on an X display ----
+
+// Skips a benchmark that cannot run here with `why`, as a skip where the
+// benchmark library knows one, otherwise as an error it reports and runs on
+// from.
+template <class State>
+void SkipBenchmark(State& state, const char* why) {
+  if constexpr (requires { state.SkipWithMessage(why); }) {
+    state.SkipWithMessage(why);
+  } else {
+    state.SkipWithError(why);
+  }
+}
+
+// An empty home with its settings, data and cache folders, as a new user
+// has; removed when it goes.
+class EmptyHome {
+ public:
+  EmptyHome() {
+    for (const char* folder : {"/.config", "/.local/share", "/.cache"}) {
+      QDir().mkpath(folder_.path() + QLatin1String(folder));
+    }
+  }
+  QString Path() const { return folder_.path(); }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+// The X display the launches are shown on, found or started once for the
+// run: $DISPLAY when a launch can open it; otherwise an Xvfb of its own
+// (1920 x 1200, 24 bits, on a display number it picks itself) with the
+// openbox window manager when there is one, both stopped when the program
+// ends. Neither: no display, and why. Its first window, a bare launch, is
+// shown before any is timed.
+class LaunchDisplay {
+ public:
+  LaunchDisplay() {
+    const QString given = qEnvironmentVariable("DISPLAY");
+    if (!given.isEmpty()) {
+      name_ = given;
+      if (ShowsAWindow()) return;
+      name_.clear();
+    }
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) {
+      why_not_ = given.isEmpty() ? "skipped, no X display: DISPLAY is not set and Xvfb is not installed"
+                                 : "skipped, no X display: DISPLAY does not open and Xvfb is not installed";
+      return;
+    }
+    // Xvfb writes the display number it took to its output once it serves.
+    server_.setProgram(xvfb);
+    server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("1920x1200x24"),
+                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server_.setStandardErrorFile(QProcess::nullDevice());
+    server_.start();
+    while (server_.state() != QProcess::NotRunning && !server_.canReadLine() &&
+           server_.waitForReadyRead(10000)) {
+    }
+    bool number = false;
+    const int display = server_.readLine().trimmed().toInt(&number);
+    if (number) {
+      name_ = QStringLiteral(":%1").arg(display);
+      window_manager_ = StartWindowManager(name_);
+      if (ShowsAWindow()) return;
+    }
+    why_not_ = "skipped, no X display: the Xvfb display does not open";
+    name_.clear();
+    Stop(manager_);
+    Stop(server_);
+  }
+  ~LaunchDisplay() {
+    Stop(manager_);
+    Stop(server_);
+  }
+  LaunchDisplay(const LaunchDisplay&) = delete;
+  LaunchDisplay& operator=(const LaunchDisplay&) = delete;
+
+  // The display's name (":0"); empty when there is none.
+  const QString& Name() const { return name_; }
+  const char* WhyNot() const { return why_not_; }
+  // "DISPLAY :0", "Xvfb" or "Xvfb+openbox": what the launches are shown on.
+  QString Label() const {
+    if (server_.state() == QProcess::NotRunning) return QStringLiteral("DISPLAY ") + name_;
+    return window_manager_ ? QStringLiteral("Xvfb+openbox") : QStringLiteral("Xvfb");
+  }
+
+  // This program's environment for a launch on the display, with its
+  // settings, data and cache folders and its home in `home`: no offscreen
+  // platform.
+  QProcessEnvironment Environment(const QString& home) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("DISPLAY"), name_);
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    return environment;
+  }
+
+  // A home where an editor launch on the display has quit, leaving the
+  // files every later start reads; made at the first call. Empty when that
+  // launch failed.
+  QString NormalHome() {
+    if (!normal_home_) {
+      normal_home_.emplace();
+      LaunchRun quit;
+      quit.Start("editor-quit", Environment(normal_home_->Path()));
+      normal_home_ok_ = quit.Finish();
+    }
+    return normal_home_ok_ ? normal_home_->Path() : QString();
+  }
+
+ private:
+  // Shows a bare launch on the display; whether it painted.
+  bool ShowsAWindow() const {
+    const EmptyHome home;
+    LaunchRun run;
+    run.Start("bare", Environment(home.Path()));
+    return run.Finish();
+  }
+
+  // Starts openbox on `display` when it is installed and waits until it
+  // manages windows (it runs its start-up command then).
+  bool StartWindowManager(const QString& display) {
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (openbox.isEmpty()) return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    manager_.setProcessEnvironment(environment);
+    manager_.setProgram(openbox);
+    manager_.setArguments({QStringLiteral("--startup"), QStringLiteral("echo managing")});
+    manager_.setStandardErrorFile(QProcess::nullDevice());
+    manager_.start();
+    // Its messages come on the same output, before the line.
+    while (manager_.canReadLine() ||
+           (manager_.state() != QProcess::NotRunning && manager_.waitForReadyRead(10000))) {
+      while (manager_.canReadLine()) {
+        if (manager_.readLine().trimmed() == "managing") return true;
+      }
+    }
+    return false;
+  }
+
+  static void Stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+      process.kill();
+      process.waitForFinished(3000);
+    }
+  }
+
+  QProcess server_;
+  QProcess manager_;
+  bool window_manager_ = false;
+  QString name_;
+  const char* why_not_ = "";
+  std::optional<EmptyHome> normal_home_;
+  bool normal_home_ok_ = false;
+};
+
+LaunchDisplay& Display() {
+  static LaunchDisplay display;
+  return display;
+}
+
+// Whole launches on the display, as a user meets them: each editor launch
+// follows a bare one in the same home and "x_bare" is the ratio of the
+// pairs' summed times ("bare_ms" the bare launches' mean). A first start
+// gives each pair an empty home; a normal start uses the display's home
+// where an editor has quit. "peak_MB" is the editor launches' peak resident
+// memory at their first frame, "x_bare_MB" its ratio to the bare launches'.
+void DisplayLaunchBenchmark(benchmark::State& state, bool first_start) {
+  Application();
+  LaunchDisplay& display = Display();
+  if (display.Name().isEmpty()) {
+    SkipBenchmark(state, display.WhyNot());
+    return;
+  }
+  state.SetLabel(display.Label().toStdString());
+  const QString normal_home = first_start ? QString() : display.NormalHome();
+  if (!first_start && normal_home.isEmpty()) {
+    state.SkipWithError("the launch program did not paint its window on the display");
+    return;
+  }
+  double total = 0;
+  double bare_total = 0;
+  double peak = 0;
+  double bare_peak = 0;
+  for (auto _ : state) {
+    std::optional<EmptyHome> fresh;
+    if (first_start) fresh.emplace();
+    const QProcessEnvironment environment = display.Environment(fresh ? fresh->Path() : normal_home);
+    LaunchRun bare;
+    bare.Start("bare", environment);
+    const bool bare_ok = bare.Finish();
+    LaunchRun editor;
+    if (bare_ok) editor.Start("editor", environment);
+    if (!bare_ok || !editor.Finish()) {
+      state.SkipWithError("the launch program did not paint its window on the display");
+      return;
+    }
+    state.SetIterationTime(editor.FrameSeconds());
+    total += editor.FrameSeconds();
+    bare_total += bare.FrameSeconds();
+    peak = std::max(peak, editor.PeakMegabytes());
+    bare_peak = std::max(bare_peak, bare.PeakMegabytes());
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bare_ms"] = bare_total / n * 1000.0;
+  if (bare_total > 0) state.counters["x_bare"] = total / bare_total;
+  state.counters["peak_MB"] = peak;
+  if (bare_peak > 0) state.counters["x_bare_MB"] = peak / bare_peak;
+}
+
+void BmLaunchEditorFirstStartOnDisplay(benchmark::State& state) { DisplayLaunchBenchmark(state, true); }
+BENCHMARK(BmLaunchEditorFirstStartOnDisplay)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BmLaunchEditorOnDisplay(benchmark::State& state) { DisplayLaunchBenchmark(state, false); }
+BENCHMARK(BmLaunchEditorOnDisplay)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The resident memory on the display once a launch has settled, 4 s after
+// its first frame (the editor's intro and splash have come and gone, what
+// start-up left for later is done): a bare window ("bare_rss_MB"), the
+// editor's first start ("first_rss_MB") and a normal start
+// ("normal_rss_MB"), with their ratios to the bare window ("x_bare_first",
+// "x_bare_normal"). The three run side by side, so that the run waits the
+// settling time once; resident memory is each process's own.
+void BmLaunchSettledMemoryOnDisplay(benchmark::State& state) {
+  Application();
+  LaunchDisplay& display = Display();
+  if (display.Name().isEmpty()) {
+    SkipBenchmark(state, display.WhyNot());
+    return;
+  }
+  state.SetLabel(display.Label().toStdString());
+  constexpr int kSettleMs = 4000;
+  const QString normal_home = display.NormalHome();
+  if (normal_home.isEmpty()) {
+    state.SkipWithError("the launch program did not paint its window on the display");
+    return;
+  }
+  double bare = 0;
+  double first = 0;
+  double normal = 0;
+  for (auto _ : state) {
+    const EmptyHome bare_home;
+    const EmptyHome first_home;
+    LaunchRun runs[3];
+    runs[0].Start("bare", display.Environment(bare_home.Path()), kSettleMs);
+    runs[1].Start("editor", display.Environment(first_home.Path()), kSettleMs);
+    runs[2].Start("editor", display.Environment(normal_home), kSettleMs);
+    bool ok = true;
+    for (LaunchRun& run : runs) ok = run.Finish() && ok;
+    if (!ok) {
+      state.SkipWithError("the launch program did not paint its window on the display");
+      return;
+    }
+    bare = runs[0].ResidentMegabytes();
+    first = runs[1].ResidentMegabytes();
+    normal = runs[2].ResidentMegabytes();
+    state.SetIterationTime(kSettleMs / 1000.0);
+  }
+  state.counters["bare_rss_MB"] = bare;
+  state.counters["first_rss_MB"] = first;
+  state.counters["normal_rss_MB"] = normal;
+  if (bare > 0) {
+    state.counters["x_bare_first"] = first / bare;
+    state.counters["x_bare_normal"] = normal / bare;
+  }
+}
+BENCHMARK(BmLaunchSettledMemoryOnDisplay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

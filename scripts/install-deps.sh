@@ -11,6 +11,8 @@ packages=(
   librtmidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
+  # The start-up benchmark's X display and window manager.
+  xvfb openbox
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-dev)

@@ -2,17 +2,31 @@
 // the editor does (every start-up step, MIDI on the loopback service) and
 // "bare" shows a bare main window with a menu bar; both end at their first
 // painted frame. "editor-quit" starts the editor and then quits it without
-// asking, which writes the data files a normal quit leaves. The settings and data folders come from the environment
-// the benchmark hands down. At the first painted frame the launch prints
-// one line, the process's peak resident memory (KiB), and ends there:
-// tearing the program down is not part of a launch.
+// asking, which writes the data files a normal quit leaves. The settings
+// and data folders and the platform come from the environment the
+// benchmark hands down.
+//
+// On the offscreen platform the first frame is the window grabbed once it
+// is shown. On a display it is the first frame the window system asked
+// for: the window is mapped, exposed, painted and its picture handed to
+// the display server.
+//
+// At the first painted frame the launch prints one line, the process's
+// peak resident memory (KiB), and ends there: tearing the program down is
+// not part of a launch. With a second argument, a number of milliseconds,
+// it runs on that long after the first frame (the editor's intro, splash
+// and deferred work included) and then prints a second line, its resident
+// and its peak resident memory (KiB), before it ends.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "midi/MidiConnection.h"
 #include "pictures/PictureBook.h"
@@ -30,39 +44,107 @@
 
 namespace {
 
-// The peak resident memory of this program since its exec (VmHWM): the
-// peak getrusage reports also counts what the launching process held when
-// it forked this one.
-long PeakResidentKib() {
+// A line of /proc/self/status in KiB ("VmHWM", "VmRSS"). VmHWM is the peak
+// since this program's exec: the peak getrusage reports also counts what
+// the launching process held when it forked this one.
+long StatusKib(const char* field) {
   std::FILE* status = std::fopen("/proc/self/status", "r");
   if (status == nullptr) return 0;
   char line[256];
   long kib = 0;
+  const size_t length = std::strlen(field);
   while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
+    if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
+      kib = std::strtol(line + length + 1, nullptr, 10);
+      break;
+    }
   }
   std::fclose(status);
   return kib;
 }
 
-// The launch is over once its first frame is painted: tell the benchmark
-// and end without tearing anything down.
-[[noreturn]] void FramePainted(bool painted) {
-  std::printf("%ld\n", PeakResidentKib());
+[[noreturn]] void End(bool ok) {
   std::fflush(nullptr);
-  std::_Exit(painted ? 0 : 1);
+  std::_Exit(ok ? 0 : 1);
 }
+
+void PrintPeak() {
+  std::printf("%ld\n", StatusKib("VmHWM"));
+  std::fflush(nullptr);
+}
+
+// Milliseconds to run on after the first frame; negative: none.
+int SettleMs(int argc, char* argv[]) { return argc > 2 ? std::atoi(argv[2]) : -1; }
+
+// Prints the resident and peak memory `settle_ms` after this call, from the
+// event loop, and ends the launch.
+void EndAfterSettling(int settle_ms) {
+  QTimer::singleShot(settle_ms, [] {
+    std::printf("%ld %ld\n", StatusKib("VmRSS"), StatusKib("VmHWM"));
+    End(true);
+  });
+}
+
+bool OnDisplay() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
+
+// Sees the first expose of the window `window` returns (nullptr while there
+// is none yet) that paints it, and calls `painted` once that frame has gone
+// to the display server.
+class FirstFrameWatch : public QObject {
+ public:
+  FirstFrameWatch(std::function<QWidget*()> window, std::function<void()> painted)
+      : window_(std::move(window)), painted_(std::move(painted)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (done_ || event->type() != QEvent::Expose) return false;
+    const QWidget* window = window_();
+    if (window == nullptr || watched != window->windowHandle() ||
+        !window->windowHandle()->isExposed()) {
+      return false;
+    }
+    // The widget's window paints and flushes its backing store while it
+    // takes the expose: handed on here, the frame is out once it returns.
+    done_ = true;
+    QCoreApplication::sendEvent(watched, event);
+    qApp->removeEventFilter(this);
+    painted_();
+    return true;
+  }
+
+ private:
+  std::function<QWidget*()> window_;
+  std::function<void()> painted_;
+  bool done_ = false;
+};
 
 [[noreturn]] void LaunchBareWindow(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QMainWindow window;
   window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Quit"));
   window.resize(1024, 746);
+  const int settle_ms = SettleMs(argc, argv);
+  const auto painted = [settle_ms] {
+    PrintPeak();
+    if (settle_ms < 0) End(true);
+    EndAfterSettling(settle_ms);
+  };
+  if (!OnDisplay()) {
+    window.show();
+    if (window.grab().isNull()) End(false);
+    painted();
+    app.exec();
+    End(true);
+  }
+  const FirstFrameWatch watch([&window] { return &window; }, painted);
   window.show();
-  FramePainted(!window.grab().isNull());
+  app.exec();
+  End(false);
 }
 
-int LaunchEditor(int argc, char* argv[], bool quit) {
+[[noreturn]] void LaunchEditor(int argc, char* argv[], bool quit) {
   CarvelleApplication app(argc, argv);
   // As the program's main() does.
   carvelle::PictureBook pictures;
@@ -80,14 +162,33 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
     return carvelle::Status::Ok();
   };
   StartSteps::SetStartStep(session.start_steps(), StartSteps::StartStep::kMidi, start_midi);
-  (void)shell.Start();
-  const bool painted = !shell.MainWindow()->grab().isNull();
-  if (!quit || !painted) FramePainted(painted);
-  session.questions().SetAsker(
-      [](const carvelle::Question&) { return carvelle::Answer::kYes; });  // quit without asking
-  const bool stays = QuitSequence::QuitApp(session.questions(), session.quit_steps(), session.io(),
-                                           session.settings(), session.midi());
-  return stays ? 1 : 0;
+  const int settle_ms = SettleMs(argc, argv);
+  const auto painted = [&session, quit, settle_ms] {
+    if (quit) {
+      session.questions().SetAsker(
+          [](const carvelle::Question&) { return carvelle::Answer::kYes; });  // quit without asking
+      const bool stays = QuitSequence::QuitApp(session.questions(), session.quit_steps(),
+                                               session.io(), session.settings(), session.midi());
+      PrintPeak();
+      End(!stays);
+    }
+    PrintPeak();
+    if (settle_ms < 0) End(true);
+    EndAfterSettling(settle_ms);
+  };
+  if (!OnDisplay()) {
+    (void)shell.Start();
+    if (shell.MainWindow()->grab().isNull()) End(false);
+    painted();
+    app.exec();
+    End(true);
+  }
+  // The main window is made and shown inside Start.
+  const FirstFrameWatch watch([&shell] { return shell.MainWindow(); }, painted);
+  const QStringList problems = shell.Start();
+  shell.ReportStartProblems(problems);
+  app.exec();
+  End(false);
 }
 
 }  // namespace
@@ -95,11 +196,6 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
 int main(int argc, char* argv[]) {
   const char* kind = argc > 1 ? argv[1] : "bare";
   if (std::strcmp(kind, "editor") == 0) LaunchEditor(argc, argv, false);
-  if (std::strcmp(kind, "editor-quit") == 0) {
-    const int code = LaunchEditor(argc, argv, true);
-    std::printf("%ld\n", PeakResidentKib());
-    std::fflush(nullptr);
-    std::_Exit(code);
-  }
+  if (std::strcmp(kind, "editor-quit") == 0) LaunchEditor(argc, argv, true);
   LaunchBareWindow(argc, argv);
 }

@@ -6,6 +6,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace carvelle {
 
@@ -18,6 +21,31 @@ void MakePagesPresent(const void* begin, size_t bytes) {
   if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
 #else
   (void)begin, (void)bytes;
+#endif
+}
+
+void ReturnZeroPages(void* begin, size_t bytes) {
+#if defined(__linux__)
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<uintptr_t>(begin);
+  const uintptr_t first = (start + page - 1) / page * page;
+  const uintptr_t last = (start + bytes) / page * page;
+  for (uintptr_t at = first; at < last; at += page) {
+    const auto* words = reinterpret_cast<const uint64_t*>(at);
+    const size_t count = page / sizeof(uint64_t);
+    bool zero = true;
+    for (size_t i = 0; i < count && zero; ++i) zero = words[i] == 0;
+    // Private anonymous memory reads as zeros again after this.
+    if (zero) (void)madvise(reinterpret_cast<void*>(at), page, MADV_DONTNEED);
+  }
+#else
+  (void)begin, (void)bytes;
+#endif
+}
+
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+  (void)malloc_trim(0);
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QResource>
 #include <QtDebug>
+#include <cassert>
 #include <future>
 #include <map>
 #include <system_error>
@@ -22,6 +23,7 @@ using State = Files;
 using Read = FileRead;
 
 QString KnobPicturesFile() { return QStringLiteral("basicres.dat"); }
+QString DefaultBanksFile() { return QString::fromLatin1(kDefaultBanksFile); }
 
 // Why `bytes` cannot serve as their file; empty when they can. A check that
 // decodes pictures leaves them in *decoded when it passes.
@@ -128,18 +130,52 @@ const QByteArray& Adopt(State& state, const QString& file_name, Read read, Built
   return state.loaded.insert_or_assign(file_name, std::move(read.bytes)).first->second;
 }
 
-// Takes the read of the knob pictures file a worker has under way in,
+// How each file is read: where it lies in the program, what checks it, what
+// replaces it when it fails.
+struct FileKind {
+  const char* resource_path;
+  Check check;
+  BuiltInData::Builder BuiltInData::*fallback;
+};
+
+// REQUIRES: `file_name` is one of the files read ahead.
+FileKind KindOf(const QString& file_name) {
+  if (file_name == KnobPicturesFile()) return {kBasicresPath, CheckBasicres, &BuiltInData::knob_film};
+  assert(file_name == DefaultBanksFile());
+  return {kUserBanksPath, CheckBanks, &BuiltInData::user_banks};
+}
+
+// Takes the read of the file called `file_name` a worker has under way in,
 // waiting for it to finish.
-void TakeInKnobRead(State& state) {
-  if (!state.knob_read.valid()) return;
+void TakeInRead(State& state, const QString& file_name) {
+  const auto under_way = state.reads.find(file_name);
+  if (under_way == state.reads.end()) return;
+  std::future<Read> result = std::move(under_way->second);
+  state.reads.erase(under_way);
+  const FileKind kind = KindOf(file_name);
   Read read;
   try {
-    read = state.knob_read.get();
+    read = result.get();
   } catch (...) {
     // The worker gave up (out of memory): the file is read here instead.
-    read = ReadAndCheck(SourcePath(state, KnobPicturesFile(), kBasicresPath), CheckBasicres);
+    read = ReadAndCheck(SourcePath(state, file_name, kind.resource_path), kind.check);
   }
-  Adopt(state, KnobPicturesFile(), std::move(read), state.built_in.knob_film);
+  Adopt(state, file_name, std::move(read), state.built_in.*kind.fallback);
+}
+
+// Has a worker read and check the file called `file_name`, one of those
+// read ahead, unless it is loaded or being read.
+void BeginReading(State& state, const QString& file_name) {
+  if (state.reads.count(file_name) != 0 || state.loaded.count(file_name) != 0) return;
+  const FileKind kind = KindOf(file_name);
+  const QString path = SourcePath(state, file_name, kind.resource_path);
+  try {
+    state.reads.emplace(file_name, std::async(std::launch::async, [path, check = kind.check] {
+                          return ReadAndCheck(path, check);
+                        }));
+  } catch (const std::system_error&) {
+    // No thread to be had: the file is read where it is first asked for.
+  }
 }
 
 // Loads the file called `file_name` once: from the test folder when one is
@@ -147,7 +183,7 @@ void TakeInKnobRead(State& state) {
 // and replaced by the built-in data's `fallback`.
 const QByteArray& Load(State& state, const QString& file_name, const char* resource_path,
                        Check check, BuiltInData::Builder BuiltInData::*fallback) {
-  if (file_name == KnobPicturesFile()) TakeInKnobRead(state);
+  TakeInRead(state, file_name);
   const auto found = state.loaded.find(file_name);
   if (found != state.loaded.end()) return found->second;
   return Adopt(state, file_name, ReadAndCheck(SourcePath(state, file_name, resource_path), check),
@@ -168,18 +204,12 @@ KnobPictures DecodeKnobPictures(const QByteArray& file) {
 
 void UseBuiltInData(Files& state, const BuiltInData& data) { state.built_in = data; }
 
-void BeginReadingKnobPictures(Files& state) {
-  if (state.knob_read.valid() || state.loaded.count(KnobPicturesFile()) != 0) return;
-  const QString path = SourcePath(state, KnobPicturesFile(), kBasicresPath);
-  try {
-    state.knob_read = std::async(std::launch::async, [path] { return ReadAndCheck(path, CheckBasicres); });
-  } catch (const std::system_error&) {
-    // No thread to be had: the file is read where it is first asked for.
-  }
-}
+void BeginReadingKnobPictures(Files& state) { BeginReading(state, KnobPicturesFile()); }
+
+void BeginReadingDefaultBanks(Files& state) { BeginReading(state, DefaultBanksFile()); }
 
 KnobPictures TakeKnobPictures(Files& state) {
-  TakeInKnobRead(state);
+  TakeInRead(state, KnobPicturesFile());
   return std::exchange(state.knob_pictures, KnobPictures());
 }
 
@@ -190,21 +220,22 @@ void Report(Files& state, const QString& message) {
 }
 
 const QStringList& Problems(Files& state) {
-  TakeInKnobRead(state);
+  while (!state.reads.empty()) {
+    const QString file_name = state.reads.begin()->first;  // the entry goes
+    TakeInRead(state, file_name);
+  }
   return state.problems;
 }
 
 void Release(Files& state, const QString& file_name) {
-  if (file_name == KnobPicturesFile()) {
-    TakeInKnobRead(state);
-    state.knob_pictures = KnobPictures();
-  }
+  TakeInRead(state, file_name);
+  if (file_name == KnobPicturesFile()) state.knob_pictures = KnobPictures();
   state.loaded.erase(file_name);
 }
 
 void Reset(Files& state) {
-  if (state.knob_read.valid()) state.knob_read.wait();
-  state.knob_read = std::future<FileRead>();
+  for (auto& [name, read] : state.reads) read.wait();
+  state.reads.clear();
   state.knob_pictures = KnobPictures();
   state.loaded.clear();
   state.problems.clear();
@@ -225,7 +256,7 @@ using carvelle::ResourceFiles::kUserBanksPath;
 namespace resources = carvelle::ResourceFiles;
 
 const QByteArray& DefaultBanksData(resources::Files& files) {
-  return resources::Load(files, QStringLiteral("zizirar_i_user.dat"), kUserBanksPath,
+  return resources::Load(files, resources::DefaultBanksFile(), kUserBanksPath,
                          resources::CheckBanks, &resources::BuiltInData::user_banks);
 }
 

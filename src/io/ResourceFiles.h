@@ -14,8 +14,9 @@
 // missing or fails its check is reported once (ResourceFiles::Problems) and
 // replaced by the built-in default the program hands in at start
 // (ResourceFiles::UseBuiltInData), so start-up always goes on with usable
-// data. All of this runs on the GUI thread; only the read of the knob
-// pictures file may be begun early on a worker (BeginReadingKnobPictures).
+// data. All of this runs on the GUI thread; only the reads of the knob
+// pictures file and of the default banks may be begun early on a worker
+// (BeginReadingKnobPictures, BeginReadingDefaultBanks).
 
 namespace carvelle::ResourceFiles {
 
@@ -40,6 +41,8 @@ inline constexpr char kUserBanksPath[] = ":/carvelle/data/zizirar_i_user.dat";
 inline constexpr char kBasicProgramPath[] = ":/carvelle/data/BasicProgramA.dat";
 inline constexpr char kBasicresPath[] = ":/carvelle/data/basicres.dat";
 inline constexpr char kSampleListPath[] = ":/carvelle/data/zizirar_i_smp.dat";
+// The default banks' file name, as Release takes it.
+inline constexpr char kDefaultBanksFile[] = "zizirar_i_user.dat";
 
 // The knob pictures file's two pictures, decoded.
 struct KnobPictures {
@@ -63,8 +66,9 @@ struct Files {
   // The knob pictures file's pictures as its check decoded them, until they
   // are taken or the file is let go.
   KnobPictures knob_pictures;
-  // The knob pictures file being read on a worker (BeginReadingKnobPictures).
-  std::future<FileRead> knob_read;
+  // The files being read on a worker (BeginReadingKnobPictures,
+  // BeginReadingDefaultBanks), by file name.
+  std::map<QString, std::future<FileRead>> reads;
 };
 
 // Decodes the colour and the mask picture where they stand in `file`
@@ -82,6 +86,10 @@ KnobPictures DecodeKnobPictures(const QByteArray& file);
 // read where it is first asked for.
 void BeginReadingKnobPictures(Files& files);
 
+// The same for the default banks (DefaultBanksData), which a first start
+// fills the banks from.
+void BeginReadingDefaultBanks(Files& files);
+
 // The pictures the knob pictures file's check decoded, handed over once
 // (null pictures when there are none: the file was not read, was handed
 // over already, or failed its check and the default bytes are in use).
@@ -92,8 +100,8 @@ KnobPictures TakeKnobPictures(Files& files);
 // it to the log. Start-up shows Problems() to the user.
 void Report(Files& files, const QString& message);
 
-// Every problem reported since start (or the last Reset), in order; a read
-// under way is taken in first.
+// Every problem reported since start (or the last Reset), in order; the
+// reads under way are taken in first.
 const QStringList& Problems(Files& files);
 
 // Lets go of the bytes of one file (by its file name, e.g. "basicres.dat"),
@@ -102,8 +110,8 @@ const QStringList& Problems(Files& files);
 // Reports stay.
 void Release(Files& files, const QString& file_name);
 
-// Forgets every loaded file and every report, waiting for a read under way
-// (for tests).
+// Forgets every loaded file and every report, waiting for the reads under
+// way (for tests).
 void Reset(Files& files);
 
 // Where the accessors read from; tests point it at a folder of their own.

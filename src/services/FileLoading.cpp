@@ -415,6 +415,9 @@ StoredFileRead ReadStoredFile(BankFile file, const QString& folder, Banks& banks
 }
 
 StoredFileReads ReadStoredFiles(const QString& folder, Banks& banks) {
+  // The banks are made here, also when no file fills them (a first start):
+  // their megabytes of pages are then not made on the GUI thread.
+  (void)banks.rows();
   StoredFileReads reads;
   for (BankFile file : kLoadOrder) reads[static_cast<size_t>(file)] = ReadStoredFile(file, folder, banks);
   return reads;
@@ -459,6 +462,10 @@ QStringList TakeStoredFiles(Banks& banks, carvelle::ResourceFiles::Files& files,
                       .arg(why, replaced.left(1).toUpper() + replaced.mid(1));
     }
   }
+  // The banks hold the default programs they fell back to: the default
+  // banks' bytes go (what needs them later reads them again).
+  carvelle::ResourceFiles::Release(files,
+                                   QString::fromLatin1(carvelle::ResourceFiles::kDefaultBanksFile));
   return problems;
 }
 
@@ -483,6 +490,15 @@ void StoredFiles::BeginBankFiles(Banks& banks) {
     // No thread to be had: WaitForBankFiles reads the files itself.
   }
   bank_files_ = std::move(load);
+}
+
+void StoredFiles::BeginDefaultBanksWhenMissing(carvelle::ResourceFiles::Files& files) const {
+  if (!bank_files_) return;
+  const QString& folder = bank_files_->folder;
+  if (!QFile::exists(folder + FileName(BankFile::kUser)) ||
+      !QFile::exists(folder + FileName(BankFile::kFactory))) {
+    carvelle::ResourceFiles::BeginReadingDefaultBanks(files);
+  }
 }
 
 QStringList StoredFiles::WaitForBankFiles(Banks& banks, carvelle::ResourceFiles::Files& files,

@@ -131,15 +131,16 @@ class StoredFiles {
   // place; one that cannot be moved aside is never overwritten (its PreSave
   // fails and says so). Returns one line per refused file. A load under way
   // (BeginBankFiles) ends first and is not taken in. The bank lists are told
-  // through `bank_lists`.
+  // through `bank_lists`. The default banks' bytes, which banks without a
+  // file take, are let go of `files` afterwards.
   QStringList PreLoadBankFiles(EditorMemory::ProgramBanks& banks,
                                carvelle::ResourceFiles::Files& files,
                                carvelle::BankListSignals& bank_lists);
 
   // PreLoadBankFiles in two halves, so that start-up goes on while the
-  // files are read. BeginBankFiles has a worker thread read and check the
-  // three files and fill the banks of `banks` of each file it accepts,
-  // touching nothing else (`banks` must outlive the load, and
+  // files are read. BeginBankFiles has a worker thread make the banks of
+  // `banks`, read and check the three files and fill the banks of each file
+  // it accepts, touching nothing else (`banks` must outlive the load, and
   // WaitForBankFiles takes the same ones; a load under way ends first);
   // nothing may read them until WaitForBankFiles has taken the load in. WaitForBankFiles, on the
   // GUI thread, waits for the worker (or reads the files itself when none
@@ -148,6 +149,10 @@ class StoredFiles {
   // have; nothing when no load is under way. The destructor waits for a
   // load under way.
   void BeginBankFiles(EditorMemory::ProgramBanks& banks);
+  // With a load under way whose User or Factory file is missing, has the
+  // default banks they fall back to read ahead in `files`
+  // (ResourceFiles::BeginReadingDefaultBanks); otherwise does nothing.
+  void BeginDefaultBanksWhenMissing(carvelle::ResourceFiles::Files& files) const;
   bool BankFilesPending() const { return bank_files_ != nullptr; }
   QStringList WaitForBankFiles(EditorMemory::ProgramBanks& banks,
                                carvelle::ResourceFiles::Files& files,

@@ -234,8 +234,8 @@ class Session {
   SnapshotStore::Snapshots snapshots_;
   // The sequencer model.
   EditorMemory::SequencerModel sequencer_;
-  // The genetics offspring; half a megabyte, so on the heap
-  // rather than on main()'s stack with the session.
+  // The genetics offspring, whose half a megabyte of children is made when
+  // first reached.
   const std::unique_ptr<EditorMemory::Offspring> offspring_ =
       std::make_unique<EditorMemory::Offspring>();
 

@@ -256,11 +256,13 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
   ASSERT_TRUE(KnobFilm::BuildKnobFilm(pictures, carvelle::DefaultResources::Basicres()));
   const QImage default_film = pictures.KnobFilm();
   for (const Case& c : cases) {
-    // The knob pictures file is also read on a worker begun early; the
-    // first thing that asks takes the read in, the problems list first.
+    // The knob pictures file and the default banks are also read on a
+    // worker begun early; the first thing that asks takes the read in, the
+    // problems list first.
     const bool knobs = c.accessor == KnobFilmData;
+    const bool read_ahead = knobs || c.accessor == DefaultBanksData;
     for (const bool early : {false, true}) {
-      if (early && !knobs) continue;
+      if (early && !read_ahead) continue;
       SCOPED_TRACE(std::string(c.label) + (early ? ", begun early" : ""));
       carvelle::ResourceFiles::Reset(files_);
       QDir(folder_.path()).removeRecursively();
@@ -268,7 +270,11 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
       UseFolder();
       if (c.file != nullptr) Write(QString::fromLatin1(c.file), c.bytes);
       if (early) {
-        carvelle::ResourceFiles::BeginReadingKnobPictures(files_);
+        if (knobs) {
+          carvelle::ResourceFiles::BeginReadingKnobPictures(files_);
+        } else {
+          carvelle::ResourceFiles::BeginReadingDefaultBanks(files_);
+        }
         EXPECT_EQ(Problems(files_).join(QLatin1Char('|')).toStdString(), std::string(c.report));
       }
       EXPECT_EQ(c.accessor(files_), c.fallback());

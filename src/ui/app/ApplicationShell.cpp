@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "format/MemoryPages.h"
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
@@ -40,8 +41,6 @@
 #include "ui/app/QuestionBox.h"
 #include "ui/app/TopFrame.h"
 #include "ui/app/WindowConnections.h"
-#include "ui/banks/TransmitWindow.h"
-#include "ui/banks/WriteQueueWindow.h"
 #include "ui/banks/WriteWindow.h"
 #include "ui/editor/PanelSequencerCursors.h"
 #include "ui/globals/GlobalSetupHelpWindow.h"
@@ -60,13 +59,17 @@ namespace {
 // The code-drawn pictures the main window asks for before its first frame,
 // in the order it asks for them: the voice editor's first groups (lamp
 // keys, the small keyboard, titles, panel ground, the instrument display),
-// the button skins, then the side woods its first paint shows.
+// the button skins, the side woods its first paint shows, then what the
+// panels draw in that paint (their buttons, the display's small screen and
+// logo, the link lamp, the value fields' frame).
 QStringList PicturesBeforeFirstFrame() {
   return {QStringLiteral("LED_px_rect_0"), QStringLiteral("uOct127drk"), QStringLiteral("pxf_ins1"),
           QStringLiteral("Img_Group_PX"),  QStringLiteral("MoLCD"),      QStringLiteral("LED_px_sqr_0"),
           QStringLiteral("pxf_ins2"),      QStringLiteral("ButtSlvR"),   QStringLiteral("ButtSlvL"),
           QStringLiteral("ButtSlvR18"),    QStringLiteral("ButtSlvL18"), QStringLiteral("SideWood_L"),
-          QStringLiteral("SideWood_R")};
+          QStringLiteral("SideWood_R"),    QStringLiteral("ButtDjL"),    QStringLiteral("ButtDjR"),
+          QStringLiteral("MoLCD_sm"),      QStringLiteral("LcdLogo"),    QStringLiteral("LED_Ch0"),
+          QStringLiteral("Px_Label_Cnt")};
 }
 
 using StartStep = StartSteps::StartStep;
@@ -275,9 +278,16 @@ QStringList ApplicationShell::Start() {
   session_.phantoms().BeginStartUp();
   problems << StartSteps::EventOpen(session_.start_steps(), session_.io(), session_.settings(),
                                     session_.midi());
+  // The default banks a missing bank file falls back to are read while the
+  // window is built: begun after the steps, whose report of the data files'
+  // problems would wait for the read.
+  session_.stored_files().BeginDefaultBanksWhenMissing(session_.io().resource_files);
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditorWindow>(session_, controls_, windows_);
   placer_ = std::make_unique<carvelle::WindowPlacer>(*window_);
+  // Once the intro has gone, what start-up used and let go of (the splash,
+  // the default banks, the files read) goes back to the system.
+  WhenIntroGone(window_.get(), [] { carvelle::ReturnFreedPages(); });
   ConnectMenuRequests(*window_);
   ConnectMainWindowOutlets(*window_);
   problems << window_->BankLoadProblems()
@@ -287,6 +297,13 @@ QStringList ApplicationShell::Start() {
        carvelle::ResourceFiles::Problems(session_.io().resource_files)) {
     if (!problems.contains(problem)) problems.append(problem);
   }
+  carvelle::InstallQuestionBoxes(session_.questions(), window_.get());
+  window_->Place();
+  // The stored banks are in: the bank view may be the one kept.
+  window_->ShowKeptView();
+  window_->show();
+  // What the first frame does not show is made while the window system
+  // maps the window: the frame is painted once the event loop runs.
   carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(
       session_.midi(), session_.questions(), session_.output(), window_.get());
   carvelle::ConnectMidiWindows(MidiSetupTimers::Get(session_.midi()), *midi_windows);
@@ -297,17 +314,11 @@ QStringList ApplicationShell::Start() {
                    });
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
                    [this] { GlobalSetupHelpWindow::Open(windows_); });
-  // The transfer windows live for the whole run, hidden until used.
-  carvelle::ConnectTransmitWindow(session_.transmit(),
-                                  TransmitWindow::Get(windows_, session_.transmit()));
-  carvelle::ConnectWriteQueueWindow(session_.write_queue(),
-                                    WriteQueueWindow::Get(windows_, session_.write_queue()));
-  carvelle::InstallQuestionBoxes(session_.questions(), window_.get());
+  // The transfer windows are made when first used and live for the rest of
+  // the run, hidden until used again.
+  carvelle::ConnectTransmitWindowOnFirstUse(session_.transmit(), windows_, *window_);
+  carvelle::ConnectWriteQueueWindowOnFirstUse(session_.write_queue(), windows_, *window_);
   WireQuitSteps(session_.quit_steps(), session_.midi(), session_.settings());
-  window_->Place();
-  // The stored banks are in: the bank view may be the one kept.
-  window_->ShowKeptView();
-  window_->show();
   FollowLibraryLoad();
   // Taken in already (something read the library while the window was
   // built): its problem goes with the others.

@@ -34,9 +34,10 @@ class KeptWindows;
 // main window. One per process; tests make their own over the test's
 // Session and replace steps between the two calls.
 //
-// The stored banks are read on a worker while the main window is built and
-// taken in once it is; the knob pictures are decoded on another from the
-// start of Start() to the knob film's step. The library is read on a worker
+// The stored banks are made and read on a worker while the main window is
+// built and taken in once it is (the default banks they fall back to are
+// read on another when a file is missing); the knob pictures are decoded on
+// another from the start of Start() to the knob film's step. The library is read on a worker
 // once the window shows and taken in from the event loop; a line at the foot
 // of the window tells how far it has come until then, and what the load
 // found wrong is told as start-up problems are, once the splash has gone.

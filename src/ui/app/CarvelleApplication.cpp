@@ -1,6 +1,7 @@
 #include "ui/app/CarvelleApplication.h"
 
 #include <QColor>
+#include <QMenuBar>
 #include <QStyleFactory>
 
 CarvelleApplication::CarvelleApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -9,6 +10,14 @@ CarvelleApplication::CarvelleApplication(int& argc, char** argv) : QApplication(
   setApplicationName("Carvelle");
   setApplicationVersion("1.0");
   ApplyLook(*this);
+  AskForGlobalMenu();
+}
+
+void CarvelleApplication::AskForGlobalMenu() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+  // The toolkit keeps the answer for the run; the menu bar itself goes.
+  const QMenuBar first;
+#endif
 }
 
 QPalette CarvelleApplication::DarkPalette() {

@@ -23,4 +23,13 @@ class CarvelleApplication : public QApplication {
   // Every text colour of the palette reads against its ground with a
   // contrast of at least 4.5:1 (disabled texts excepted).
   static QPalette DarkPalette();
+
+ private:
+  // The first menu bar made asks the session bus whether a global menu
+  // shows the menus outside the windows. Without a session bus the bus
+  // library forks a helper to start one, and afterwards every page the
+  // process had then takes a copy-on-write fault the first time it is
+  // written: asked here, before start-up builds up its memory, the fork
+  // leaves few such pages (a start-up without it took some 2,000 of them).
+  static void AskForGlobalMenu();
 };

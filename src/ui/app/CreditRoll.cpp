@@ -114,7 +114,6 @@ CreditRoll::CreditRoll(QWidget* host)
   arial.setPixelSize(12);
   support_->setObjectName("SoftSupCap");
   support_->setFont(arial);
-  support_->setStyleSheet("color: white;");
   support_->setAlignment(Qt::AlignCenter);
   support_->setGeometry(137, 172, 299, 21);
   support_->hide();
@@ -125,7 +124,6 @@ CreditRoll::CreditRoll(QWidget* host)
   address.setUnderline(true);
   url_->setObjectName("URLCAP");
   url_->setFont(address);
-  url_->setStyleSheet("color: rgb(140, 198, 255);");
   url_->setAlignment(Qt::AlignCenter);
   url_->setGeometry(137, 193, 299, 21);
   url_->setCursor(MousePointerCross());
@@ -152,6 +150,13 @@ CreditRoll::CreditRoll(QWidget* host)
 void CreditRoll::SetPictures(const QImage& splash, const QImage& mask) {
   splash_ = splash;
   splash_mask_ = mask;
+  splash_image = QImage();
+  splash_handed_in_ = true;
+}
+
+void CreditRoll::LetSplashGo() {
+  if (splash_handed_in_) return;
+  image_->clear();
   splash_image = QImage();
 }
 
@@ -204,6 +209,12 @@ void CreditRoll::LayOut(int width, int height, bool about) {
   setGeometry(0, 0, width, height);
   credits_label_->move(splash_left + kCreditsLeft, splash_top + kCreditsTop);
   credits_label_->TakeSplashRegion(kCreditsLeft, kCreditsTop);
+  if (about && support_->styleSheet().isEmpty()) {
+    // Their colours, given when the about box first shows: the intro has
+    // no use for the style sheet machinery.
+    support_->setStyleSheet("color: white;");
+    url_->setStyleSheet("color: rgb(140, 198, 255);");
+  }
   support_->setVisible(about);
   url_->setVisible(about);
   ok_->setVisible(about);
@@ -238,6 +249,7 @@ void CreditRoll::ShowAbout(int width, int height) { LayOut(width, height, true);
 
 void CreditRoll::HideMe() {
   setVisible(false);
+  LetSplashGo();
   setGeometry(-100, -1000, 10, 10);
   double_clicks = 0;
   // The roll has nothing to show while hidden; the intro's own timers run on.
@@ -258,6 +270,7 @@ void CreditRoll::RollTimerAction() { credits_label_->DrawNextFrame(); }
 void CreditRoll::CloseTimerAction() {
   emit FirstRequestDue();
   setVisible(false);
+  LetSplashGo();
 }
 
 void CreditRoll::OkClicked() { HideMe(); }

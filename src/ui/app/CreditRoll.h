@@ -70,8 +70,9 @@ class CreditRoll : public QWidget {
   void OkClicked();
   void UrlcapMouseDown();
 
-  // The composed splash, made at the first show, and where it lies in the
-  // panel.
+  // The composed splash, made when the panel shows and let go when it is
+  // hidden (a splash handed in through SetPictures stays), and where it
+  // lies in the panel.
   QImage splash_image;
   int splash_left = 0;
   int splash_top = 0;
@@ -117,9 +118,13 @@ class CreditRoll : public QWidget {
  private:
   void InitSplash();
   void LayOut(int width, int height, bool about);
+  // Lets go of the composed splash while the panel is hidden: megabytes
+  // that the next show composes again.
+  void LetSplashGo();
 
   QImage splash_;
   QImage splash_mask_;
+  bool splash_handed_in_ = false;  // SetPictures was called
   QLabel* image_;  // SplImg
   QLabel* support_;
   QLabel* url_;

@@ -1,5 +1,9 @@
 #include "ui/app/WindowConnections.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "midi/ReceivedDataSignals.h"
 #include "model/BankListSignals.h"
 #include "model/ParameterSignals.h"
@@ -161,35 +165,107 @@ void ConnectBankLoaderWindow(KeptWindows& windows, MidiState& midi, FileChooser:
       });
 }
 
-void ConnectWriteQueueWindow(ProgramWriteQueue& queue, WriteQueueWindow& window) {
-  const auto connect = [&queue, &window](auto signal, auto slot) {
-    QObject::connect(&queue, signal, &window, slot, Qt::UniqueConnection);
-  };
-  connect(&ProgramWriteQueue::FirstLineChanged, &WriteQueueWindow::SetFirstLine);
-  connect(&ProgramWriteQueue::SecondLineChanged, &WriteQueueWindow::SetSecondLine);
-  connect(&ProgramWriteQueue::ListCleared, &WriteQueueWindow::ClearList);
-  connect(&ProgramWriteQueue::ListRowAdded, &WriteQueueWindow::AddListRow);
-  connect(&ProgramWriteQueue::DoneVisibleChanged, &WriteQueueWindow::SetDoneVisible);
-  connect(&ProgramWriteQueue::OkVisibleChanged, &WriteQueueWindow::SetOkVisible);
-  connect(&ProgramWriteQueue::SpoolPeriodChanged, &WriteQueueWindow::SetSpoolPeriod);
-  connect(&ProgramWriteQueue::ExpandedChanged, &WriteQueueWindow::SetExpanded);
+namespace {
+
+// Calls pair(signal, slot) for each announcement of the program write queue
+// and the write queue window's slot that shows it.
+template <class Pair>
+void WriteQueuePairs(Pair&& pair) {
+  pair(&ProgramWriteQueue::FirstLineChanged, &WriteQueueWindow::SetFirstLine);
+  pair(&ProgramWriteQueue::SecondLineChanged, &WriteQueueWindow::SetSecondLine);
+  pair(&ProgramWriteQueue::ListCleared, &WriteQueueWindow::ClearList);
+  pair(&ProgramWriteQueue::ListRowAdded, &WriteQueueWindow::AddListRow);
+  pair(&ProgramWriteQueue::DoneVisibleChanged, &WriteQueueWindow::SetDoneVisible);
+  pair(&ProgramWriteQueue::OkVisibleChanged, &WriteQueueWindow::SetOkVisible);
+  pair(&ProgramWriteQueue::SpoolPeriodChanged, &WriteQueueWindow::SetSpoolPeriod);
+  pair(&ProgramWriteQueue::ExpandedChanged, &WriteQueueWindow::SetExpanded);
   // Direct: the fill that asks for the window waits for its close.
-  connect(&ProgramWriteQueue::ShowRequested, &WriteQueueWindow::ShowModal);
-  connect(&ProgramWriteQueue::CloseRequested, &WriteQueueWindow::CloseWindow);
+  pair(&ProgramWriteQueue::ShowRequested, &WriteQueueWindow::ShowModal);
+  pair(&ProgramWriteQueue::CloseRequested, &WriteQueueWindow::CloseWindow);
+}
+
+// The same for the bank transmit session and the transmit window.
+template <class Pair>
+void TransmitPairs(Pair&& pair) {
+  pair(&TransmitSession::TitleChanged, &TransmitWindow::SetTitle);
+  pair(&TransmitSession::ProgressChanged, &TransmitWindow::SetProgress);
+  pair(&TransmitSession::StatusChanged, &TransmitWindow::SetStatus);
+  pair(&TransmitSession::SpoolPeriodChanged, &TransmitWindow::SetSpoolPeriod);
+  pair(&TransmitSession::StartEnabledChanged, &TransmitWindow::SetStartEnabled);
+  // Direct: ShowAndSend waits for the window's close.
+  pair(&TransmitSession::ShowRequested, &TransmitWindow::ShowModal);
+  pair(&TransmitSession::CloseRequested, &TransmitWindow::CloseWindow);
+}
+
+// What the first-use connections of one window share: the kept window (made
+// when missing), its lasting connections, and the first-use connections to
+// end once it is made.
+template <class Window>
+struct FirstUse {
+  std::function<Window&()> get;
+  std::function<void(Window&)> connect;
+  std::vector<QMetaObject::Connection> connections;
+};
+
+// Connects `signal` of `sender` so that the first emission of it, or of any
+// other signal connected with the same `first_use`, gets the window, makes
+// its lasting connections and ends the first-use connections; that emission
+// then reaches the window's `slot` as the later ones do. The connection
+// ends with `context`.
+template <class Window, class Sender, class Slot, class... Args>
+void OnFirstUse(Sender& sender, void (Sender::*signal)(Args...), Slot slot,
+                const std::shared_ptr<FirstUse<Window>>& first_use, QObject& context) {
+  first_use->connections.push_back(QObject::connect(
+      &sender, signal, &context, [&sender, signal, slot, first_use](Args... args) {
+        Window& window = first_use->get();
+        // Made before this emission, a lasting connection has it reach the
+        // window already (the connection is unique: none is made twice).
+        const bool reaches =
+            !QObject::connect(&sender, signal, &window, slot, Qt::UniqueConnection);
+        first_use->connect(window);
+        for (const QMetaObject::Connection& connection : first_use->connections) {
+          QObject::disconnect(connection);
+        }
+        if (!reaches) std::invoke(slot, window, args...);
+      }));
+}
+
+}  // namespace
+
+void ConnectWriteQueueWindow(ProgramWriteQueue& queue, WriteQueueWindow& window) {
+  WriteQueuePairs([&queue, &window](auto signal, auto slot) {
+    QObject::connect(&queue, signal, &window, slot, Qt::UniqueConnection);
+  });
 }
 
 void ConnectTransmitWindow(TransmitSession& session, TransmitWindow& window) {
-  const auto connect = [&session, &window](auto signal, auto slot) {
+  TransmitPairs([&session, &window](auto signal, auto slot) {
     QObject::connect(&session, signal, &window, slot, Qt::UniqueConnection);
+  });
+}
+
+void ConnectWriteQueueWindowOnFirstUse(ProgramWriteQueue& queue, KeptWindows& windows,
+                                       QObject& context) {
+  auto first_use = std::make_shared<FirstUse<WriteQueueWindow>>();
+  first_use->get = [&queue, &windows]() -> WriteQueueWindow& {
+    return WriteQueueWindow::Get(windows, queue);
   };
-  connect(&TransmitSession::TitleChanged, &TransmitWindow::SetTitle);
-  connect(&TransmitSession::ProgressChanged, &TransmitWindow::SetProgress);
-  connect(&TransmitSession::StatusChanged, &TransmitWindow::SetStatus);
-  connect(&TransmitSession::SpoolPeriodChanged, &TransmitWindow::SetSpoolPeriod);
-  connect(&TransmitSession::StartEnabledChanged, &TransmitWindow::SetStartEnabled);
-  // Direct: ShowAndSend waits for the window's close.
-  connect(&TransmitSession::ShowRequested, &TransmitWindow::ShowModal);
-  connect(&TransmitSession::CloseRequested, &TransmitWindow::CloseWindow);
+  first_use->connect = [&queue](WriteQueueWindow& window) { ConnectWriteQueueWindow(queue, window); };
+  WriteQueuePairs([&queue, &first_use, &context](auto signal, auto slot) {
+    OnFirstUse<WriteQueueWindow>(queue, signal, slot, first_use, context);
+  });
+}
+
+void ConnectTransmitWindowOnFirstUse(TransmitSession& session, KeptWindows& windows,
+                                     QObject& context) {
+  auto first_use = std::make_shared<FirstUse<TransmitWindow>>();
+  first_use->get = [&session, &windows]() -> TransmitWindow& {
+    return TransmitWindow::Get(windows, session);
+  };
+  first_use->connect = [&session](TransmitWindow& window) { ConnectTransmitWindow(session, window); };
+  TransmitPairs([&session, &first_use, &context](auto signal, auto slot) {
+    OnFirstUse<TransmitWindow>(session, signal, slot, first_use, context);
+  });
 }
 
 void ConnectReceiveWindow(ReceiveSession& session, ReceiveWindow& window) {

@@ -106,6 +106,17 @@ void ConnectWriteQueueWindow(ProgramWriteQueue& queue, WriteQueueWindow& window)
 void ConnectTransmitWindow(TransmitSession& session, TransmitWindow& window);
 void ConnectReceiveWindow(ReceiveSession& session, ReceiveWindow& window);
 
+// The write queue window and the transmit window as the running program has
+// them: made (and kept in `windows`) when `queue` or `session` first
+// announces anything, which then reaches the window as everything after it
+// does (ConnectWriteQueueWindow, ConnectTransmitWindow); a run that writes
+// or transmits nothing does not make them. Until then the connections end
+// with `context`; `windows` must outlive them.
+void ConnectWriteQueueWindowOnFirstUse(ProgramWriteQueue& queue, KeptWindows& windows,
+                                       QObject& context);
+void ConnectTransmitWindowOnFirstUse(TransmitSession& session, KeptWindows& windows,
+                                     QObject& context);
+
 // The phantom banks window's lists show what the phantom store `store` lists
 // for them. Connecting again changes nothing; the connections end with the
 // window's panel.

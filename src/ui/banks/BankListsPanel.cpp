@@ -64,8 +64,6 @@ BankListsPanel::BankListsPanel(
     carvelle::Commands& commands, carvelle::KeptWindows& windows, QWidget* parent)
     : QWidget(parent),
       pictures_(pictures),
-      categories_(new CategoryView(pictures_, library, exchange, midi.selection, bank_lists,
-                                   questions, output, edit, commands, this)),
       holder_(new StoredBankLists(pictures_, files, stored_files, midi, output, edit, loader,
                                   bank_lists, samples, library, exchange, questions, commands,
                                   this)),
@@ -84,12 +82,12 @@ BankListsPanel::BankListsPanel(
       list_views_(list_views),
       bank_lists_(bank_lists),
       library_(library),
-      questions_(questions) {
+      exchange_(exchange),
+      questions_(questions),
+      commands_(commands) {
   setObjectName(QStringLiteral("PRBK"));
   setFocusPolicy(Qt::StrongFocus);
   resize(kDesignWidth, kDesignHeight);
-  categories_->setGeometry(kCatLeft, kCatTop, kCatWidth, kCatHeight);
-  categories_->hide();
   holder_->setGeometry(kHolderLeft, kHolderTop, kHolderWidth, kHolderHeight);
   bank_scroll_bar_->setGeometry(kScrollLeft, kScrollTop, kScrollWidth, kScrollHeight);
   bank_scroll_bar_->orientation_kind = 1;
@@ -118,13 +116,27 @@ BankListsPanel::BankListsPanel(
 
 BankListsPanel::~BankListsPanel() = default;
 
+CategoryView* BankListsPanel::Categories() {
+  if (categories_ == nullptr) {
+    categories_ = new CategoryView(pictures_, library_, exchange_, midi_.selection, bank_lists_,
+                                   questions_, output_, edit_, commands_, this);
+    // Below the bar's other parts, as the first of them.
+    categories_->lower();
+    categories_->setGeometry(kCatLeft, kCatTop, kCatWidth,
+                             hosted_height_ >= 0 ? hosted_height_ : kCatHeight);
+    categories_->hide();
+    categories_->ProgramList()->ChangeView(list_views_.view_mode);
+  }
+  return categories_;
+}
+
 void BankListsPanel::SetBounds(int left, int top, int width, int height) {
   if (x() != left || y() != top) move(left, top);
   if (this->width() != width || this->height() != height) resize(width, height);
 }
 
 void BankListsPanel::ShowBankPosition(int n) {
-  categories_->hide();
+  if (categories_ != nullptr) categories_->hide();
   holder_->hide();
   // USER places the holder at 0 without asking its list.
   const int left = n == 0 ? 0 : -holder_->List(std::clamp(n, 0, kLastBank))->x();
@@ -134,7 +146,7 @@ void BankListsPanel::ShowBankPosition(int n) {
 
 void BankListsPanel::CategoryClicked() {
   holder_->hide();
-  categories_->move(0, kShownTop);
+  Categories()->move(0, kShownTop);
   categories_->show();
 }
 
@@ -169,9 +181,9 @@ void BankListsPanel::EventResized() {
   } else {
     bank_scroll_bar_->hide();
   }
-  const int h = height() - holder_->y() - kHostedGap;
-  holder_->resize(holder_->width(), h);
-  categories_->resize(categories_->width(), h);
+  hosted_height_ = height() - holder_->y() - kHostedGap;
+  holder_->resize(holder_->width(), hosted_height_);
+  if (categories_ != nullptr) categories_->resize(categories_->width(), hosted_height_);
 }
 
 bool BankListsPanel::event(QEvent* event) {
@@ -222,11 +234,11 @@ void BankListsPanel::SelectProgram(int bank, int slot) {
 
 void BankListsPanel::ChangeView(int mode) {
   for (int i = 0; i < StoredBankLists::kBanks; ++i) holder_->List(i)->ChangeView(mode);
-  categories_->ProgramList()->ChangeView(mode);
+  if (categories_ != nullptr) categories_->ProgramList()->ChangeView(mode);
 }
 
 void BankListsPanel::CategoryRenamed(int category) {
-  if (category < 0 || category >= CategoryView::kCategoryButtons) return;
+  if (category < 0 || category >= CategoryView::kCategoryButtons || categories_ == nullptr) return;
   categories_->CategoryButton(category)->SetCaption(
       library_.category_names[static_cast<size_t>(category)]);
 }

@@ -78,7 +78,9 @@ class BankListsPanel : public QWidget {
                  carvelle::KeptWindows& windows, QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
-  CategoryView* Categories() const { return categories_; }
+  // The category view, made hidden when first asked for (the CATEGORY
+  // button shows it).
+  CategoryView* Categories();
   StoredBankLists* BankHolder() const { return holder_; }
   CommandButton* CategoryButton() const { return category_button_; }
   CommandButton* UserBankButton() const { return user_bank_button_; }
@@ -132,7 +134,7 @@ class BankListsPanel : public QWidget {
 
  private:
   carvelle::PictureBook& pictures_;
-  CategoryView* categories_;
+  CategoryView* categories_ = nullptr;
   StoredBankLists* holder_;
   CommandButton* category_button_;
   CommandButton* user_bank_button_;
@@ -149,6 +151,10 @@ class BankListsPanel : public QWidget {
   ProgramListViews::ListState& list_views_;
   carvelle::BankListSignals& bank_lists_;
   const ProgramLibrary& library_;
-  const carvelle::Questions& questions_;  // the view menu opens through it
+  ProgramExchange::SlotExchange& exchange_;
+  carvelle::Questions& questions_;  // the view menu opens through it
+  carvelle::Commands& commands_;
   QPointer<const QWidget> side_panel_;
+  // The hosted containers' height the last resize gave them; -1 before.
+  int hosted_height_ = -1;
 };

@@ -90,6 +90,23 @@ TEST_F(CreditRollTest, AboutBoxClosesOnTheSecondPressOrOk) {
   EXPECT_TRUE(events_.isEmpty());
 }
 
+// The composed splash goes while the panel is hidden; the about box
+// composes it again, pixel for pixel.
+TEST_F(CreditRollTest, SplashLetGoWhenHiddenComesBackTheSame) {
+  panel_->ShowIntro(1074, 740);
+  const QImage intro = panel_->Splash();
+  ASSERT_FALSE(intro.isNull());
+  for (int tick = 1; tick <= 6; ++tick) panel_->IntroTickTimerAction();
+  panel_->CloseTimerAction();
+  EXPECT_TRUE(panel_->Splash().isNull());
+  panel_->ShowAbout(1074, 740);
+  EXPECT_EQ(panel_->Splash(), intro);
+  panel_->OkClicked();
+  EXPECT_TRUE(panel_->Splash().isNull());
+  panel_->ShowAbout(1074, 740);
+  EXPECT_EQ(panel_->Splash(), intro);
+}
+
 TEST_F(CreditRollTest, SplashIsCentredAndClippedInASmallWindow) {
   panel_->ShowIntro(400, 300);
   EXPECT_EQ(panel_->splash_left, (400 - panel_->splash_image.width()) / 2);

@@ -5,19 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <memory>
 
 #include "midi/ReceivedDataSignals.h"
 #include "model/BankListSignals.h"
 #include "model/ProgramRecord.h"
+#include "services/BankTransmit.h"
 #include "services/ProgramMessages.h"
+#include "services/ProgramWriteQueue.h"
 #include "support/ProgramBytes.h"
 #include "support/SessionForTest.h"
 #include "support/ui/SessionWithControls.h"
 #include "support/ui/WindowsForTest.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
+#include "ui/banks/TransmitWindow.h"
+#include "ui/banks/WriteQueueWindow.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
 
 TEST(WindowConnections, UndoCaptionsReachTheEditMenuOfTheLivingMainWindow) {
@@ -77,4 +83,32 @@ TEST(WindowConnections, ReceivedDataReachesTheLivingMainWindowOnce) {
   window.reset();
   emit received.BankReceived(4);
   EXPECT_EQ(refreshed, std::vector<int>{3});
+}
+
+// The running program makes the transfer windows when their sessions first
+// announce anything: that first announcement reaches the new window as the
+// later ones do, and a window made and connected before (as tests do) gets
+// each announcement once.
+TEST(WindowConnections, TransferWindowsMadeOnFirstUseMissNothingAndGetNothingTwice) {
+  carvelle::Session& session = carvelle_test::CurrentSession();
+  carvelle::KeptWindows& windows = carvelle_test::CurrentWindows();
+  QObject context;
+  carvelle::ConnectTransmitWindowOnFirstUse(session.transmit(), windows, context);
+  carvelle::ConnectWriteQueueWindowOnFirstUse(session.write_queue(), windows, context);
+  ASSERT_EQ(windows.Existing<TransmitWindow>(), nullptr);
+  ASSERT_EQ(windows.Existing<WriteQueueWindow>(), nullptr);
+
+  emit session.transmit().TitleChanged(QStringLiteral("Transmit Bank User 1"));
+  const TransmitWindow* transmit = windows.Existing<TransmitWindow>();
+  ASSERT_NE(transmit, nullptr);
+  EXPECT_EQ(transmit->HeadingLabel()->text(), QStringLiteral("Transmit Bank User 1"));
+  emit session.transmit().ProgressChanged(64);
+  EXPECT_EQ(transmit->ProgressBar()->value(), 64);
+  EXPECT_EQ(windows.Existing<WriteQueueWindow>(), nullptr);
+
+  WriteQueueWindow& queue = WriteQueueWindow::Get(windows, session.write_queue());
+  carvelle::ConnectWriteQueueWindow(session.write_queue(), queue);
+  emit session.write_queue().ListRowAdded(QStringLiteral("U1 P1"));
+  emit session.write_queue().ListRowAdded(QStringLiteral("U1 P2"));
+  EXPECT_EQ(queue.QueueList()->count(), 2);
 }

@@ -32,9 +32,9 @@ void EnvelopeGraph::Initialize(int eleft, int etop, int ewidth, int eheight, int
   // Single precision on purpose: the pixel places below depend on it
   // (level 127 lands on y 2 of a 58-pixel graph, not on 3).
   scale = static_cast<float>(graph_height - 6) / 127.0f;
-  background = QImage(graph_width > 0 ? graph_width : 1, graph_height > 0 ? graph_height : 1,
-                 QImage::Format_ARGB32_Premultiplied);
-  background.fill(Qt::transparent);
+  // A new picture, made when the graph is first drawn.
+  background = QImage();
+  background_size_ = QSize(graph_width > 0 ? graph_width : 1, graph_height > 0 ? graph_height : 1);
   SetValueY(1, 127);
   SetValueX(3, 80);
 }
@@ -112,7 +112,11 @@ void EnvelopeGraph::Render(QPainter& g) {
 }
 
 void EnvelopeGraph::PaintMeP() {
-  if (background.isNull()) return;
+  if (background_size_.isEmpty()) return;
+  if (background.isNull()) {
+    background = QImage(background_size_, QImage::Format_ARGB32_Premultiplied);
+    background.fill(Qt::transparent);
+  }
   QPainter p(&background);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(0, 0, pictures_.EnvBkNew());

@@ -38,8 +38,9 @@ class EnvelopeGraph {
 
   // Sets the graph picture's place inside the box and its size, the point
   // flags and limits, Scale = (height - 6) / 127 in single precision, a new
-  // picture, point 1 at level 127 and the sustain plateau 80 units long.
-  // The last three arguments change nothing.
+  // picture (made, transparent, when the graph is first drawn), point 1 at
+  // level 127 and the sustain plateau 80 units long. The last three
+  // arguments change nothing.
   void Initialize(int eleft, int etop, int ewidth, int eheight, int lines, bool flag, bool grid);
 
   // value_x(index) = value, unchecked; recomputes every point's x.
@@ -111,4 +112,5 @@ class EnvelopeGraph {
 
   carvelle::PictureBook& pictures_;
   carvelle::EditBuffer& edit_;
+  QSize background_size_;  // the picture's size; empty before Initialize
 };
