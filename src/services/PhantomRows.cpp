@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "format/FileTypes.h"
+#include "format/MemoryPages.h"
 #include "format/SevenBitPacking.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
@@ -384,7 +385,15 @@ QByteArray PhantomRows::ExportStr(int bank) const {
 }
 
 bool PhantomRows::ExeAddInitializedBank() {
-  return AddBank(BasicProgramBytes().repeated(kPrograms), kInitialName);
+  const QByteArray& program = BasicProgramBytes();
+  if (program.size() != kProgramBytes) return AddBank(program.repeated(kPrograms), kInitialName);
+  // Half a megabyte written at once: its pages made present in one go
+  // rather than one page fault at a time (a first start makes this bank).
+  QByteArray bank(kBankBytes, Qt::Uninitialized);
+  carvelle::MakePagesPresent(bank.constData(), static_cast<size_t>(bank.size()));
+  for (int i = 0; i < kPrograms; ++i)
+    std::memcpy(bank.data() + static_cast<qsizetype>(i) * kProgramBytes, program.constData(), kProgramBytes);
+  return AddBank(bank, kInitialName);
 }
 
 void PhantomRows::ExeRenamePhantomBank(int row, const QString& text) {

@@ -96,16 +96,27 @@ void ScrollingCredits::paintEvent(QPaintEvent*) {
   painter.drawImage(QPoint(0, 0), picture_);
 }
 
-CreditRoll::CreditRoll(QWidget* host)
-    : QWidget(host),
-      image_(new QLabel(this)),
-      support_(new QLabel("For software support and updates visit:", this)),
-      url_(new QLabel(this)),
-      credits_label_(new ScrollingCredits(this)),
-      ok_(new QPushButton("OK", this)) {
+CreditRoll::CreditRoll(QWidget* host) : QWidget(host) {
   setObjectName("IntroPanel");
   setGeometry(0, 0, 300, 300);
   setVisible(false);
+
+  intro_tick_timer_.setInterval(kStartPeriod);
+  roll_timer_.setInterval(30);
+  close_timer_.setInterval(kClosePeriod);
+  close_timer_.setSingleShot(true);
+  connect(&intro_tick_timer_, &QTimer::timeout, this, &CreditRoll::IntroTickTimerAction);
+  connect(&roll_timer_, &QTimer::timeout, this, &CreditRoll::RollTimerAction);
+  connect(&close_timer_, &QTimer::timeout, this, &CreditRoll::CloseTimerAction);
+}
+
+void CreditRoll::MakeParts() {
+  if (image_ != nullptr) return;
+  image_ = new QLabel(this);
+  support_ = new QLabel("For software support and updates visit:", this);
+  url_ = new QLabel(this);
+  credits_label_ = new ScrollingCredits(this);
+  ok_ = new QPushButton("OK", this);
 
   image_->setObjectName("SplImg");
   image_->setGeometry(135, 130, 313, 140);
@@ -137,14 +148,6 @@ CreditRoll::CreditRoll(QWidget* host)
   ok_->setAutoDefault(false);
   ok_->hide();
   connect(ok_, &QPushButton::clicked, this, &CreditRoll::OkClicked);
-
-  intro_tick_timer_.setInterval(kStartPeriod);
-  roll_timer_.setInterval(30);
-  close_timer_.setInterval(kClosePeriod);
-  close_timer_.setSingleShot(true);
-  connect(&intro_tick_timer_, &QTimer::timeout, this, &CreditRoll::IntroTickTimerAction);
-  connect(&roll_timer_, &QTimer::timeout, this, &CreditRoll::RollTimerAction);
-  connect(&close_timer_, &QTimer::timeout, this, &CreditRoll::CloseTimerAction);
 }
 
 void CreditRoll::SetPictures(const QImage& splash, const QImage& mask) {
@@ -156,7 +159,7 @@ void CreditRoll::SetPictures(const QImage& splash, const QImage& mask) {
 
 void CreditRoll::LetSplashGo() {
   if (splash_handed_in_) return;
-  image_->clear();
+  if (image_ != nullptr) image_->clear();
   splash_image = QImage();
 }
 
@@ -167,6 +170,7 @@ QString CreditRoll::CopyrightNotice() {
 }
 
 void CreditRoll::InitSplash() {
+  MakeParts();
   url_->setText(HelpLinkText());
   if (!splash_image.isNull()) return;
   // Composed once, in the splash's own pixels: the splash is opaque.
@@ -265,7 +269,7 @@ void CreditRoll::IntroTickTimerAction() {
   emit MainWindowDue();
 }
 
-void CreditRoll::RollTimerAction() { credits_label_->DrawNextFrame(); }
+void CreditRoll::RollTimerAction() { CreditsLabel()->DrawNextFrame(); }
 
 void CreditRoll::CloseTimerAction() {
   emit FirstRequestDue();

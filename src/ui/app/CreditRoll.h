@@ -83,10 +83,13 @@ class CreditRoll : public QWidget {
   // The splash beneath the credit roll: the composed one, which is opaque
   // and bare of text there.
   const QImage& Splash() const { return splash_image; }
-  ScrollingCredits* CreditsLabel() const { return credits_label_; }
-  QLabel* SupportLabel() const { return support_; }
-  QLabel* UrlCaption() const { return url_; }
-  QPushButton* OkButton() const { return ok_; }
+  // The panel's parts, made when it first shows (or one of these is asked
+  // for): a start that never shows the panel before its first frame does
+  // not make them first.
+  ScrollingCredits* CreditsLabel() { return MakeParts(), credits_label_; }
+  QLabel* SupportLabel() { return MakeParts(), support_; }
+  QLabel* UrlCaption() { return MakeParts(), url_; }
+  QPushButton* OkButton() { return MakeParts(), ok_; }
   QTimer& IntroTickTimer() { return intro_tick_timer_; }
   QTimer& RollTimer() { return roll_timer_; }
   QTimer& CloseTimer() { return close_timer_; }
@@ -116,6 +119,7 @@ class CreditRoll : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void MakeParts();
   void InitSplash();
   void LayOut(int width, int height, bool about);
   // Lets go of the composed splash while the panel is hidden: megabytes
@@ -125,11 +129,11 @@ class CreditRoll : public QWidget {
   QImage splash_;
   QImage splash_mask_;
   bool splash_handed_in_ = false;  // SetPictures was called
-  QLabel* image_;  // SplImg
-  QLabel* support_;
-  QLabel* url_;
-  ScrollingCredits* credits_label_;
-  QPushButton* ok_;
+  QLabel* image_ = nullptr;  // SplImg
+  QLabel* support_ = nullptr;
+  QLabel* url_ = nullptr;
+  ScrollingCredits* credits_label_ = nullptr;
+  QPushButton* ok_ = nullptr;
   QTimer intro_tick_timer_;
   QTimer roll_timer_;
   QTimer close_timer_;

@@ -148,8 +148,6 @@ bool GroupPanel::PaintFromModel(const QRect& area) {
   DrawAsShown();
   quiet_ = false;
   DropPainter();
-  // The picture, once this frame is on the screen.
-  QMetaObject::invokeMethod(this, [this] { NeedPicture(); }, Qt::QueuedConnection);
   return true;
 }
 
@@ -419,7 +417,7 @@ void GroupPanel::paintEvent(QPaintEvent* event) {
   if (!panel_shown) return;
   const QRect r = event->rect();
   if (from_model_ && !bgh) {
-    if (!painted_from_model_ && PaintFromModel(r)) return;
+    if (PaintFromModel(r)) return;
     MakeShownPicture();
   }
   if (panel_picture.isNull()) return;

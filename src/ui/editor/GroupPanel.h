@@ -43,7 +43,7 @@ class SampleCatalog;
 // the painter bgh: the static ground, title and labels (DrawGround), then
 // the parameter controls it is given (carvelle::ParameterControls), which are no widgets and draw
 // themselves into bgh at their own Left, Top. paintEvent copies BUFF (a
-// first paint before BUFF exists draws the same straight to the widget).
+// paint before BUFF exists draws the same straight to the widget).
 // The mouse goes to the control under the pointer in coordinates relative
 // to that control.
 //
@@ -52,11 +52,11 @@ class SampleCatalog;
 // page shows a few of the panels, and until a panel has a picture it keeps
 // only its model; what it would have drawn meanwhile is drawn from that
 // model when the picture is made. A panel shown before its window is (for
-// the window's first frame) makes no picture yet: its first paint draws
-// ground and controls from the model straight to the screen, by the same
-// code and in the same order as the picture would get them, and the
-// picture is made just after that paint, or earlier when anything is to be
-// drawn into it (a value, a press, Picture()). Not copyable.
+// the window's first frame) makes no picture yet: its paints draw ground
+// and controls from the model straight to the screen, by the same code and
+// in the same order as the picture would get them, until anything is to be
+// drawn into it (a value, a press, a show again, Picture()). A start that
+// is only looked at keeps no pictures. Not copyable.
 //
 // Where the source files are: GroupPanel.cpp the common model, painting
 // and input; GroupPanelLayouts.cpp the Init... routines and ground
@@ -366,10 +366,11 @@ class GroupPanel : public carvelle::CanvasControl {
   // What the show that left the picture to later would have drawn into it
   // (MakePicture's drawing, then the refresh), into whatever bgh is open on.
   void DrawAsShown();
-  // The first paint of a panel that paints from its model: the picture's
-  // drawing straight to the widget, then the picture is made just after.
-  // False, having drawn nothing, where the screen's pixels are not the
-  // picture's (a scaled screen).
+  // A paint of a panel that paints from its model: the picture's drawing
+  // straight to the widget. The picture is made only when something is to
+  // be drawn into it (a value, a program, a show again): a panel that is
+  // only looked at keeps none. False, having drawn nothing, where the
+  // screen's pixels are not the picture's (a scaled screen).
   bool PaintFromModel(const QRect& area);
   // The ground, title and labels of the kind, into the fresh picture.
   void DrawGround();
@@ -403,7 +404,7 @@ class GroupPanel : public carvelle::CanvasControl {
 
   // Shown without a picture: paints draw from the model (PaintsFromModel).
   bool from_model_ = false;
-  // Painted from its model once: the next show or paint makes the picture.
+  // Painted from its model at least once: the next show makes the picture.
   bool painted_from_model_ = false;
   // isVisible when the show that left the picture to the first paint came:
   // what MakePicture would have seen.

@@ -321,11 +321,12 @@ TEST_F(EditorWindowTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
   EXPECT_GT(hidden_at_edge, 0);  // some page reaches past a 1334-pixel frame
 }
 
-// A new window draws only what it shows, and its first frame draws the
-// shown panels from their models: they make their pictures just after it.
+// A new window draws only what it shows, and its frames draw the shown
+// panels from their models: a window only looked at keeps no pictures, and
+// the first program that reaches the panels makes those of the shown ones.
 // The editor area is never narrower than the first page, so the display
 // panel beside the instruments shows from the start, with the program.
-TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
+TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShowsWhenAProgramComes) {
   // A window wider than the whole page: its first frame paints every panel
   // laid out on it, none scrolled out of sight, none behind the side panel.
   window->resize(window->FullPageSize() + QSize(100, 0));
@@ -344,12 +345,20 @@ TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
     EXPECT_EQ(panel.PaintsFromModel(), panel.panel_shown);
   });
   EXPECT_GT(shown, 0);
-  (void)window->grab();  // the first frame
+  const QImage first_frame = window->grab().toImage();
   QCoreApplication::sendPostedEvents();
+  // Painted again from the models, to the same pixels, still with no picture.
+  EXPECT_TRUE(window->grab().toImage() == first_frame);
+  each_panel([](const LayerContainer::Panel& panel) {
+    EXPECT_TRUE(panel.panel_picture.isNull());
+    EXPECT_EQ(panel.PaintsFromModel(), panel.panel_shown);
+  });
+  carvelle_test::CurrentSession().edit_buffer().program().DisplaySound();
   each_panel([](const LayerContainer::Panel& panel) {
     EXPECT_EQ(panel.panel_picture.isNull(), !panel.panel_shown);
     EXPECT_FALSE(panel.PaintsFromModel());
   });
+  EXPECT_TRUE(window->grab().toImage() == first_frame);
   const LayerContainer::Panel* display = window->EdPA()->GroupPanelAt(24);
   EXPECT_TRUE(display->panel_shown);
   EXPECT_EQ(display->oled->sound_name,

@@ -469,9 +469,9 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   editor.Follow();
 }
 
-// A panel painted from its model makes its picture just after that paint,
-// or at once when a value reaches it first, before or after that paint;
-// the screen shows the value either way.
+// A panel painted from its model paints from it again until a value
+// reaches it, before or after the first paint, or its picture is asked
+// for; the picture is then made at once and the screen shows the value.
 TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
   ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   const ParameterWidget& knob = *carvelle_test::CurrentControls().drawn().controls[253];
@@ -480,7 +480,7 @@ TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
     const char* name;
     bool paint_first;
     bool value;
-  } cases[] = {{"no value: the picture just after the paint", true, false},
+  } cases[] = {{"no value: painted again from the model, the picture when asked for", true, false},
                {"a value after the first paint", true, true},
                {"a value before any paint", false, true}};
   QImage knob_at_zero;
@@ -501,6 +501,10 @@ TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
       edit.SetParamChangeA(253, 254);
     } else {
       QCoreApplication::sendPostedEvents();
+      EXPECT_TRUE(lfo.PaintsFromModel());
+      EXPECT_TRUE(Rgb(lfo.grab().toImage()).copy(rect) == knob_at_zero);
+      EXPECT_TRUE(lfo.panel_picture.isNull());
+      (void)lfo.Picture();
     }
     EXPECT_FALSE(lfo.PaintsFromModel());
     ASSERT_FALSE(lfo.panel_picture.isNull());
