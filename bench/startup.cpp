@@ -566,6 +566,21 @@ LaunchDisplay& Display() {
   return display;
 }
 
+constexpr char kNotPainted[] = "the launch program did not paint its window on the display";
+
+// The display a benchmark of launches on it shows them on, named in its
+// label; nullptr, the benchmark skipped, where there is none.
+LaunchDisplay* DisplayFor(benchmark::State& state) {
+  Application();
+  LaunchDisplay& display = Display();
+  if (display.Name().isEmpty()) {
+    SkipBenchmark(state, display.WhyNot());
+    return nullptr;
+  }
+  state.SetLabel(display.Label().toStdString());
+  return &display;
+}
+
 // Whole launches on the display, as a user meets them: each editor launch
 // follows a bare one in the same home and "x_bare" is the ratio of the
 // pairs' summed times ("bare_ms" the bare launches' mean). A first start
@@ -573,16 +588,11 @@ LaunchDisplay& Display() {
 // where an editor has quit. "peak_MB" is the editor launches' peak resident
 // memory at their first frame, "x_bare_MB" its ratio to the bare launches'.
 void DisplayLaunchBenchmark(benchmark::State& state, bool first_start) {
-  Application();
-  LaunchDisplay& display = Display();
-  if (display.Name().isEmpty()) {
-    SkipBenchmark(state, display.WhyNot());
-    return;
-  }
-  state.SetLabel(display.Label().toStdString());
-  const QString normal_home = first_start ? QString() : display.NormalHome();
+  LaunchDisplay* display = DisplayFor(state);
+  if (display == nullptr) return;
+  const QString normal_home = first_start ? QString() : display->NormalHome();
   if (!first_start && normal_home.isEmpty()) {
-    state.SkipWithError("the launch program did not paint its window on the display");
+    state.SkipWithError(kNotPainted);
     return;
   }
   double total = 0;
@@ -592,14 +602,14 @@ void DisplayLaunchBenchmark(benchmark::State& state, bool first_start) {
   for (auto _ : state) {
     std::optional<EmptyHome> fresh;
     if (first_start) fresh.emplace();
-    const QProcessEnvironment environment = display.Environment(fresh ? fresh->Path() : normal_home);
+    const QProcessEnvironment environment = display->Environment(fresh ? fresh->Path() : normal_home);
     LaunchRun bare;
     bare.Start("bare", environment);
     const bool bare_ok = bare.Finish();
     LaunchRun editor;
     if (bare_ok) editor.Start("editor", environment);
     if (!bare_ok || !editor.Finish()) {
-      state.SkipWithError("the launch program did not paint its window on the display");
+      state.SkipWithError(kNotPainted);
       return;
     }
     state.SetIterationTime(editor.FrameSeconds());
@@ -629,17 +639,12 @@ BENCHMARK(BmLaunchEditorOnDisplay)->Unit(benchmark::kMillisecond)->UseManualTime
 // "x_bare_normal"). The three run side by side, so that the run waits the
 // settling time once; resident memory is each process's own.
 void BmLaunchSettledMemoryOnDisplay(benchmark::State& state) {
-  Application();
-  LaunchDisplay& display = Display();
-  if (display.Name().isEmpty()) {
-    SkipBenchmark(state, display.WhyNot());
-    return;
-  }
-  state.SetLabel(display.Label().toStdString());
+  LaunchDisplay* display = DisplayFor(state);
+  if (display == nullptr) return;
   constexpr int kSettleMs = 4000;
-  const QString normal_home = display.NormalHome();
+  const QString normal_home = display->NormalHome();
   if (normal_home.isEmpty()) {
-    state.SkipWithError("the launch program did not paint its window on the display");
+    state.SkipWithError(kNotPainted);
     return;
   }
   double bare = 0;
@@ -649,13 +654,13 @@ void BmLaunchSettledMemoryOnDisplay(benchmark::State& state) {
     const EmptyHome bare_home;
     const EmptyHome first_home;
     LaunchRun runs[3];
-    runs[0].Start("bare", display.Environment(bare_home.Path()), kSettleMs);
-    runs[1].Start("editor", display.Environment(first_home.Path()), kSettleMs);
-    runs[2].Start("editor", display.Environment(normal_home), kSettleMs);
+    runs[0].Start("bare", display->Environment(bare_home.Path()), kSettleMs);
+    runs[1].Start("editor", display->Environment(first_home.Path()), kSettleMs);
+    runs[2].Start("editor", display->Environment(normal_home), kSettleMs);
     bool ok = true;
     for (LaunchRun& run : runs) ok = run.Finish() && ok;
     if (!ok) {
-      state.SkipWithError("the launch program did not paint its window on the display");
+      state.SkipWithError(kNotPainted);
       return;
     }
     bare = runs[0].ResidentMegabytes();

@@ -85,6 +85,14 @@ void EndAfterSettling(int settle_ms) {
   });
 }
 
+// The launch's first frame is out: prints the peak and ends, or runs on for
+// `settle_ms` first (none when negative).
+void FramePainted(int settle_ms) {
+  PrintPeak();
+  if (settle_ms < 0) End(true);
+  EndAfterSettling(settle_ms);
+}
+
 bool OnDisplay() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
 
 // Sees the first expose of the window `window` returns (nullptr while there
@@ -120,28 +128,33 @@ class FirstFrameWatch : public QObject {
   bool done_ = false;
 };
 
+// Has `show` make and show the window `window` returns, runs the launch and
+// calls `painted` at its first frame: on the offscreen platform once the
+// shown window is grabbed, on a display once the frame has gone out.
+[[noreturn]] void RunLaunch(QApplication& app, const std::function<void()>& show,
+                            const std::function<QWidget*()>& window, const std::function<void()>& painted) {
+  if (!OnDisplay()) {
+    show();
+    if (window()->grab().isNull()) End(false);
+    painted();
+    app.exec();
+    End(true);
+  }
+  const FirstFrameWatch watch(window, painted);
+  show();
+  app.exec();
+  End(false);
+}
+
 [[noreturn]] void LaunchBareWindow(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QMainWindow window;
   window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Quit"));
   window.resize(1024, 746);
   const int settle_ms = SettleMs(argc, argv);
-  const auto painted = [settle_ms] {
-    PrintPeak();
-    if (settle_ms < 0) End(true);
-    EndAfterSettling(settle_ms);
-  };
-  if (!OnDisplay()) {
-    window.show();
-    if (window.grab().isNull()) End(false);
-    painted();
-    app.exec();
-    End(true);
-  }
-  const FirstFrameWatch watch([&window] { return &window; }, painted);
-  window.show();
-  app.exec();
-  End(false);
+  RunLaunch(
+      app, [&window] { window.show(); }, [&window] { return &window; },
+      [settle_ms] { FramePainted(settle_ms); });
 }
 
 [[noreturn]] void LaunchEditor(int argc, char* argv[], bool quit) {
@@ -172,23 +185,15 @@ class FirstFrameWatch : public QObject {
       PrintPeak();
       End(!stays);
     }
-    PrintPeak();
-    if (settle_ms < 0) End(true);
-    EndAfterSettling(settle_ms);
+    FramePainted(settle_ms);
   };
-  if (!OnDisplay()) {
-    (void)shell.Start();
-    if (shell.MainWindow()->grab().isNull()) End(false);
-    painted();
-    app.exec();
-    End(true);
-  }
-  // The main window is made and shown inside Start.
-  const FirstFrameWatch watch([&shell] { return shell.MainWindow(); }, painted);
-  const QStringList problems = shell.Start();
-  shell.ReportStartProblems(problems);
-  app.exec();
-  End(false);
+  // The main window is made and shown inside Start. On a display what
+  // start-up could not do is told as the program tells it.
+  const auto start = [&shell] {
+    const QStringList problems = shell.Start();
+    if (OnDisplay()) shell.ReportStartProblems(problems);
+  };
+  RunLaunch(app, start, [&shell] { return shell.MainWindow(); }, painted);
 }
 
 }  // namespace

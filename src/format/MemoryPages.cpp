@@ -12,13 +12,31 @@
 
 namespace carvelle {
 
-void MakePagesPresent(const void* begin, size_t bytes) {
-#ifdef MADV_POPULATE_WRITE
+#if defined(__linux__)
+namespace {
+
+// The whole pages within [begin, begin + bytes): the first one's address,
+// the address just past the last one, and the page size.
+struct WholePages {
+  uintptr_t first;
+  uintptr_t last;
+  uintptr_t page;
+};
+
+WholePages WholePagesWithin(const void* begin, size_t bytes) {
   const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   const auto start = reinterpret_cast<uintptr_t>(begin);
-  const uintptr_t first = (start + page - 1) / page * page;
-  const uintptr_t last = (start + bytes) / page * page;
-  if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+  return {(start + page - 1) / page * page, (start + bytes) / page * page, page};
+}
+
+}  // namespace
+#endif
+
+void MakePagesPresent(const void* begin, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  const WholePages pages = WholePagesWithin(begin, bytes);
+  if (pages.last > pages.first)
+    (void)madvise(reinterpret_cast<void*>(pages.first), pages.last - pages.first, MADV_POPULATE_WRITE);
 #else
   (void)begin, (void)bytes;
 #endif
@@ -26,10 +44,7 @@ void MakePagesPresent(const void* begin, size_t bytes) {
 
 void ReturnZeroPages(void* begin, size_t bytes) {
 #if defined(__linux__)
-  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<uintptr_t>(begin);
-  const uintptr_t first = (start + page - 1) / page * page;
-  const uintptr_t last = (start + bytes) / page * page;
+  const auto [first, last, page] = WholePagesWithin(begin, bytes);
   for (uintptr_t at = first; at < last; at += page) {
     const auto* words = reinterpret_cast<const uint64_t*>(at);
     const size_t count = page / sizeof(uint64_t);

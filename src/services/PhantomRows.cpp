@@ -386,7 +386,7 @@ QByteArray PhantomRows::ExportStr(int bank) const {
 
 bool PhantomRows::ExeAddInitializedBank() {
   const QByteArray& program = BasicProgramBytes();
-  if (program.size() != kProgramBytes) return AddBank(program.repeated(kPrograms), kInitialName);
+  if (program.size() != kProgramBytes) return false;  // no bank AddBank would take
   // Half a megabyte written at once: its pages made present in one go
   // rather than one page fault at a time (a first start makes this bank).
   QByteArray bank(kBankBytes, Qt::Uninitialized);

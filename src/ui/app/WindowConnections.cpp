@@ -230,6 +230,20 @@ void OnFirstUse(Sender& sender, void (Sender::*signal)(Args...), Slot slot,
       }));
 }
 
+// The kept `Window` of `source` made when `source` first announces any of
+// the signals `pairs` lists, then connected for good by `connect_window`; that
+// first announcement reaches it too.
+template <class Window, class Source, class Pairs>
+void ConnectOnFirstUse(Source& source, KeptWindows& windows, QObject& context,
+                       void (*connect_window)(Source&, Window&), Pairs pairs) {
+  auto first_use = std::make_shared<FirstUse<Window>>();
+  first_use->get = [&source, &windows]() -> Window& { return Window::Get(windows, source); };
+  first_use->connect = [&source, connect_window](Window& window) { connect_window(source, window); };
+  pairs([&source, &first_use, &context](auto signal, auto slot) {
+    OnFirstUse<Window>(source, signal, slot, first_use, context);
+  });
+}
+
 }  // namespace
 
 void ConnectWriteQueueWindow(ProgramWriteQueue& queue, WriteQueueWindow& window) {
@@ -246,26 +260,14 @@ void ConnectTransmitWindow(TransmitSession& session, TransmitWindow& window) {
 
 void ConnectWriteQueueWindowOnFirstUse(ProgramWriteQueue& queue, KeptWindows& windows,
                                        QObject& context) {
-  auto first_use = std::make_shared<FirstUse<WriteQueueWindow>>();
-  first_use->get = [&queue, &windows]() -> WriteQueueWindow& {
-    return WriteQueueWindow::Get(windows, queue);
-  };
-  first_use->connect = [&queue](WriteQueueWindow& window) { ConnectWriteQueueWindow(queue, window); };
-  WriteQueuePairs([&queue, &first_use, &context](auto signal, auto slot) {
-    OnFirstUse<WriteQueueWindow>(queue, signal, slot, first_use, context);
-  });
+  ConnectOnFirstUse<WriteQueueWindow>(queue, windows, context, &ConnectWriteQueueWindow,
+                                      [](auto&& pair) { WriteQueuePairs(pair); });
 }
 
 void ConnectTransmitWindowOnFirstUse(TransmitSession& session, KeptWindows& windows,
                                      QObject& context) {
-  auto first_use = std::make_shared<FirstUse<TransmitWindow>>();
-  first_use->get = [&session, &windows]() -> TransmitWindow& {
-    return TransmitWindow::Get(windows, session);
-  };
-  first_use->connect = [&session](TransmitWindow& window) { ConnectTransmitWindow(session, window); };
-  TransmitPairs([&session, &first_use, &context](auto signal, auto slot) {
-    OnFirstUse<TransmitWindow>(session, signal, slot, first_use, context);
-  });
+  ConnectOnFirstUse<TransmitWindow>(session, windows, context, &ConnectTransmitWindow,
+                                    [](auto&& pair) { TransmitPairs(pair); });
 }
 
 void ConnectReceiveWindow(ReceiveSession& session, ReceiveWindow& window) {
