@@ -14,10 +14,13 @@ cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-60}"
 jobs="${JOBS:-$(nproc)}"
-build=build/fuzz
+# FUZZ_BUILD and FUZZ_BUILD_TYPE: another build folder and CMake build type
+# (scripts/clang-check.sh builds unoptimised, in build/fuzz-check).
+build="${FUZZ_BUILD:-build/fuzz}"
+build_type="${FUZZ_BUILD_TYPE:-RelWithDebInfo}"
 generator=$(command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 
-cmake -S . -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE="$build_type" \
   -DCMAKE_CXX_COMPILER=clang++ -DCARVELLE_FUZZ=ON \
   -DCARVELLE_TESTS=OFF -DCARVELLE_BENCH=OFF >/dev/null
 if [ $# -gt 0 ]; then
