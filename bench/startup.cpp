@@ -19,7 +19,12 @@
 // platform and its fonts. Each editor launch follows a bare one, and the
 // editor's "x_bare" is the ratio of those pairs' summed times, so a machine
 // that speeds up or slows down during the run weighs on both sides alike;
-// "x_bare_apart" divides by the bare benchmark's own mean instead.
+// "x_bare_apart" divides by the bare benchmark's own mean instead. That
+// bare window runs inside the launch program, which carries the whole
+// editor; the same window as a program of its own
+// (bench/child/bare_window.cpp, "bare program") loads only the toolkit.
+// Each editor launch also follows one of those, and "x_bare_program" is the
+// ratio to them, as "x_bare" is to the bare window in the launch program.
 // "peak_MB" is the launched process's peak resident memory and the editor's
 // "x_bare_MB" its ratio to the bare window's (goal: at most 1.6). The
 // editor's first, untimed launch quits and writes the data files a quit
@@ -34,7 +39,8 @@
 // window system asked for, painted and handed to the display server. They
 // time a first start (an empty home) and a normal start (the files of an
 // earlier quit) apart, and measure the resident memory once a launch has
-// settled, 4 s after its first frame, beside a bare window's.
+// settled, 4 s after its first frame, beside a bare window's. Each gives its
+// ratios to the bare window in the launch program and to the bare program.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -281,17 +287,24 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
 }
 BENCHMARK(BmRedisplayAfterPageSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// One run of the launch program (bench/child/startup_child.cpp) in a
-// process of its own: Start() starts it, Finish() waits for its end and
-// reads what it printed.
+// The bare window as a program of its own, for LaunchRun::Start.
+constexpr char kBareProgram[] = "bare-program";
+
+// One run of the launch program (bench/child/startup_child.cpp) or of the
+// bare program (bench/child/bare_window.cpp) in a process of its own:
+// Start() starts it, Finish() waits for its end and reads what it printed.
 class LaunchRun {
  public:
-  // `kind`: "bare", "editor" or "editor-quit"; `settle_ms` >= 0 has it run
-  // on that long after its first frame and report its resident memory then.
+  // `kind`: "bare", "editor" or "editor-quit" for the launch program,
+  // kBareProgram for the bare program; `settle_ms` >= 0 has it run on that
+  // long after its first frame and report its resident memory then.
   void Start(const char* kind, const QProcessEnvironment& environment, int settle_ms = -1) {
-    QStringList arguments{QString::fromLatin1(kind)};
+    const bool own_program = std::strcmp(kind, kBareProgram) == 0;
+    QStringList arguments;
+    if (!own_program) arguments << QString::fromLatin1(kind);
     if (settle_ms >= 0) arguments << QString::number(settle_ms);
-    child_.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/startup_child"));
+    child_.setProgram(QCoreApplication::applicationDirPath() +
+                      (own_program ? QStringLiteral("/startup_bare") : QStringLiteral("/startup_child")));
     child_.setArguments(arguments);
     child_.setProcessEnvironment(environment);
     child_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -332,7 +345,7 @@ class LaunchRun {
   double resident_megabytes_ = 0;
 };
 
-// Runs the launch program ("bare" or "editor") once and waits for its end;
+// Runs a launch ("bare", kBareProgram or "editor") once and waits for its end;
 // `seconds` takes the time from its start to the line it prints at its
 // first painted frame, `peak_megabytes` the peak resident memory that line
 // reports. It inherits this program's environment: the offscreen platform
@@ -348,7 +361,7 @@ bool Launch(const char* kind, double* peak_megabytes = nullptr, double* seconds 
 
 void LaunchBenchmark(benchmark::State& state, const char* kind) {
   Application();
-  const bool bare = std::strcmp(kind, "bare") == 0;
+  const bool bare = std::strcmp(kind, "editor") != 0;
   // The editor's first launch quits, as a user would, and so leaves the data
   // files every later start reads.
   if (!Launch(bare ? kind : "editor-quit")) {
@@ -358,12 +371,14 @@ void LaunchBenchmark(benchmark::State& state, const char* kind) {
   static double bare_launch_seconds = 0;
   double total = 0;
   double beside_total = 0;
+  double program_total = 0;
   double peak_megabytes = 0;
   for (auto _ : state) {
     // The editor's launches alternate with bare ones, so both meet the
     // machine in the same state.
     double beside = 0;
-    if (!bare && !Launch("bare", nullptr, &beside)) {
+    double program = 0;
+    if (!bare && (!Launch("bare", nullptr, &beside) || !Launch(kBareProgram, nullptr, &program))) {
       state.SkipWithError("the bare launch did not paint its window");
       return;
     }
@@ -376,23 +391,30 @@ void LaunchBenchmark(benchmark::State& state, const char* kind) {
     state.SetIterationTime(seconds);
     total += seconds;
     beside_total += beside;
+    program_total += program;
     peak_megabytes = std::max(peak_megabytes, peak);
   }
   const double mean = total / static_cast<double>(state.iterations());
   static double bare_launch_megabytes = 0;
   state.counters["peak_MB"] = peak_megabytes;
   if (bare) {
-    bare_launch_seconds = mean;
-    bare_launch_megabytes = peak_megabytes;
+    if (std::strcmp(kind, "bare") == 0) {
+      bare_launch_seconds = mean;
+      bare_launch_megabytes = peak_megabytes;
+    }
     return;
   }
   if (beside_total > 0) state.counters["x_bare"] = total / beside_total;
+  if (program_total > 0) state.counters["x_bare_program"] = total / program_total;
   if (bare_launch_seconds > 0) state.counters["x_bare_apart"] = mean / bare_launch_seconds;
   if (bare_launch_megabytes > 0) state.counters["x_bare_MB"] = peak_megabytes / bare_launch_megabytes;
 }
 
 void BmLaunchBareMainWindow(benchmark::State& state) { LaunchBenchmark(state, "bare"); }
 BENCHMARK(BmLaunchBareMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BmLaunchBareProgram(benchmark::State& state) { LaunchBenchmark(state, kBareProgram); }
+BENCHMARK(BmLaunchBareProgram)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BmLaunchEditor(benchmark::State& state) { LaunchBenchmark(state, "editor"); }
 BENCHMARK(BmLaunchEditor)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -486,11 +508,12 @@ class LaunchDisplay {
   }
 
   // This program's environment for a launch on the display, with its
-  // settings, data and cache folders and its home in `home`: no offscreen
-  // platform.
+  // settings, data and cache folders and its home in `home`: X's platform,
+  // also where a Wayland session would be the toolkit's own choice.
   QProcessEnvironment Environment(const QString& home) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("DISPLAY"), name_);
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
@@ -583,7 +606,8 @@ LaunchDisplay* DisplayFor(benchmark::State& state) {
 
 // Whole launches on the display, as a user meets them: each editor launch
 // follows a bare one in the same home and "x_bare" is the ratio of the
-// pairs' summed times ("bare_ms" the bare launches' mean). A first start
+// pairs' summed times ("bare_ms" the bare launches' mean); so do a launch
+// of the bare program ("bare_program_ms") and its ratio "x_bare_program". A first start
 // gives each pair an empty home; a normal start uses the display's home
 // where an editor has quit. "peak_MB" is the editor launches' peak resident
 // memory at their first frame, "x_bare_MB" its ratio to the bare launches'.
@@ -597,6 +621,7 @@ void DisplayLaunchBenchmark(benchmark::State& state, bool first_start) {
   }
   double total = 0;
   double bare_total = 0;
+  double program_total = 0;
   double peak = 0;
   double bare_peak = 0;
   for (auto _ : state) {
@@ -605,22 +630,28 @@ void DisplayLaunchBenchmark(benchmark::State& state, bool first_start) {
     const QProcessEnvironment environment = display->Environment(fresh ? fresh->Path() : normal_home);
     LaunchRun bare;
     bare.Start("bare", environment);
-    const bool bare_ok = bare.Finish();
+    bool ok = bare.Finish();
+    LaunchRun program;
+    if (ok) program.Start(kBareProgram, environment);
+    ok = ok && program.Finish();
     LaunchRun editor;
-    if (bare_ok) editor.Start("editor", environment);
-    if (!bare_ok || !editor.Finish()) {
+    if (ok) editor.Start("editor", environment);
+    if (!ok || !editor.Finish()) {
       state.SkipWithError(kNotPainted);
       return;
     }
     state.SetIterationTime(editor.FrameSeconds());
     total += editor.FrameSeconds();
     bare_total += bare.FrameSeconds();
+    program_total += program.FrameSeconds();
     peak = std::max(peak, editor.PeakMegabytes());
     bare_peak = std::max(bare_peak, bare.PeakMegabytes());
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["bare_ms"] = bare_total / n * 1000.0;
+  state.counters["bare_program_ms"] = program_total / n * 1000.0;
   if (bare_total > 0) state.counters["x_bare"] = total / bare_total;
+  if (program_total > 0) state.counters["x_bare_program"] = total / program_total;
   state.counters["peak_MB"] = peak;
   if (bare_peak > 0) state.counters["x_bare_MB"] = peak / bare_peak;
 }
@@ -636,8 +667,10 @@ BENCHMARK(BmLaunchEditorOnDisplay)->Unit(benchmark::kMillisecond)->UseManualTime
 // start-up left for later is done): a bare window ("bare_rss_MB"), the
 // editor's first start ("first_rss_MB") and a normal start
 // ("normal_rss_MB"), with their ratios to the bare window ("x_bare_first",
-// "x_bare_normal"). The three run side by side, so that the run waits the
-// settling time once; resident memory is each process's own.
+// "x_bare_normal"), and the bare program ("bare_program_rss_MB", with the
+// editor's ratios to it "x_bare_program_first" and "x_bare_program_normal").
+// The four run side by side, so that the run waits the settling time once;
+// resident memory is each process's own.
 void BmLaunchSettledMemoryOnDisplay(benchmark::State& state) {
   LaunchDisplay* display = DisplayFor(state);
   if (display == nullptr) return;
@@ -650,13 +683,16 @@ void BmLaunchSettledMemoryOnDisplay(benchmark::State& state) {
   double bare = 0;
   double first = 0;
   double normal = 0;
+  double program = 0;
   for (auto _ : state) {
     const EmptyHome bare_home;
     const EmptyHome first_home;
-    LaunchRun runs[3];
+    const EmptyHome program_home;
+    LaunchRun runs[4];
     runs[0].Start("bare", display->Environment(bare_home.Path()), kSettleMs);
     runs[1].Start("editor", display->Environment(first_home.Path()), kSettleMs);
     runs[2].Start("editor", display->Environment(normal_home), kSettleMs);
+    runs[3].Start(kBareProgram, display->Environment(program_home.Path()), kSettleMs);
     bool ok = true;
     for (LaunchRun& run : runs) ok = run.Finish() && ok;
     if (!ok) {
@@ -666,6 +702,7 @@ void BmLaunchSettledMemoryOnDisplay(benchmark::State& state) {
     bare = runs[0].ResidentMegabytes();
     first = runs[1].ResidentMegabytes();
     normal = runs[2].ResidentMegabytes();
+    program = runs[3].ResidentMegabytes();
     state.SetIterationTime(kSettleMs / 1000.0);
   }
   state.counters["bare_rss_MB"] = bare;
@@ -674,6 +711,11 @@ void BmLaunchSettledMemoryOnDisplay(benchmark::State& state) {
   if (bare > 0) {
     state.counters["x_bare_first"] = first / bare;
     state.counters["x_bare_normal"] = normal / bare;
+  }
+  state.counters["bare_program_rss_MB"] = program;
+  if (program > 0) {
+    state.counters["x_bare_program_first"] = first / program;
+    state.counters["x_bare_program_normal"] = normal / program;
   }
 }
 BENCHMARK(BmLaunchSettledMemoryOnDisplay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

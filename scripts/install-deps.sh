@@ -13,6 +13,10 @@ packages=(
   fonts-liberation2 fontconfig
   # The start-up benchmark's X display and window manager.
   xvfb openbox
+  # The launch tests: a headless Wayland compositor with its screenshot
+  # client and Qt's Wayland plugin, xwd for pictures on X, and ImageMagick
+  # to read the pictures.
+  weston qt6-wayland x11-apps imagemagick
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-dev)

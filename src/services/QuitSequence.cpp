@@ -81,7 +81,7 @@ carvelle::Question QuitDespiteQuestion(const QStringList& failures) {
 bool QuitApp(carvelle::Questions& questions, Steps& s, carvelle::IoState& io,
              SettingsStore::Files& settings, carvelle::MidiState& midi) {
   if (s.quit_confirmed) return false;
-  if (questions.Ask(ExitQuestion()) != carvelle::Answer::kYes) return true;
+  if (!s.exit_requested && questions.Ask(ExitQuestion()) != carvelle::Answer::kYes) return true;
   s.quit_confirmed = true;
   const MidiPorts::OpenPorts open = MidiPorts::PortsOpen(midi);
 
@@ -108,6 +108,7 @@ bool QuitApp(carvelle::Questions& questions, Steps& s, carvelle::IoState& io,
   // The user stays to rescue what could not be saved: the program goes on
   // with the instrument as before, and the next quit asks and saves again.
   s.quit_confirmed = false;
+  s.exit_requested = false;
   MidiPorts::Reopen(midi, open);
   return true;
 }

@@ -50,12 +50,17 @@ struct Steps {
   // True once the user has confirmed the quit; never cleared by a quit that
   // went through.
   bool quit_confirmed = false;
+  // True once the system has asked the program to end (a SIGTERM): the quit
+  // takes that for a yes to the exit question and asks only when a save
+  // failed; cleared when the user then stays.
+  bool exit_requested = false;
   // The quit steps that were set, by QuitStep (none: the built-in one).
   std::array<std::optional<Step>, kQuitStepCount> steps;
 };
 
 // Every way out of the program asks here. Returns true to keep running.
-// Asks once ("Are you sure you want to exit?"); on yes closes MIDI and
+// Asks once ("Are you sure you want to exit?", not when the system asked
+// for the end: Steps::exit_requested); on yes closes MIDI and
 // writes every data and settings file. Each save runs on its own and a
 // failure never skips the later ones; when any failed, the user is told
 // which and may stay in the program (the answer is then true, the MIDI

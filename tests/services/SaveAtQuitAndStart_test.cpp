@@ -17,6 +17,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/MidiTestRig.h"
 #include "support/QuitAnswers.h"
+#include "support/ScriptedAsker.h"
 #include "support/SessionForTest.h"
 
 namespace {
@@ -202,6 +203,45 @@ TEST_F(SaveAtQuitAndStart, WithNoOneToAskTheProgramStaysAndSavesNothing) {
       carvelle_test::SessionMidi()));
   EXPECT_EQ(ran, 0);
   EXPECT_FALSE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
+}
+
+// The system asking the program to end answers "Are you sure you want to
+// exit?": every step saves without it. A save that fails is still told,
+// and a user who stays there is asked the next time.
+TEST_F(SaveAtQuitAndStart, AnEndTheSystemAskedForSavesWithoutTheExitQuestion) {
+  QuitSequence::Steps& steps = carvelle_test::CurrentSession().quit_steps();
+  const auto quit = [&steps] {
+    return QuitSequence::QuitApp(carvelle_test::CurrentSession().questions(), steps,
+                                 carvelle_test::SessionIo(), carvelle_test::CurrentSession().settings(),
+                                 carvelle_test::SessionMidi());
+  };
+  int ran = 0;
+  for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
+    QuitSequence::SetQuitStep(steps, static_cast<QuitSequence::QuitStep>(i), [&ran] {
+      ++ran;
+      return carvelle::Status::Ok();
+    });
+  }
+  QuitSequence::SetQuitStep(steps, QuitSequence::QuitStep::kSaveLibrary, [&ran] {
+    ++ran;
+    return carvelle::Status::Error("disk full");
+  });
+  carvelle_test::ScriptedAsker asker(carvelle_test::CurrentSession().questions());
+  asker.answers = {carvelle::Answer::kNo};  // "Quit anyway?": no, stays
+
+  steps.exit_requested = true;
+  EXPECT_TRUE(quit());
+  EXPECT_EQ(ran, QuitSequence::kQuitStepCount);
+  ASSERT_EQ(asker.asked.size(), 1u);
+  EXPECT_EQ(asker.asked[0], QuitSequence::QuitDespiteQuestion({"library: disk full"}));
+  EXPECT_FALSE(steps.exit_requested);
+
+  asker.Forget();
+  asker.answers = {carvelle::Answer::kNo};  // "Are you sure you want to exit?": no
+  EXPECT_TRUE(quit());
+  ASSERT_EQ(asker.asked.size(), 1u);
+  EXPECT_EQ(asker.asked[0], QuitSequence::ExitQuestion());
+  EXPECT_EQ(ran, QuitSequence::kQuitStepCount);
 }
 
 }  // namespace

@@ -1,16 +1,12 @@
 #include "ui/app/ApplicationShell.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QDesktopServices>
-#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
-#include <future>
-#include <system_error>
 
 #include "format/MemoryPages.h"
 #include "io/EditorPreferences.h"
@@ -193,27 +189,6 @@ void WhenIntroGone(EditorWindow* window, const std::function<void()>& action) {
   QObject::connect(window, &EditorWindow::IntroGone, window, action, Qt::QueuedConnection);
 }
 
-// Begins making the pixels of `window`'s backing store present on a worker,
-// sized as its first paint sizes it: while the window system maps the
-// window, not one page fault at a time in the first paint. Nothing to wait
-// for where the store keeps no picture of its own.
-std::future<void> BeginWindowPixels(QWidget& window) {
-  QBackingStore* store = window.backingStore();
-  if (store == nullptr) return {};
-  if (store->size() != window.size()) store->resize(window.size());
-  const QPaintDevice* device = store->paintDevice();
-  if (device == nullptr || device->devType() != QInternal::Image) return {};
-  const auto& pixels = *static_cast<const QImage*>(device);
-  try {
-    return std::async(std::launch::async,
-                      [begin = pixels.constBits(), bytes = static_cast<size_t>(pixels.sizeInBytes())] {
-                        carvelle::MakePagesPresent(begin, bytes);
-                      });
-  } catch (const std::system_error&) {
-    return {};  // no thread to be had: the first paint makes them
-  }
-}
-
 // The main window registers the window-bounds step itself.
 void WireQuitSteps(QuitSequence::Steps& quit, carvelle::MidiState& midi,
                    SettingsStore::Files& settings) {
@@ -327,7 +302,6 @@ QStringList ApplicationShell::Start() {
   // The stored banks are in: the bank view may be the one kept.
   window_->ShowKeptView();
   window_->show();
-  window_pixels_ = BeginWindowPixels(*window_);
   // What the first frame does not show is made while the window system
   // maps the window: the frame is painted once the event loop runs.
   carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(

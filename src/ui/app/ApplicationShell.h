@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
-#include <future>
 #include <memory>
 
 #include "services/SequencerClock.h"
@@ -108,9 +107,6 @@ class ApplicationShell {
   carvelle::QtFileDialogs file_dialogs_;
   EditBufferSequencerClock sequencer_clock_{session_.sequencer(), session_.edit_buffer().program()};
   std::unique_ptr<EditorWindow> window_;
-  // The main window's pixels being made present before its first paint;
-  // waited for before the window goes.
-  std::future<void> window_pixels_;
   // Opens every other window over the main window, from its making on.
   std::unique_ptr<carvelle::WindowPlacer> placer_;
   std::unique_ptr<SequencerWindows> sequencer_;

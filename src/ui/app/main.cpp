@@ -4,10 +4,13 @@
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CarvelleApplication.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/app/TerminationRequests.h"
 #include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 int main(int argc, char* argv[]) {
+  // Before the toolkit starts a thread: SIGTERM comes to the event loop.
+  TerminationRequests::HoldTermination();
   CarvelleApplication app(argc, argv);
   // The pictures everything paints from, drawn once for the run.
   carvelle::PictureBook pictures;
@@ -23,5 +26,11 @@ int main(int argc, char* argv[]) {
   const QStringList problems = shell.Start();
   // The report waits for the splash, so that it never lies under it.
   shell.ReportStartProblems(problems);
+  // A SIGTERM quits as File > Quit does and saves what changed; the system
+  // asking is the answer to "Are you sure you want to exit?".
+  const TerminationRequests termination([&session, &shell] {
+    session.quit_steps().exit_requested = true;
+    shell.MainWindow()->close();
+  });
   return app.exec();
 }
