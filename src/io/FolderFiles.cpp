@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "io/DataFolderLock.h"
 #include "io/SafeWrite.h"
 
 namespace FolderFiles {
@@ -62,8 +63,11 @@ QStringList MoveNestedFolderUp(const QString& folder, const QString& nested) {
   const QDir target(folder);
   const QDir old(target.filePath(nested));
   if (nested.isEmpty() || !old.exists()) return {};
-  // Files of this version already there: the old folder is left alone.
-  if (target.entryList(kEverything) != QStringList{nested}) return {};
+  // Files of this version already there: the old folder is left alone. The
+  // lock of the running program is no such file.
+  QStringList present = target.entryList(kEverything);
+  present.removeAll(QString::fromLatin1(carvelle::DataFolderLock::kFileName));
+  if (present != QStringList{nested}) return {};
   QStringList failures;
   for (const QString& name : old.entryList(kEverything)) {
     const QString from = old.filePath(name);

@@ -44,7 +44,7 @@ carvelle::Status SetAside(const QString& name, QString* kept_as = nullptr);
 
 // Earlier versions kept the files one folder deeper, in a folder named
 // `nested` inside `folder`. When `folder` holds nothing but that nested
-// folder, moves everything in it up into `folder` and removes it once
+// folder (and the lock of the running program, DataFolderLock), moves everything in it up into `folder` and removes it once
 // empty. Never overwrites. Answers one line for each entry that could not
 // be moved (empty when all moved or there was nothing to move).
 QStringList MoveNestedFolderUp(const QString& folder, const QString& nested);

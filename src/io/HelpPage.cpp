@@ -1,20 +1,15 @@
 #include "io/HelpPage.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QFont>
-#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
-
-#include "io/SafeWrite.h"
 
 namespace carvelle::HelpPage {
 
 namespace {
 
-// The page's text size: a browser's usual reading size.
-constexpr int kPagePointSize = 12;
+bool IsFence(const QString& line) { return line.startsWith(QStringLiteral("```")); }
 
 }  // namespace
 
@@ -24,29 +19,68 @@ QByteArray ShippedReadme() {
   return file.readAll();
 }
 
-QByteArray PageFrom(const QByteArray& markdown) {
-  QTextDocument document;
-  QFont font = document.defaultFont();
-  font.setPointSize(kPagePointSize);
-  document.setDefaultFont(font);
-  document.setMarkdown(QString::fromUtf8(markdown));
-  document.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Carvelle"));
-  return document.toHtml().toUtf8();
+QString AnchorOf(const QString& heading) {
+  QString anchor;
+  bool blank = false;
+  for (const QChar c : heading.trimmed()) {
+    if (c.isSpace()) {
+      blank = true;
+    } else if (c.isLetterOrNumber()) {
+      if (blank && !anchor.isEmpty()) anchor += u'-';
+      blank = false;
+      anchor += c.toLower();
+    }
+  }
+  return anchor;
 }
 
-QString PageFolder() { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation); }
+QString HelpMarkdown(const QByteArray& markdown) {
+  const QStringList lines = QString::fromUtf8(markdown).split(u'\n');
+  QStringList opening;   // before the first section, without the title
+  QStringList sections;  // from the first section on
+  QStringList headings;
+  bool in_code = false;
+  for (const QString& line : lines) {
+    if (IsFence(line)) in_code = !in_code;
+    const bool section = !in_code && line.startsWith(QStringLiteral("## "));
+    if (section) headings << line.mid(3).trimmed();
+    if (section || !sections.isEmpty()) {
+      sections << line;
+    } else if (!(opening.isEmpty() && line.startsWith(QStringLiteral("# ")))) {
+      opening << line;
+    }
+  }
+  const bool has_opening = !opening.join(QString()).trimmed().isEmpty();
+  if (has_opening) headings << QString::fromLatin1(kBuildingHeading);
+  QStringList links;
+  for (const QString& heading : headings) links << QStringLiteral("[%1](#%2)").arg(heading, AnchorOf(heading));
+  QString help = links.join(QStringLiteral(" \u00B7 ")) + QStringLiteral("\n\n") + sections.join(u'\n');
+  if (has_opening) {
+    help += QStringLiteral("\n\n## %1\n\n").arg(QString::fromLatin1(kBuildingHeading)) + opening.join(u'\n');
+  }
+  return help;
+}
 
-Status WritePage(const QString& folder, QUrl* address) {
-  const QByteArray readme = ShippedReadme();
-  if (readme.isEmpty()) return Status::Error(QStringLiteral("The README is missing from the program."));
-  const QString path = QDir(folder).filePath(QString::fromLatin1(kPageName));
-  // The writer follows a link to its target: a link found there goes first,
-  // so that the page never lands in a file elsewhere.
-  if (QFileInfo(path).isSymLink()) QFile::remove(path);
-  const Status written = SafeWrite::WriteFile(path, PageFrom(readme));
-  if (!written.ok()) return written;
-  *address = QUrl::fromLocalFile(path);
-  return Status::Ok();
+void Fill(const QByteArray& markdown, QTextDocument* document) {
+  document->setMarkdown(HelpMarkdown(markdown));
+  document->setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Carvelle Help"));
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty()) continue;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextCharFormat anchor;
+    anchor.setAnchor(true);
+    anchor.setAnchorNames({AnchorOf(block.text())});
+    cursor.mergeCharFormat(anchor);
+  }
+}
+
+QStringList Headings(const QTextDocument& document) {
+  QStringList headings;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 0) headings << block.text();
+  }
+  return headings;
 }
 
 }  // namespace carvelle::HelpPage

@@ -66,8 +66,11 @@ struct LibraryAutoCopy {
 LibraryAutoCopy ReadLibraryAutoCopy(const QString& folder, std::atomic<int>* percent);
 
 // Writes `parts` as the automatic copy in `folder`, atomically. The
-// previous copy becomes proxlib.ini.bak (the same file under a second name
-// where the system has them). *written tells whether the new file is in
+// previous copy becomes proxlib.ini.bak: the same file under a second name
+// where the file system makes them, a copy with the old file's time where
+// it does not. A proxlib.ini that is a link stays one: the new library is
+// written in place of the file it names (beside that file), and
+// proxlib.ini.bak keeps that file's previous bytes. *written tells whether the new file is in
 // place; the result fails with the reason when it is not, or when it is but
 // the previous copy could not be kept.
 Status WriteLibraryAutoCopy(const QString& folder, const QList<QByteArray>& parts, bool* written);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -94,20 +95,49 @@ bool ReplaceByRename(const QString& from, const QString& to) {
 #endif
 }
 
+// Copies the file at `path` (through a link, the file it names) to `to`,
+// made here and never an existing file, forced to the disk and carrying the
+// time `path` was last changed, as a second name of it would. On failure
+// `to` is removed and false returned.
+bool CopyWithItsTime(const QString& path, const QString& to) {
+  QFile from(path);
+  if (!from.open(QIODevice::ReadOnly)) return false;
+  QFile copy(to);
+  if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+  constexpr qint64 kBlock = qint64{1} << 20;
+  bool ok = true;
+  while (ok && !from.atEnd()) {
+    const QByteArray block = from.read(kBlock);
+    ok = from.error() == QFileDevice::NoError && copy.write(block) == block.size();
+  }
+  ok = ok && copy.flush();
+#ifdef Q_OS_UNIX
+  ok = ok && ::fsync(copy.handle()) == 0;
+#endif
+  ok = ok && copy.setFileTime(QFileInfo(path).lastModified(), QFileDevice::FileModificationTime);
+  copy.close();
+  if (!ok) copy.remove();
+  return ok;
+}
+
 // Gives the file at `path` the second name `previous`, which keeps the old
 // bytes once the atomic writer puts a new file in place of `path`; an older
 // `previous` is replaced. The new second name is made under a temporary
 // name and renamed over `previous`, so that a kill at any moment leaves
 // one whole `previous` (the older or the new one); a temporary name left
 // by a kill is one the start-up sweep removes. `path` never disappears on
-// the way. Where the system has no second names, the file is copied.
+// the way. Where `path` is a link, the second name is one of the file it
+// names (a second name of the link would show the new library once it is
+// written through the link). Where the system or the file system makes no
+// second names, the file is copied under the same temporary name.
 bool KeepPrevious(const QString& path, const QString& previous) {
   const QString temporary = FreeLeftoverName(previous);
   bool made = false;
 #ifdef Q_OS_UNIX
-  made = ::link(QFile::encodeName(path).constData(), QFile::encodeName(temporary).constData()) == 0;
+  made = ::linkat(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD,
+                  QFile::encodeName(temporary).constData(), AT_SYMLINK_FOLLOW) == 0;
 #endif
-  if (!made && !QFile::copy(path, temporary)) return false;
+  if (!made && !CopyWithItsTime(path, temporary)) return false;
   const bool replaced = ReplaceByRename(temporary, previous);
   // A rename between two names of one file leaves both (a `previous` that
   // is already a second name of `path`, after a write that failed): the

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
+
+using carvelle::HelpPage::AnchorOf;
 
 QByteArray Contents(const QString& path) {
   QFile file(path);
@@ -20,61 +22,59 @@ TEST(HelpPage, TheProgramShipsItsReadme) {
   EXPECT_EQ(shipped, Contents(QStringLiteral(CARVELLE_README_PATH)));
 }
 
-// Whatever lies where the page goes (an old page, a page changed by hand, a
-// link to another file), the page written, and so the help opened, is the
-// shipped README; the file a link pointed to is left alone.
-TEST(HelpPage, ThePageIsTheShippedReadmeWhateverLayThere) {
-  QTemporaryDir dir;
-  const QString folder = dir.path() + "/cache";
-  const QString page = folder + "/" + carvelle::HelpPage::kPageName;
-  const QString other = dir.path() + "/other.html";
-  const QByteArray expected = carvelle::HelpPage::PageFrom(carvelle::HelpPage::ShippedReadme());
-  ASSERT_TRUE(expected.contains("<title>Carvelle</title>"));
-  ASSERT_TRUE(expected.contains("What Carvelle is"));
-  struct Case {
-    const char* name;
-    void (*lay)(const QString& page, const QString& other);
-  };
-  const Case cases[] = {
-      {"no folder yet", [](const QString&, const QString&) {}},
-      {"a page changed by hand",
-       [](const QString& page, const QString&) {
-         QDir().mkpath(QFileInfo(page).path());
-         QFile file(page);
-         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         file.write("<html>somewhere else</html>");
-       }},
-      {"a link to another file",
-       [](const QString& page, const QString& other) {
-         QFile::remove(page);
-         QFile file(other);
-         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         file.write("untouched");
-         file.close();
-         ASSERT_TRUE(QFile::link(other, page));
-       }},
+TEST(HelpPage, AnAnchorIsTheHeadingsWordsInLowerCaseJoinedByDashes) {
+  const struct Case {
+    const char* heading;
+    const char* anchor;
+  } cases[] = {
+      {"What Carvelle is", "what-carvelle-is"},
+      {"  Where it keeps   your files ", "where-it-keeps-your-files"},
+      {"Step 2: MIDI (optional)", "step-2-midi-optional"},
+      {"Über-Größe", "übergröße"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.lay(page, other);
-    QUrl address;
-    const carvelle::Status written = carvelle::HelpPage::WritePage(folder, &address);
-    ASSERT_TRUE(written.ok()) << written.reason().toStdString();
-    EXPECT_EQ(address, QUrl::fromLocalFile(page));
-    EXPECT_FALSE(QFileInfo(page).isSymLink());
-    EXPECT_EQ(Contents(page), expected);
+    SCOPED_TRACE(c.heading);
+    EXPECT_EQ(AnchorOf(QString::fromUtf8(c.heading)), QString::fromUtf8(c.anchor));
   }
-  EXPECT_EQ(Contents(other), "untouched");
 }
 
-TEST(HelpPage, APageThatCannotBeWrittenSaysSoAndOpensNothing) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(QDir(dir.path()).mkpath(carvelle::HelpPage::kPageName));  // a folder where the page goes
-  QUrl address(QStringLiteral("file:///before"));
-  const carvelle::Status written = carvelle::HelpPage::WritePage(dir.path(), &address);
-  EXPECT_FALSE(written.ok());
-  EXPECT_TRUE(written.reason().contains(carvelle::HelpPage::kPageName)) << written.reason().toStdString();
-  EXPECT_EQ(address, QUrl(QStringLiteral("file:///before")));
+// The help opens at what a user reads first; the README's opening lines (a
+// developer's: how to build, test and fuzz) come last under a heading of
+// their own; nothing of the README is left out, and every link of the line
+// of sections finds its heading.
+TEST(HelpPage, TheHelpOpensAtWhatCarvelleIsAndEveryLinkFindsItsHeading) {
+  const QByteArray readme = carvelle::HelpPage::ShippedReadme();
+  QTextDocument help;
+  carvelle::HelpPage::Fill(readme, &help);
+  const QStringList headings = carvelle::HelpPage::Headings(help);
+  ASSERT_FALSE(headings.isEmpty());
+  EXPECT_EQ(headings.first(), "What Carvelle is");
+  EXPECT_EQ(headings.last(), carvelle::HelpPage::kBuildingHeading);
+  QStringList readme_headings;
+  for (const QByteArray& line : readme.split('\n')) {
+    if (line.startsWith("## ")) readme_headings << QString::fromUtf8(line.mid(3)).trimmed();
+  }
+  EXPECT_EQ(headings.mid(0, headings.size() - 1), readme_headings);
+  const QString text = help.toPlainText();
+  const qsizetype building = text.lastIndexOf(carvelle::HelpPage::kBuildingHeading);
+  EXPECT_GT(text.indexOf("make run"), building);
+  EXPECT_GT(text.indexOf("make fuzz"), building);
+
+  QSet<QString> names;
+  QStringList links;
+  for (QTextBlock block = help.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      for (const QString& name : format.anchorNames()) names.insert(name);
+      if (!format.anchorHref().isEmpty()) links << format.anchorHref();
+    }
+  }
+  ASSERT_EQ(links.size(), headings.size());
+  for (const QString& link : links) {
+    SCOPED_TRACE(link.toStdString());
+    ASSERT_TRUE(link.startsWith(u'#'));
+    EXPECT_TRUE(names.contains(link.mid(1)));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "io/DataFolderLock.h"
 #include "io/FolderFiles.h"
 
 namespace {
@@ -58,6 +59,19 @@ TEST(NestedFolders, AllMovedRemovesTheOldFolderAndNothingElseIsTouched) {
   EXPECT_TRUE(FolderFiles::MoveNestedFolderUp(other.path(), "Carvelle").isEmpty());
   EXPECT_EQ(Contents(other.path() + "/zezid.ini"), "new");
   EXPECT_EQ(Contents(other.path() + "/Carvelle/zezid.ini"), "old");
+}
+
+// The running program's lock, taken before the move, is not a file of this
+// version: the old files still move up beside it.
+TEST(NestedFolders, TheLockOfTheRunningProgramDoesNotStopTheMove) {
+  QTemporaryDir root;
+  const QString folder = root.path();
+  Write(folder + "/Carvelle/proxlib.ini", "library");
+  carvelle::DataFolderLock lock(folder);
+  ASSERT_EQ(lock.Take(), carvelle::DataFolderLock::Outcome::kTaken);
+  EXPECT_TRUE(FolderFiles::MoveNestedFolderUp(folder, "Carvelle").isEmpty());
+  EXPECT_EQ(Contents(folder + "/proxlib.ini"), "library");
+  EXPECT_TRUE(QFile::exists(lock.path()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "io/FolderFiles.h"
 #include "model/CategoryNames.h"
@@ -57,7 +59,8 @@ QString DataFile(const QString& name) { return FolderFiles::PreferFolder() + nam
 
 void RemoveDataFiles() {
   QDir folder(FolderFiles::PreferFolder());
-  for (const QString& name : folder.entryList({"proxlib.ini*"}, QDir::Files | QDir::Dirs)) {
+  // System: a link whose file is gone too.
+  for (const QString& name : folder.entryList({"proxlib.ini*"}, QDir::Files | QDir::Dirs | QDir::System)) {
     QFileInfo info(folder.filePath(name));
     if (info.isDir()) {
       QDir(info.filePath()).removeRecursively();
@@ -533,6 +536,92 @@ TEST_F(AutomaticCopy, QuitAfterAFailedWriteKeepsTheCopyAndLeavesNoOtherName) {
                 .join(' ')
                 .toStdString(),
             "proxlib.ini proxlib.ini.bak");
+}
+
+// A library kept elsewhere, with proxlib.ini a link to it: the quit writes
+// the new library into that file (the link stays a link), and
+// proxlib.ini.bak holds the library as it was before, with its time, both
+// where the file system makes second names and where it refuses them (then
+// the previous copy is a copy). A quit killed while it copies leaves only a
+// name the next start removes. No other name is left in either folder.
+TEST_F(AutomaticCopy, ThePreviousCopyOfALinkedLibraryHoldsTheOlderBytes) {
+  using carvelle_test::KillAt;
+  if (!carvelle_test::CanKillAtSystemCalls()) GTEST_SKIP() << "no system call filter here";
+  ProgramLibrary older_library;
+  Add(older_library, 1, 3);
+  const QByteArray older = older_library.FileCollect();
+  const QDateTime older_time = QDateTime::currentDateTime().addSecs(-3600);
+  struct Case {
+    const char* name;
+    bool refused;  // linking refused
+    bool killed;   // killed at the first sync: while the copy is forced to the disk
+  } const cases[] = {
+      {"linking works", false, false},
+      {"linking refused", true, false},
+      {"linking refused, killed while copying", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RemoveDataFiles();
+    const QStringList data_files_before = QDir(FolderFiles::PreferFolder()).entryList(QDir::Files | QDir::Hidden);
+    QTemporaryDir elsewhere;
+    const QString users_file = elsewhere.path() + "/my-library.ini";
+    {
+      QFile file(users_file);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_EQ(file.write(older), older.size());
+      ASSERT_TRUE(file.flush());
+      ASSERT_TRUE(file.setFileTime(older_time, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(QFile::link(users_file, DataFile("proxlib.ini")));
+    ASSERT_TRUE(LibraryStore::CreateLibrary(lib));
+    ASSERT_EQ(lib.FileCollect(), older);
+    Add(lib, 2, 4);
+    const QByteArray newer = lib.FileCollect();
+
+    const auto save = [this] {
+      const carvelle::Status saved = LibraryStore::SaveLibrary(lib);
+      if (!saved.ok()) std::fprintf(stderr, "%s\n", qPrintable(saved.reason()));
+      return saved.ok();
+    };
+    if (!c.refused) {
+      ASSERT_TRUE(save());
+    } else if (!c.killed) {
+      ASSERT_TRUE(carvelle_test::RunRefusing(KillAt::kLink, std::nullopt, save));
+    } else {
+      ASSERT_TRUE(carvelle_test::RunRefusing(KillAt::kLink, KillAt::kSync, save));
+      // The copy was cut short under a temporary name; the next start (an
+      // hour later) removes it.
+      const QStringList cut_short = QDir(FolderFiles::PreferFolder()).entryList({"proxlib.ini.bak.*"}, QDir::Files);
+      ASSERT_EQ(cut_short.size(), 1);
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("^proxlib\\.ini\\.bak\\.[A-Za-z]{6}$")).match(cut_short[0]).hasMatch());
+      {
+        QFile file(DataFile(cut_short[0]));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+      }
+      (void)StartSteps::RemoveSaveLeftovers();
+    }
+
+    const QFileInfo link(DataFile("proxlib.ini"));
+    EXPECT_TRUE(link.isSymLink());
+    EXPECT_EQ(link.symLinkTarget(), QFileInfo(users_file).absoluteFilePath());
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"my-library.ini"});
+    QStringList added = QDir(FolderFiles::PreferFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : data_files_before) added.removeAll(name);
+    if (c.killed) {
+      EXPECT_EQ(ReadAll(users_file), older);
+      EXPECT_EQ(added, QStringList{"proxlib.ini"});
+      continue;
+    }
+    EXPECT_EQ(ReadAll(users_file), newer);
+    const QFileInfo backup(DataFile("proxlib.ini.bak"));
+    EXPECT_FALSE(backup.isSymLink());
+    EXPECT_EQ(ReadAll(backup.filePath()), older);
+    EXPECT_EQ(backup.lastModified().toSecsSinceEpoch(), older_time.toSecsSinceEpoch());
+    EXPECT_EQ(added, (QStringList{"proxlib.ini", "proxlib.ini.bak"}));
+  }
+  RemoveDataFiles();
 }
 
 TEST_F(AutomaticCopy, UnusableCopyIsSetAsideReportedAndSurvivesTheNextQuit) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 namespace carvelle_test {
 
-// The system calls at which a child process can be killed: the first of
-// that kind it makes is never carried out.
+// The system calls at which a child process can be killed (the first of
+// that kind it makes is never carried out) or refused.
 enum class KillAt {
   kLink,    // link(2), linkat(2): a file gets a second name
   kRename,  // rename(2), renameat(2), renameat2(2)
@@ -22,5 +23,12 @@ bool CanKillAtSystemCalls();
 // killed there; false when it got past `body` without such a call or could
 // not be set up.
 bool RunKilledAt(KillAt at, const std::function<void()>& body);
+
+// As RunKilledAt, and every call of the kind `refused` fails in the child
+// with EPERM, as on a file system that refuses it (link(2) on one without
+// hard links); so does the making of a file without a name (O_TMPFILE),
+// which such a file system lacks too, with EOPNOTSUPP. `at` may be nullopt: the child then runs to its end, and the
+// result tells whether `body` returned true there.
+bool RunRefusing(KillAt refused, std::optional<KillAt> at, const std::function<bool()>& body);
 
 }  // namespace carvelle_test

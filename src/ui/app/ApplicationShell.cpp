@@ -1,7 +1,6 @@
 #include "ui/app/ApplicationShell.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -443,13 +442,6 @@ void ApplicationShell::ConnectMainWindowOutlets(EditorWindow& window) {
     QWidget* active = QApplication::activeWindow();
     QMessageBox::information(active != nullptr ? active : &window, QStringLiteral("Carvelle"),
                              text);
-  });
-  // Without a web browser to open it, the user is told where the page is.
-  QObject::connect(&window, &EditorWindow::HelpPageRequested, &window, [&window](const QUrl& url) {
-    if (QDesktopServices::openUrl(url)) return;
-    window.ShowMessage(
-        QStringLiteral("No web browser could open the help, which is this file:\n%1")
-            .arg(url.toLocalFile()));
   });
   carvelle::Session& session = session_;
   carvelle::KeptWindows& windows = windows_;

@@ -163,7 +163,7 @@ void CreditRoll::LetSplashGo() {
   splash_image = QImage();
 }
 
-QString CreditRoll::HelpLinkText() { return QStringLiteral("Carvelle README"); }
+QString CreditRoll::HelpLinkText() { return QStringLiteral("Carvelle Help, inside the program"); }
 
 QString CreditRoll::CopyrightNotice() {
   return QStringLiteral("\u00A9 2026 the Carvelle authors");

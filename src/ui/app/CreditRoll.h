@@ -47,7 +47,8 @@ class ScrollingCredits : public QWidget {
 // it shows the splash with version, copyright and a short credit roll, then
 // shows the main window (2400 ms) and asks for the instrument's edit buffer
 // (2550 ms). As the about box it adds the support caption, the help link
-// (the README the program ships) and an OK button, and stays until closed.
+// (which opens the help window, the README the program ships) and an OK
+// button, and stays until closed.
 // Owned by the main window.
 class CreditRoll : public QWidget {
   Q_OBJECT
@@ -102,7 +103,7 @@ class CreditRoll : public QWidget {
   static constexpr int kUrlCaptionLeft = 255, kUrlCaptionTop = 341;
   static constexpr int kOkButtonLeft = 615, kOkButtonTop = 430;
 
-  // The caption of the help link: a press on it asks for the help page.
+  // The caption of the help link: a press on it asks for the help window.
   static QString HelpLinkText();
   static QString CopyrightNotice();
 

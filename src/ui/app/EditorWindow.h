@@ -188,12 +188,10 @@ class EditorWindow : public QMainWindow {
   void SequencerSwitchRequested();
   // "Arp A On/Off" (layer 0) or "Arp B On/Off" (layer 1).
   void ArpSwitchRequested(int layer);
-  // A plain message for the user (ShowMessage), the help page (the README
-  // the program ships, written out as a page) to open in the web browser,
-  // the Write Program dialog to open: the
-  // program's wiring shows them (ApplicationShell), tests record them.
+  // A plain message for the user (ShowMessage), the Write Program dialog
+  // to open: the program's wiring shows them (ApplicationShell), tests
+  // record them.
   void MessageToShow(const QString& text);
-  void HelpPageRequested(const QUrl& url);
   void WriteDialogRequested();
   // The start-up intro has been shown and has gone; sent once.
   void IntroGone();

@@ -3,7 +3,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "io/HelpPage.h"
 #include "midi/MidiConnection.h"
 #include "model/EditBuffer.h"
 #include "model/SnapshotStore.h"
@@ -20,6 +19,7 @@
 #include "services/TemplateStore.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/app/HelpWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/PreferencesDialog.h"
 #include "ui/app/SnapshotsWindow.h"
@@ -277,17 +277,9 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     case Command::kShowAbout:
       intro_->ShowAbout(width(), height());
       return;
-    case Command::kShowHelp: {
-      QUrl page;
-      const carvelle::Status written =
-          carvelle::HelpPage::WritePage(carvelle::HelpPage::PageFolder(), &page);
-      if (!written.ok()) {
-        ShowMessage(written.reason());
-        return;
-      }
-      emit HelpPageRequested(page);
+    case Command::kShowHelp:
+      HelpWindow::Open(windows_);
       return;
-    }
     case Command::kSendEditBuffer: {
       if (!carvelle::CheckInstrument(
               session_.questions(), session_.output(),

@@ -1,8 +1,11 @@
+#include "io/DataFolderLock.h"
+#include "io/FolderFiles.h"
 #include "pictures/PictureBook.h"
 #include "resources/DefaultResources.h"
 #include "services/Session.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CarvelleApplication.h"
+#include "ui/app/DataFolderClaim.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/TerminationRequests.h"
 #include "ui/widgets/KeptWindows.h"
@@ -12,6 +15,11 @@ int main(int argc, char* argv[]) {
   // Before the toolkit starts a thread: SIGTERM comes to the event loop.
   TerminationRequests::HoldTermination();
   CarvelleApplication app(argc, argv);
+  // One editor per data folder, claimed before anything reads or writes
+  // there and held until the program ends.
+  const QString data_folder = FolderFiles::PreferFolder();
+  carvelle::DataFolderLock lock(data_folder);
+  if (!carvelle::DataFolderClaim::Claim(lock, data_folder)) return 1;
   // The pictures everything paints from, drawn once for the run.
   carvelle::PictureBook pictures;
   // The parameter controls outlive the session and every window that

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,7 +20,6 @@
 
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
-#include "io/HelpPage.h"
 #include "io/ResourceFiles.h"
 #include "io/SafeWrite.h"
 #include "midi/KeyboardSettings.h"
@@ -48,6 +48,7 @@
 #include "support/ui/WindowsForTest.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/app/HelpWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/TopFrame.h"
 #include "ui/banks/BankListsPanel.h"
@@ -214,25 +215,21 @@ TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceThe
   AnswerQuit(false);
 }
 
-// The help opens in the web browser; where none can show it (the test
-// platform has none), the user is told which file the help is.
-TEST_F(ApplicationShellTest, HelpNoBrowserCanShowSaysWhereThePageIs) {
+// The help opens in a window of the program, with no question and no box,
+// and writes no file: the cache folder stays empty.
+TEST_F(ApplicationShellTest, HelpOpensInTheProgramAndWritesNoFile) {
   ApplicationShell shell{carvelle_test::CurrentSession(), carvelle_test::CurrentControls(),
                          carvelle_test::CurrentWindows()};
   shell.Start();
   EditorWindow* window = shell.MainWindow();
   window->IntroTimer().stop();
-  QString told;
-  QTimer::singleShot(0, [&told] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    told = box->text();
-    box->accept();
-  });
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
   window->Menu()->Item("HelpHelpOnLine")->trigger();
-  const QString page = carvelle::HelpPage::PageFolder() + "/" + carvelle::HelpPage::kPageName;
-  EXPECT_TRUE(told.endsWith(page)) << told.toStdString();
-  EXPECT_TRUE(QFile::exists(page));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  HelpWindow* help = carvelle_test::CurrentWindows().Existing<HelpWindow>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
   AnswerQuit(false);
 }
 

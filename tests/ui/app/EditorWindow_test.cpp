@@ -19,7 +19,6 @@
 #include <QWheelEvent>
 #include <functional>
 
-#include "io/HelpPage.h"
 #include "io/ResourceFiles.h"
 #include "model/Command.h"
 #include "model/EditBuffer.h"
@@ -39,6 +38,7 @@
 #include "support/ui/WindowsForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CreditRoll.h"
+#include "ui/app/HelpWindow.h"
 #include "ui/app/LayerContainer.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/SnapshotsWindow.h"
@@ -678,12 +678,11 @@ TEST_F(EditorWindowTest, MenuTableAndItsHandlers) {
     }
   }
 
-  QList<QUrl> opened;
-  QObject::connect(window.get(), &EditorWindow::HelpPageRequested,
-                   [&](const QUrl& url) { opened.append(url); });
+  ASSERT_EQ(carvelle_test::CurrentWindows().Existing<HelpWindow>(), nullptr);
   bar->Item("HelpHelpOnLine")->trigger();
-  ASSERT_EQ(opened.size(), 1);
-  EXPECT_EQ(QFileInfo(opened[0].toLocalFile()).fileName(), carvelle::HelpPage::kPageName);
+  ASSERT_NE(carvelle_test::CurrentWindows().Existing<HelpWindow>(), nullptr);
+  EXPECT_TRUE(carvelle_test::CurrentWindows().Existing<HelpWindow>()->isVisible());
+  carvelle_test::CurrentWindows().Existing<HelpWindow>()->hide();
 
   // Paste Layer before any Copy Layer changes nothing and sends nothing.
   ASSERT_FALSE(carvelle_test::CurrentSession().edit_buffer().layer_clipboard().HasData());
@@ -721,20 +720,22 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
   EXPECT_EQ(window->BankLists()->Categories()->CategoryButton(3)->caption_text, "Electric");
   manager->RunCommand("Help_About");
   EXPECT_TRUE(window->IntroPanel()->isVisible());
-  QList<QUrl> opened;
-  QObject::connect(window.get(), &EditorWindow::HelpPageRequested,
-                   [&](const QUrl& url) { opened.append(url); });
+  // The help opens in its window; the about box's link and the main
+  // window's Help On Line open the same one.
   manager->RunCommand("Help_HelpOnLine");
-  // The help is the README the program ships, as a page in the cache folder.
-  const QUrl page = QUrl::fromLocalFile(carvelle::HelpPage::PageFolder() + "/" + carvelle::HelpPage::kPageName);
-  EXPECT_EQ(opened, QList<QUrl>{page});
-  QFile written(page.toLocalFile());
-  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-  EXPECT_EQ(written.readAll(), carvelle::HelpPage::PageFrom(carvelle::HelpPage::ShippedReadme()));
-  // So is the about box's link, and the main window's Help On Line.
-  QTest::mouseClick(window->IntroPanel()->UrlCaption(), Qt::LeftButton);
-  window->Menu()->Item("HelpHelpOnLine")->trigger();
-  EXPECT_EQ(opened, (QList<QUrl>{page, page, page}));
+  HelpWindow* help = carvelle_test::CurrentWindows().Existing<HelpWindow>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(window->IntroPanel()->UrlCaption()->text(), "Carvelle Help, inside the program");
+  for (const auto& open : std::initializer_list<std::function<void()>>{
+           [&] { QTest::mouseClick(window->IntroPanel()->UrlCaption(), Qt::LeftButton); },
+           [&] { window->Menu()->Item("HelpHelpOnLine")->trigger(); }}) {
+    help->hide();
+    open();
+    EXPECT_EQ(carvelle_test::CurrentWindows().Existing<HelpWindow>(), help);
+    EXPECT_TRUE(help->isVisible());
+  }
+  help->hide();
   BankManagerWindow::Destroy(carvelle_test::CurrentWindows());
 }
 

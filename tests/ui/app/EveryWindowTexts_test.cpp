@@ -409,6 +409,7 @@ const WindowRow kRows[] = {
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
     {"preferences", [](T& t) { return t.OpenedBy("FilePreferences"); }},
     {"MIDI setup", [](T& t) { return t.OpenedBy("meuMIDISet"); }},
+    {"help", [](T& t) { return t.OpenedBy("HelpHelpOnLine"); }},
     {"global settings instructions",
      [](T&) {
        return static_cast<QWidget*>(GlobalSetupHelpWindow::Open(carvelle_test::CurrentWindows()));
