@@ -103,7 +103,7 @@ void StoredBankLists::EventOpen(FileLoading::StoredFiles& stored_files,
   }
 }
 
-void StoredBankLists::EventActivate() {
+void StoredBankLists::FocusSelectedList() {
   for (StoredProgramList* list : lists_) {
     if (list->selected_row >= 0) {
       list->setFocus(Qt::ActiveWindowFocusReason);
@@ -114,7 +114,8 @@ void StoredBankLists::EventActivate() {
 }
 
 bool StoredBankLists::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) EventActivate();
+  // Its window became the active window while the lists show.
+  if (event->type() == QEvent::WindowActivate) FocusSelectedList();
   return QWidget::event(event);
 }
 
