@@ -197,7 +197,7 @@ void BankListsPanel::EventActivate() { setFocus(Qt::ActiveWindowFocusReason); }
 
 void BankListsPanel::FocusLists() {
   setFocus(Qt::OtherFocusReason);
-  if (holder_->isVisible()) holder_->FocusSelectedList();
+  if (holder_->isVisible()) holder_->FocusList();
 }
 
 void BankListsPanel::resizeEvent(QResizeEvent* event) {

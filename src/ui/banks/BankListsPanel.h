@@ -118,8 +118,8 @@ class BankListsPanel : public QWidget {
   // inside then take it from the bar, see StoredBankLists).
   void EventActivate();
   // The keys go to the lists shown, as when the window is activated: the
-  // bar takes the focus and, while the bank lists show, the list of the
-  // selected program takes it over.
+  // bar takes the focus and, while the bank lists show, one of them takes
+  // it over (StoredBankLists::FocusList).
   void FocusLists();
 
   // What the bank lists show anew (carvelle::BankListSignals).

@@ -103,9 +103,17 @@ void StoredBankLists::EventOpen(FileLoading::StoredFiles& stored_files,
   }
 }
 
-void StoredBankLists::FocusSelectedList() {
+void StoredBankLists::FocusList() {
   for (StoredProgramList* list : lists_) {
     if (list->selected_row >= 0) {
+      list->setFocus(Qt::ActiveWindowFocusReason);
+      return;
+    }
+  }
+  // The bank view scrolls by moving this panel left: the first list whose
+  // left edge is in view.
+  for (StoredProgramList* list : lists_) {
+    if (x() + list->x() >= 0) {
       list->setFocus(Qt::ActiveWindowFocusReason);
       return;
     }
@@ -115,7 +123,7 @@ void StoredBankLists::FocusSelectedList() {
 
 bool StoredBankLists::event(QEvent* event) {
   // Its window became the active window while the lists show.
-  if (event->type() == QEvent::WindowActivate) FocusSelectedList();
+  if (event->type() == QEvent::WindowActivate) FocusList();
   return QWidget::event(event);
 }
 

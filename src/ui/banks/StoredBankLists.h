@@ -86,8 +86,9 @@ class StoredBankLists : public QWidget {
 
   // The list that holds the selected program takes the keyboard focus, so
   // the arrow keys step from it at once and the keys it does not use reach
-  // this panel's shortcuts; with no selected row the panel takes it itself.
-  void FocusSelectedList();
+  // this panel's shortcuts; with no selected row the leftmost list in view
+  // takes it, whose first arrow key selects a program.
+  void FocusList();
 
  protected:
   bool event(QEvent* event) override;

@@ -238,31 +238,39 @@ TEST_F(EveryWindowKeys, CtrlQQuitsFromEveryWindowButTheBankLoader) {
 
 // Ctrl+0 shows the bank view with the keys in the list of the selected
 // program, whether the view was hidden or shown with the focus elsewhere:
-// the first arrow key steps from that program.
+// the first arrow key steps from that program. With none selected yet (a
+// first start), the leftmost list takes the keys and its first program.
 TEST_F(EveryWindowKeys, CtrlZeroGivesTheKeysToTheBankListAtOnce) {
   struct Case {
     const char* name;
     int view_before;  // 2 the voice view, 1 the bank view
-    int bank;
+    int bank;         // the program selected; -1 none
     int slot;
+    int focused_bank;
+    int slot_after_down;
   } const cases[] = {
-      {"from the voice view", 2, 1, 5},
-      {"bank view shown, focus elsewhere", 1, 6, 0},
+      {"nothing selected", 2, -1, -1, 0, 0},
+      {"from the voice view", 2, 1, 5, 1, 6},
+      {"bank view shown, focus elsewhere", 1, 6, 0, 6, 1},
   };
+  BankListsPanel& view = *main_->BankLists();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     main_->ShowView(c.view_before);
     Activate(main_);
-    main_->BankLists()->SelectProgram(c.bank, c.slot);
+    for (int bank = 0; bank < StoredBankLists::kBanks; ++bank) {
+      view.BankHolder()->List(bank)->ListIndex(-1);
+    }
+    if (c.bank >= 0) view.SelectProgram(c.bank, c.slot);
     main_->setFocus(Qt::OtherFocusReason);
     Press(main_, Qt::Key_0, Qt::ControlModifier);
-    StoredProgramList* list = main_->BankLists()->BankHolder()->List(c.bank);
+    StoredProgramList* list = view.BankHolder()->List(c.focused_bank);
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), list);
     Press(main_, Qt::Key_Down);
-    EXPECT_EQ(list->selected_row, c.slot + 1);
-    EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, c.bank);
-    EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, c.slot + 1);
+    EXPECT_EQ(list->selected_row, c.slot_after_down);
+    EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, c.focused_bank);
+    EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, c.slot_after_down);
   }
 }
 
