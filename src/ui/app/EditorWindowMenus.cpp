@@ -230,7 +230,7 @@ void EditorWindow::EditRenameProgramAction() {
 }
 
 void EditorWindow::AddDeveloperMenu() {
-  QMenu* developer = menuBar()->addMenu(QStringLiteral("Developer"));
+  QMenu* developer = menuBar()->addMenu(QStringLiteral("&Developer"));
   developer->setObjectName(QStringLiteral("DeveloperMenu"));
   QAction* steps = developer->addAction(QStringLiteral("Sequencer Note List"), this,
                                         [this] { RunCommand(carvelle::Command::kShowSequencerSteps); });
@@ -335,6 +335,8 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       return;
     case Command::kShowBankView:
       ShowView(kBankViewNumber);
+      // The arrow keys step through the lists at once, without a click.
+      if (prbk_ != nullptr && prbk_->isVisible()) prbk_->FocusLists();
       return;
     case Command::kShowGlobalView:
       ShowView(kGlobalViewNumber);

@@ -93,7 +93,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Sep("EditMenu", "UntitledSeparator24"));
   r.push_back(Cmd("EditMenu", "EditSearch", "Search", "Cmd+F"));
 
-  r.push_back(Title("MIDImnu", "MIDI"));
+  r.push_back(Title("MIDImnu", "&MIDI"));
   r.push_back(Cmd("MIDImnu", "meuMIDISet", "MIDI Setup", "Cmd+M"));
   r.push_back(Cmd("MIDImnu", "mueMainSet", "Global Settings", "Cmd+G"));
   r.push_back(Sep("MIDImnu", "UntitledMenu14"));
@@ -143,7 +143,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd(tb, "TransmitBankProgramBankA3", "Program Bank A-3", ""));
   r.push_back(Cmd(tb, "TransmitBankProgramBankA4", "Program Bank A-4", ""));
 
-  r.push_back(Title("ParametersMenu", "Voice"));
+  r.push_back(Title("ParametersMenu", "&Voice"));
   const char* pm = "ParametersMenu";
   r.push_back(Cmd(pm, "ParametersInstrument", "INSTRUMENT", "Cmd+1"));
   r.push_back(Cmd(pm, "ParametersOscillator", "OSCILLATOR", "Cmd+2"));
@@ -155,7 +155,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd(pm, "ParametersMODULATION", "MODULATION", "Cmd+8"));
   r.push_back(Cmd(pm, "ParametersCONTROLS", "CONTROLS", "Cmd+9"));
 
-  r.push_back(Title("VoicesMenu", "Sequencer"));
+  r.push_back(Title("VoicesMenu", "&Sequencer"));
   const char* vm = "VoicesMenu";
   r.push_back(Cmd(vm, "ParametersSequencerA", "Show Sequencer A", "Cmd+-"));
   r.push_back(Cmd(vm, "ParametersSequencerB", "Show Sequencer B", "Cmd+="));
@@ -164,18 +164,18 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd(vm, "ParametersArpAOnOff", "Arp A On/Off         [7]", "F7"));
   r.push_back(Cmd(vm, "ParametersArpBOnOff", "Arp B On/Off         [8]", "F8"));
 
-  r.push_back(Title("SnapShotMenu", "Snap Shots"));
+  r.push_back(Title("SnapShotMenu", "S&nap Shots"));
   r.push_back(Cmd("SnapShotMenu", "SnapShotAddSnapshot", "Add Snapshot", "Cmd+A"));
   r.push_back(Cmd("SnapShotMenu", "SnapShotViewSnapShots", "View Snap Shots", "Cmd+Shift+Option+A"));
 
-  r.push_back(Title("SoundGeneratorsMenu", "Sound Generators"));
+  r.push_back(Title("SoundGeneratorsMenu", "Sound &Generators"));
   const char* sg = "SoundGeneratorsMenu";
   r.push_back(Cmd(sg, "OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G"));
   r.push_back(Cmd(sg, "OptionsMorpher", "Morpher", "Cmd+Shift+M"));
   r.push_back(Sep(sg, "UntitledSeparator11"));
   r.push_back(Cmd(sg, "SoundGeneratorsPatchMaker", "Patch Maker", "Cmd+Shift+Control+P"));
 
-  r.push_back(Title("TemplatesMenu", "Templates"));
+  r.push_back(Title("TemplatesMenu", "&Templates"));
   const char* tm = "TemplatesMenu";
   r.push_back(Cmd(tm, "TemplatesInstrumentTemplates", "Instruments Templates"));
   r.push_back(Cmd(tm, "TemplatesLayerTempl", "Layer Templates"));
@@ -187,13 +187,13 @@ std::vector<Row> BuildRows() {
   r.push_back(Sep(tm, "UntitledSeparator19"));
   r.push_back(Cmd(tm, "TemplatesEffectTemplates", "Effect System Templates"));
 
-  r.push_back(Title("OptionMenu", "Options"));
+  r.push_back(Title("OptionMenu", "&Options"));
   r.push_back(Cmd("OptionMenu", "DisplayFullScreen", "Full Screen (Esc Key to exit)"));
   r.push_back(Sep("OptionMenu", "UntitledSeparator2"));
   r.push_back(Cmd("OptionMenu", "OptionsVPiano", "V-Piano", "Cmd+P"));
   r.push_back(Cmd("OptionMenu", "OptionsMousePad", "X-Y Pad", "Cmd+Shift+P"));
 
-  r.push_back(Title("HelpMenu", "Help"));
+  r.push_back(Title("HelpMenu", "&Help"));
   r.push_back(Cmd("HelpMenu", "HelpHelpOnLine", "Help On Line"));
   r.push_back(Cmd("HelpMenu", "AppleAbout", "About", "", 0, Role::kAbout));
   r.push_back(Sep("HelpMenu", "UntitledSeparator17"));
@@ -223,4 +223,7 @@ MainMenuBar::MainMenuBar(QWidget* parent) : carvelle::TableMenuBar(Rows(), paren
       action->setShortcutContext(Qt::ApplicationShortcut);
     }
   }
+  // Quit's key quits the program from every window, through the main
+  // window's close and its question; a modal dialog in front blocks it.
+  Item(QStringLiteral("FileQuit"))->setShortcutContext(Qt::ApplicationShortcut);
 }

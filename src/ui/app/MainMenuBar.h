@@ -5,10 +5,11 @@
 #include "ui/widgets/TableMenuBar.h"
 
 // The main window's menu bar: ten menus of commands for the whole
-// program, built from one table. Every command item is tied by its name
-// to a handler of the main window; an item is enabled exactly while a
-// handler is registered for its name, so an item whose subsystem has not
-// registered one yet is shown and greyed.
+// program, built from one table; each title has an Alt letter of its own,
+// and Quit's key answers from every window. Every command item is tied by
+// its name to a handler of the main window; an item is enabled exactly
+// while a handler is registered for its name, so an item whose subsystem
+// has not registered one yet is shown and greyed.
 class MainMenuBar : public carvelle::TableMenuBar {
   Q_OBJECT
 

@@ -195,6 +195,11 @@ bool BankListsPanel::event(QEvent* event) {
 
 void BankListsPanel::EventActivate() { setFocus(Qt::ActiveWindowFocusReason); }
 
+void BankListsPanel::FocusLists() {
+  setFocus(Qt::OtherFocusReason);
+  if (holder_->isVisible()) holder_->FocusList();
+}
+
 void BankListsPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   EventResized();

@@ -117,6 +117,10 @@ class BankListsPanel : public QWidget {
   // the keyboard focus, so typed keys reach its shortcuts (the bank lists
   // inside then take it from the bar, see StoredBankLists).
   void EventActivate();
+  // The keys go to the lists shown, as when the window is activated: the
+  // bar takes the focus and, while the bank lists show, one of them takes
+  // it over (StoredBankLists::FocusList).
+  void FocusLists();
 
   // What the bank lists show anew (carvelle::BankListSignals).
   void UpdateProgramBanks(int bank);

@@ -503,6 +503,13 @@ void BankManagerWindow::closeEvent(QCloseEvent* event) {
 }
 
 void BankManagerWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape and Ctrl+W close the window, as they close the other windows.
+  const QKeySequence key(event->keyCombination());
+  if (key == QKeySequence(Qt::Key_Escape) || key == QKeySequence(Qt::CTRL | Qt::Key_W)) {
+    event->accept();
+    close();
+    return;
+  }
   const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
   if (!event->text().isEmpty())
     (void)Shortcuts::IsShortcut(session_.midi(), event->text(), false, command);

@@ -38,7 +38,7 @@ PhantomMenuBar::PhantomMenuBar(QWidget* parent) : QMenuBar(parent) {
   Add(edit, "EditClearBank", "Remove Bank");
   Add(edit, "EditAddIntializedbank", "Add Initialized bank");
 
-  QMenu* midi = Submenu(nullptr, "MIDIMenu", "MIDI");
+  QMenu* midi = Submenu(nullptr, "MIDIMenu", "&MIDI");
   AddFamily(Submenu(midi, "MIDIDumptoUser", "Dump to User"), "DumptoUserBank", 0);
   AddFamily(Submenu(midi, "MIDIDumptoFactory", "Dump to Factory"), "DumptoUserBank", 4);
   AddFamily(Submenu(midi, "MIDIDumptoAddOn", "Dump to Add On"), "DumptoUserBank", 8);

@@ -246,12 +246,12 @@ void StagedBanksWindow::BuildMenu() {
                             DataKindFiles::kOptionToBankLoader);
   });
   file->addSeparator();
-  QAction* quit = file->addAction(QStringLiteral("&Quit"));
-  connect(quit, &QAction::triggered, this, [this] { close(); });
-  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  quit_ = file->addAction(QStringLiteral("&Quit"));
+  connect(quit_, &QAction::triggered, this, [this] { close(); });
+  quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   // The loader's Quit closes the loader, never the program.
-  quit->setMenuRole(QAction::NoRole);
-  quit->setShortcutContext(Qt::WindowShortcut);
+  quit_->setMenuRole(QAction::NoRole);
+  quit_->setShortcutContext(Qt::WindowShortcut);
 }
 
 OutgoingBank* StagedBanksWindow::Staged(int bank) const {
@@ -523,7 +523,22 @@ bool StagedBanksWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+bool StagedBanksWindow::event(QEvent* event) {
+  // The program's Quit answers its key in every window: here the key is
+  // kept from it and comes back as a key press, for the loader's own Quit.
+  if (event->type() == QEvent::ShortcutOverride &&
+      QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == quit_->shortcut()) {
+    event->accept();
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
 void StagedBanksWindow::keyPressEvent(QKeyEvent* event) {
+  if (QKeySequence(event->keyCombination()) == quit_->shortcut()) {
+    quit_->trigger();
+    return;
+  }
   if (event->key() == Qt::Key_Home) {
     event->ignore();
     return;

@@ -113,6 +113,7 @@ class StagedBanksWindow : public QMainWindow {
   QPushButton* CloseButton() const { return close_button_; }
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -134,6 +135,7 @@ class StagedBanksWindow : public QMainWindow {
   carvelle::PictureBook& pictures_;
   QWidget* body_;
   QMenuBar* menu_;
+  QAction* quit_ = nullptr;  // File > Quit: closes the loader only
   QLabel* title_label_;
   std::array<QPushButton*, kBanks> source_buttons_{};
   std::array<QLabel*, kBanks> count_labels_{};

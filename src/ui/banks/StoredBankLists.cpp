@@ -103,9 +103,17 @@ void StoredBankLists::EventOpen(FileLoading::StoredFiles& stored_files,
   }
 }
 
-void StoredBankLists::EventActivate() {
+void StoredBankLists::FocusList() {
   for (StoredProgramList* list : lists_) {
     if (list->selected_row >= 0) {
+      list->setFocus(Qt::ActiveWindowFocusReason);
+      return;
+    }
+  }
+  // The bank view scrolls by moving this panel left: the first list whose
+  // left edge is in view.
+  for (StoredProgramList* list : lists_) {
+    if (x() + list->x() >= 0) {
       list->setFocus(Qt::ActiveWindowFocusReason);
       return;
     }
@@ -114,7 +122,8 @@ void StoredBankLists::EventActivate() {
 }
 
 bool StoredBankLists::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) EventActivate();
+  // Its window became the active window while the lists show.
+  if (event->type() == QEvent::WindowActivate) FocusList();
   return QWidget::event(event);
 }
 

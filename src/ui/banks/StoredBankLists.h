@@ -84,6 +84,12 @@ class StoredBankLists : public QWidget {
   // The hint the lists show until their first click.
   static QString Hint();
 
+  // The list that holds the selected program takes the keyboard focus, so
+  // the arrow keys step from it at once and the keys it does not use reach
+  // this panel's shortcuts; with no selected row the leftmost list in view
+  // takes it, whose first arrow key selects a program.
+  void FocusList();
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -95,11 +101,6 @@ class StoredBankLists : public QWidget {
   // (unless under way), then the samples into `samples`; then the lists'
   // places and hints.
   void EventOpen(FileLoading::StoredFiles& stored_files, CurrentSamples::SampleList& samples);
-  // Its window became the active window while the lists show: the list
-  // that holds the selected program takes the keyboard focus, so the arrow
-  // keys step from it at once and the keys it does not use reach this
-  // panel's shortcuts; with no selected row the panel takes it itself.
-  void EventActivate();
   void ListValueChanged(int bank, int row);
   void ListPop(int bank, int row);
   void ListPopMenu(int bank, int row);
