@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QSignalBlocker>
 
 #include "midi/ProgramSelection.h"
@@ -23,6 +24,8 @@ constexpr int kAddressBank = 1000;  // address = bank * 1000 + slot
 constexpr int kBackspace = 8;
 constexpr int kForwardDelete = 127;
 constexpr int kFirstTypedCode = 20;
+// Room for the drop-down's frame and scroll bar beside its longest row.
+constexpr int kPopupMargin = 40;
 
 }  // namespace
 
@@ -64,6 +67,9 @@ void ProgramSearchCombo::PrepareSearch(int, const QString& mode) {
       }
     }
     addItems(rows);
+    // The drop-down is as wide as its longest row, so no place or name is
+    // cut; the box itself keeps its size.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + kPopupMargin);
     show();
   }
   list_last_index = count() - 1;
