@@ -305,7 +305,7 @@ TEST_F(PianoTest, NoteFortyEightIsNamedAsEachPlaceNamesNotes) {
                            carvelle_test::CurrentSession().edit_buffer(), 350, 200);
   SplitPointWindow* split = SplitPointWindow::Existing(carvelle_test::CurrentWindows());
   ASSERT_NE(split, nullptr);
-  QTest::mouseMove(split->piano_keys, QPoint(318 - 63, 40));  // an octave below C3
+  rig.midi().Receive({Hex("90 30 40")});  // the instrument plays note 48
   const QString strip_name = split->piano_keys->caption_text;
   SplitPointWindow::CloseIfOpen(carvelle_test::CurrentWindows());
 

@@ -94,6 +94,7 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
 // name tell apart, and picking a row takes that very program; Return then
 // ends the search.
 TEST_F(ProgramSearch, EachRowGivesItsPlaceAndPickingOneTakesThatProgram) {
+  Name(7, 127, "WWWWWWWWWWWWWWWWWWWW");  // the widest name there is
   ProgramSearchWindow* search = ProgramSearchWindow::Show(
       carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
       carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
@@ -107,18 +108,18 @@ TEST_F(ProgramSearch, EachRowGivesItsPlaceAndPickingOneTakesThatProgram) {
       {4, "U1  P5   Warm Pad"},
       {2 * 128 + 9, "U3  P10   Warm Pad"},
       {4 * 128 + 99, "F1  P100   B4 S99"},
-      {7 * 128 + 127, "F4  P128   B7 S127"},
+      {7 * 128 + 127, "F4  P128   WWWWWWWWWWWWWWWWWWWW"},
   };
   for (const Case& c : rows) {
     SCOPED_TRACE(c.row);
     EXPECT_EQ(box->itemText(c.row), c.text);
   }
-  EXPECT_GE(box->view()->minimumWidth(), box->view()->sizeHintForColumn(0))
-      << "the longest row reads whole";
 
   // The second "Warm Pad", picked from the list.
   box->showPopup();
   QAbstractItemView* view = box->view();
+  EXPECT_GE(view->viewport()->width(), box->fontMetrics().horizontalAdvance(box->itemText(1023)))
+      << "the widest row reads whole";
   const QModelIndex second = view->model()->index(2 * 128 + 9, 0);
   view->scrollTo(second);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(second).center());
