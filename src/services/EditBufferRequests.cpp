@@ -31,14 +31,20 @@ void EditBufferRequests::Request(bool EditBufferJobMarks::*job, const char* done
   assert(questions_ != nullptr && output_ != nullptr);
   if (!output_->InstrumentOnLine()) {
     assert(edit_ != nullptr && announcer_ != nullptr);
-    TellNotAsked(*questions_, QString::fromLatin1(done));
-    // Only this job is served: a job still waiting for an answer from
-    // before keeps waiting for it (or for its time-out).
+    if (!told_not_asked_) TellNotAsked(*questions_, QString::fromLatin1(done));
+    told_not_asked_ = true;
+    // The same job asked for while the instrument was on-line is served by
+    // this one: it no longer waits, so its time-out neither says "Check
+    // connection." nor opens the write dialog a second time. Jobs of other
+    // kinds keep waiting for the answer (or for its time-out).
+    jobs_.*job = false;
+    if (!AnyJobWaiting()) answer_timer_.stop();
     EditBufferJobMarks only_this;
     only_this.*job = true;
     CurrentProgram::ServeEditBufferJobs(*edit_, *announcer_, only_this);
     return;
   }
+  told_not_asked_ = false;
   jobs_.*job = true;
   output_->RequestDump(kEditBufferRequest, 0, 0);
   StartAnswerTimer();
@@ -68,6 +74,11 @@ void EditBufferRequests::ReqDumpToWRITE() {
 bool EditBufferRequests::InstrumentOnLine() const {
   assert(output_ != nullptr);
   return output_->InstrumentOnLine();
+}
+
+bool EditBufferRequests::AnyJobWaiting() const {
+  return jobs_.add_to_library || jobs_.add_to_phantom || jobs_.open_write ||
+         jobs_.copy_to_clipboard || jobs_.save_to_file;
 }
 
 void EditBufferRequests::StartAnswerTimer() { answer_timer_.start(); }

@@ -41,11 +41,14 @@ class EditBufferRequests {
   // The five requests. While the instrument is connected each marks its job
   // (a second request before the answer still makes one job), asks the
   // instrument for its edit buffer and starts the answer timer. Without the
-  // instrument nothing is asked: the request says once that the instrument
-  // was not asked (NotAskedText) and its job alone is served at once with
-  // the editor's own program, which is what the instrument would hold, since
-  // every edit goes to it while it is connected; no mark is left and no
-  // timer runs.
+  // instrument nothing is asked: its job alone is served at once with the
+  // editor's own program, which is what the instrument would hold, since
+  // every edit goes to it while it is connected. A job of the same kind
+  // still waiting from when the instrument answered counts as served too
+  // (its mark is cleared, and the answer timer stops once no job waits).
+  // The first such request says that the instrument was not asked
+  // (NotAskedText); the later ones say it again only after a request has
+  // reached the instrument.
   void ReqDumpToCOPY();
   void ReqDumpToLIB();
   void ReqDumpToPHAN();
@@ -62,6 +65,8 @@ class EditBufferRequests {
 
   // The marks of the jobs waiting for the edit buffer.
   EditBufferJobMarks& Jobs() { return jobs_; }
+  // Whether any job waits for the edit buffer.
+  bool AnyJobWaiting() const;
 
   // The answer timer: one-shot, long enough for a whole edit-buffer dump to
   // arrive over a slow MIDI link; its tick is AnswerTimerAction. Each job
@@ -85,6 +90,9 @@ class EditBufferRequests {
 
   EditBufferJobMarks jobs_;
   QTimer answer_timer_;
+  // The user was told that the instrument was not asked, and no request
+  // has reached it since.
+  bool told_not_asked_ = false;
   Questions* questions_ = nullptr;
   MidiOutput* output_ = nullptr;
   const ProgramRecord* edit_ = nullptr;

@@ -7,6 +7,7 @@
 #include "format/ProgramFormat.h"
 #include "io/SafeWrite.h"
 #include "model/BankListSignals.h"
+#include "model/CountedNoun.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
@@ -217,11 +218,15 @@ bool LoadSnapShots(FileChooser::Chooser& chooser, FileLoading::StoredFiles& stor
     return false;
   QString error;
   if (data.size() < kShortestSnapshotFile) {
-    error = QStringLiteral("snapshot file: %1 bytes, too short to hold a program").arg(data.size());
+    error = QStringLiteral("It holds %1, too few for one program")
+                .arg(carvelle::CountedNoun(data.size(), "byte", "bytes"));
   } else if (stored_files.LoadSnapFile(data).Report(&error)) {
     return true;
   }
-  Refused(chooser.questions(), file_name, error);
+  Refused(chooser.questions(), file_name,
+          QStringLiteral("It is not a Zizirar I program library file: programs as Save Programs "
+                         "saves them were expected.\n(%1.)")
+              .arg(error));
   return false;
 }
 
@@ -239,7 +244,8 @@ bool LoadDroppedFile(EditorMemory::ProgramBanks& banks, carvelle::EditBuffer& ed
   }
   bool ok = false;
   if (bytes.size() < kShortestDrop) {
-    error = QStringLiteral("%1 bytes, too short to hold a program").arg(bytes.size());
+    error = QStringLiteral("It is too short for a Zizirar I file of programs.\n(It holds %1.)")
+                .arg(carvelle::CountedNoun(bytes.size(), "byte", "bytes"));
   } else if (kind == QLatin1String(kDropProgEdit)) {
     ok = FileLoading::LoadProgramSingleFile(banks, edit, questions, output, bytes, 0, 0, nullptr)
              .Report(&error);

@@ -18,6 +18,7 @@
 #include "io/SavedContent.h"
 #include "io/SnapshotFile.h"
 #include "model/BankListSignals.h"
+#include "model/CountedNoun.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/SnapshotStore.h"
@@ -607,16 +608,17 @@ carvelle::Status StoredFiles::PreLoadSnapShots() {
   snapshots_modified = true;
   QString kept_as;
   if (FolderFiles::SetAside(name, &kept_as)) {
-    return Status::Error(QStringLiteral("%1. The file was kept as %2; %3 whole snapshots were "
-                                        "recovered from it.")
-                             .arg(read.reason(), kept_as)
-                             .arg(recovered));
+    return Status::Error(QStringLiteral("%1. The file was kept as %2; %3 %4 recovered from it.")
+                             .arg(read.reason(), kept_as,
+                                  carvelle::CountedNoun(recovered, "whole snapshot", "whole snapshots"),
+                                  carvelle::WasOrWere(recovered)));
   }
   kept_snapshot_file_ = true;
-  return Status::Error(QStringLiteral("%1. %2 whole snapshots were recovered; the file could not "
-                                      "be moved aside and will not be overwritten.")
-                           .arg(read.reason())
-                           .arg(recovered));
+  return Status::Error(QStringLiteral("%1. %2 %3 recovered; the file could not be moved aside "
+                                      "and will not be overwritten.")
+                           .arg(read.reason(),
+                                carvelle::CountedNoun(recovered, "whole snapshot", "whole snapshots"),
+                                carvelle::WasOrWere(recovered)));
 }
 
 carvelle::Status StoredFiles::PreSaveSnapShots() {

@@ -4,6 +4,7 @@
 #include "format/SevenBitPacking.h"
 #include "io/SysexExport.h"
 #include "model/BankNames.h"
+#include "model/CountedNoun.h"
 #include "model/EditBuffer.h"
 #include "model/ProgramRecord.h"
 #include "services/BankLoaderSignals.h"
@@ -76,6 +77,14 @@ bool NextMessage(const QByteArray& bytes, qsizetype position, Message* message) 
   return true;
 }
 
+// The refusal of a file that is no program file: what was expected, then
+// `numbers`, on a line of their own.
+QString NotAProgramFileText(const QString& numbers) {
+  return QStringLiteral("It is not a Zizirar I program file: one program, as Save Single Program "
+                        "saves it, was expected.\n(%1)")
+      .arg(numbers);
+}
+
 }  // namespace
 
 QList<QByteArray> SortSysexFile(const QByteArray& bytes) {
@@ -102,28 +111,31 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
     *record = bytes.mid(1);
     return Status::Ok();
   }
-  // The reasons are read by musicians first: what the file is not, then the
-  // numbers for whoever looks further.
-  const QString not_a_program =
-      QStringLiteral("It is not a Zizirar I program file (one program, as Save Single Program "
-                     "saves it): ");
+  // The reasons are read by musicians first: what kind of file was
+  // expected, in words; then, on a line of their own, the numbers for
+  // whoever looks further.
   if (size < format::kFramedProgramFileMin || size > format::kFramedProgramFileMax) {
-    return Status::Error(not_a_program +
-                         QStringLiteral("it holds %1 bytes, a program file %2, %3 or %4 to %5.")
-                             .arg(size)
-                             .arg(format::kRawProgramFileSize)
-                             .arg(format::kRawProgramWithLeadSize)
-                             .arg(format::kFramedProgramFileMin)
-                             .arg(format::kFramedProgramFileMax));
+    return Status::Error(
+        NotAProgramFileText(QStringLiteral("It holds %1; a program file holds %2, %3 or %4 to %5 bytes.")
+                                .arg(carvelle::CountedNoun(size, "byte", "bytes"))
+                                .arg(format::kRawProgramFileSize)
+                                .arg(format::kRawProgramWithLeadSize)
+                                .arg(format::kFramedProgramFileMin)
+                                .arg(format::kFramedProgramFileMax)));
   }
   const QByteArray start(1, char(carvelle::kSysexStart));
   const QByteArray end(1, char(carvelle::kSysexEnd));
   const QByteArray cut = GetDataFromFile(start, end, bytes);
   if (cut.isEmpty())
-    return Status::Error(not_a_program + QStringLiteral("it holds no SysEx message (F0 ... F7)."));
+    return Status::Error(NotAProgramFileText(QStringLiteral("It holds no SysEx message (F0 ... F7).")));
   const QByteArray message = start + cut + end;
   const Status dump = carvelle::CheckDump(message);
-  if (!dump.ok()) return dump.Prefixed(QStringLiteral("It is not a whole Zizirar I program: "));
+  if (!dump.ok()) {
+    return Status::Error(
+        QStringLiteral("It is not a whole Zizirar I program: the program message in it is "
+                       "damaged.\n(%1.)")
+            .arg(dump.reason()));
+  }
   *record = SevenBitPacking::UnPackData(message);
   return Status::Ok();
 }
@@ -163,10 +175,13 @@ carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 12
   const QList<QByteArray> collection = SortSysexFile(bytes);
   const qsizetype count = collection.size();
   if (count != format::kBankFileMessages && count != format::kDoubleBankFileMessages) {
-    return Status::Error(QStringLiteral("bank file: %1 messages, need %2 or %3")
-                             .arg(count)
-                             .arg(format::kBankFileMessages)
-                             .arg(format::kDoubleBankFileMessages));
+    return Status::Error(
+        QStringLiteral("It is not a Zizirar I bank file: a whole bank of programs, as Save "
+                       "Program Bank saves it, was expected.\n(It holds %1; a bank file holds "
+                       "%2 or %3.)")
+            .arg(carvelle::CountedNoun(count, "SysEx message", "SysEx messages"))
+            .arg(format::kBankFileMessages)
+            .arg(format::kDoubleBankFileMessages));
   }
   std::array<QByteArray, 128> read;
   for (int slot = 0; slot < format::kBankFileMessages; ++slot) {
@@ -175,7 +190,13 @@ carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 12
     // leave their slot as it is; the position alone names the slot.
     if (message.size() != carvelle::kProgramDumpSize) continue;
     const Status dump = carvelle::CheckDump(message);
-    if (!dump.ok()) return dump.Prefixed(QStringLiteral("bank file: message %1: ").arg(slot + 1));
+    if (!dump.ok()) {
+      return Status::Error(
+          QStringLiteral("It is not a whole Zizirar I bank: its program message %1 is "
+                         "damaged.\n(%2.)")
+              .arg(slot + 1)
+              .arg(dump.reason()));
+    }
     read[static_cast<size_t>(slot)] = SevenBitPacking::UnPackData(message);
   }
   *programs = std::move(read);

@@ -20,6 +20,7 @@
 #include "io/SysexExport.h"
 #include "model/BankNames.h"
 #include "model/Command.h"
+#include "model/CountedNoun.h"
 #include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/Question.h"
@@ -163,7 +164,9 @@ carvelle::Status PhantomRows::ReadCollection(QIODevice& device,
   const qint64 size = device.size();
   if (size < kBankBytes) {
     return Status::Error(
-        QStringLiteral("it holds %1 bytes, fewer than one bank of %2").arg(size).arg(kBankBytes));
+        QStringLiteral("it holds %1, fewer than one bank of %2")
+            .arg(carvelle::CountedNoun(size, "byte", "bytes"))
+            .arg(kBankBytes));
   }
   const Status unreadable =
       Status::Error(QStringLiteral("it could not be read: %1").arg(device.errorString()));
@@ -835,11 +838,13 @@ carvelle::Status PhantomRows::LoadBankFromBytes(const QByteArray& bytes,
                                  : Status::Error(QStringLiteral("The bank was not added."));
   }
   if (bytes.size() != kSysexBankBytes) {
-    return Status::Error(QStringLiteral("%1 holds %2 bytes; a bank file holds %3 or %4.")
-                             .arg(file_name)
-                             .arg(bytes.size())
-                             .arg(kBankBytes)
-                             .arg(kSysexBankBytes));
+    return Status::Error(
+        QStringLiteral("%1 is not a Zizirar I bank file: a whole bank of programs, as Save "
+                       "Program Bank or Export Bank as SysEx File saves it, was expected.\n(It "
+                       "holds %2; a bank file holds %3 or %4 bytes.)")
+            .arg(file_name, carvelle::CountedNoun(bytes.size(), "byte", "bytes"))
+            .arg(kBankBytes)
+            .arg(kSysexBankBytes));
   }
   // Each message is read where it stands. All are checked before the bank
   // is made, then unpacked straight into their places in it.

@@ -48,7 +48,9 @@ QString ProgramLibrary::DragToBankProgram(EditorMemory::ProgramBanks& banks, Und
                                          dragged[static_cast<size_t>(i)], bank, slot + i);
   }
   carvelle::TellIfNotWritten(questions, output, BankNaming::BankNameLong(bank),
-                             QStringLiteral("the %1 dropped program(s)").arg(last - slot + 1));
+                             last == slot ? QStringLiteral("the dropped program")
+                                          : QStringLiteral("the %1 dropped programs")
+                                                .arg(last - slot + 1));
   dragged.clear();
   return QString();
 }

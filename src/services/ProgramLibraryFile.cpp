@@ -22,6 +22,7 @@
 #include "format/DataFileNames.h"
 #include "io/SafeWrite.h"
 #include "model/CategoryNames.h"
+#include "model/CountedNoun.h"
 
 namespace carvelle {
 
@@ -236,9 +237,9 @@ Status ReadLibraryFile(const QByteArray& text, LibraryContents* image) {
 
 QString LibraryRefiledNote(int refiled) {
   if (refiled == 0) return QString();
-  return QString("library file: %1 program(s) had a category number above 30 and were put in \"%2\"")
-      .arg(refiled)
-      .arg(DefaultCategoryName(0));
+  return QString("library file: %1 had a category number above 30 and %2 put in \"%3\"")
+      .arg(carvelle::CountedNoun(refiled, "program", "programs"), carvelle::WasOrWere(refiled),
+           DefaultCategoryName(0));
 }
 
 QList<QByteArray> LibraryFileParts(const LibraryRecords& records, const QByteArray& name_section) {

@@ -2,6 +2,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/BankNames.h"
+#include "model/CountedNoun.h"
 #include "model/MidiOutput.h"
 #include "model/Question.h"
 #include "services/DumpPacing.h"
@@ -68,10 +69,13 @@ void ProgramWriteQueue::Show() {
     for (const int slot : slots_) sent_[static_cast<size_t>(slot)] = true;
     RefreshTheBankPrg();
     ProgramListViews::UpdateProgramBanks(bank_lists_, bank_);
+    const qint64 count = static_cast<qint64>(slots_.size());
     TellNotWritten(questions_,
-                   QStringLiteral("The computer's copy of %1 now holds the %2 program(s).")
-                       .arg(BankName(bank_, BankNameForm::kName))
-                       .arg(slots_.size()));
+                   QStringLiteral("The computer's copy of %1 now holds %2.")
+                       .arg(BankName(bank_, BankNameForm::kName),
+                            count == 1 ? QStringLiteral("the program")
+                                       : QStringLiteral("the ") +
+                                             carvelle::CountedNoun(count, "program", "programs")));
     return;
   }
   emit OkVisibleChanged(true);

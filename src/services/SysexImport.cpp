@@ -4,6 +4,7 @@
 
 #include "format/ProgramFormat.h"
 #include "format/SevenBitPacking.h"
+#include "model/CountedNoun.h"
 #include "model/Question.h"
 #include "services/ProgramLibrary.h"
 
@@ -66,12 +67,15 @@ carvelle::Status SysexImport::LoadToPrgLibrary(carvelle::Questions& questions,
   }
   if (records.empty()) {
     if (damaged > 0) {
-      return carvelle::Status::Error(QString("SysEx data: %1 damaged program dump(s) and no whole one (%2)")
-                                         .arg(damaged)
-                                         .arg(first_problem));
+      return carvelle::Status::Error(
+          QString("SysEx data: %1 and no whole one (%2)")
+              .arg(carvelle::CountedNoun(damaged, "damaged program dump", "damaged program dumps"),
+                   first_problem));
     }
     return carvelle::Status::Error(
-        QString("SysEx data: %1 message(s), none of them a program dump").arg(runs_));
+        QString("SysEx data: %1").arg(runs_ == 1 ? QStringLiteral("1 message, not a program dump")
+                                                 : carvelle::CountedNoun(runs_, "message", "messages") +
+                                                       QStringLiteral(", none of them a program dump")));
   }
 
   const carvelle::Answer answer =
@@ -93,11 +97,15 @@ carvelle::Status SysexImport::LoadToPrgLibrary(carvelle::Questions& questions,
   }
   if (note) {
     QStringList notes;
-    if (damaged > 0) notes << QString("%1 damaged program dump(s) were skipped").arg(damaged);
+    if (damaged > 0) {
+      notes << QString("%1 %2 skipped")
+                   .arg(carvelle::CountedNoun(damaged, "damaged program dump", "damaged program dumps"),
+                        carvelle::WasOrWere(damaged));
+    }
     if (refiled > 0) {
-      notes << QString("%1 program(s) had a category number above 30 and were put in \"%2\"")
-                   .arg(refiled)
-                   .arg(library.category_names[0]);
+      notes << QString("%1 had a category number above 30 and %2 put in \"%3\"")
+                   .arg(carvelle::CountedNoun(refiled, "program", "programs"),
+                        carvelle::WasOrWere(refiled), library.category_names[0]);
     }
     *note = notes.isEmpty() ? QString() : "SysEx data: " + notes.join("; ");
   }

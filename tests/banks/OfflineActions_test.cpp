@@ -102,8 +102,9 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
 
 // The jobs that start from the instrument's current program take the
 // editor's own at once: what the instrument would hold, since every edit
-// goes to it while it is connected. Each says once that the instrument was
-// not asked, and nothing waits for an answer.
+// goes to it while it is connected. The first of them says that the
+// instrument was not asked, the others say nothing until a request has
+// reached the instrument again; nothing waits for an answer.
 TEST_F(OfflineActions, EditBufferJobsTakeTheEditorsProgramAtOnceAndSaySoOnce) {
   ProgramRecord& edit = carvelle_test::CurrentSession().edit_buffer().program();
   (void)edit.SetData(TransferRig::EditorProgram(11, 11));
@@ -142,12 +143,21 @@ TEST_F(OfflineActions, EditBufferJobsTakeTheEditorsProgramAtOnceAndSaySoOnce) {
       {"S", &carvelle::EditBufferRequests::ReqDumpToSAVE,
        "Save Single Program saves the program you are editing."},
   };
+  // Each case twice: first as the first command after a request reached
+  // the instrument (told), then once more (not told again).
   for (const Case& c : cases) {
     SCOPED_TRACE(c.job);
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOnLine();
+    Requests().ReqDumpToLIB();  // reaches the instrument
+    rig_.midi.TakeSent();
+    Requests().AnswerTimer().stop();
+    Requests().Reset();
+    rig_.InstrumentOffLine();
     rig_.asker.Forget();
     served.clear();
     (Requests().*c.request)();
-    EXPECT_EQ(served, QString::fromLatin1(c.job));
+    (Requests().*c.request)();
+    EXPECT_EQ(served, QString::fromLatin1(c.job).repeated(2));
     EXPECT_EQ(rig_.asker.Texts(), QStringList{carvelle::NotAskedText(QString::fromLatin1(c.done))});
     EXPECT_TRUE(rig_.midi.TakeSent().empty()) << "the instrument is not asked";
     EXPECT_FALSE(AnyEditBufferJob()) << "no job waits for an edit buffer";
@@ -157,18 +167,56 @@ TEST_F(OfflineActions, EditBufferJobsTakeTheEditorsProgramAtOnceAndSaySoOnce) {
   EXPECT_EQ(file_name, "Ed 11 11");
   EXPECT_EQ(edit.Data(), TransferRig::EditorProgram(11, 11)) << "the edit buffer stays as it was";
 
-  // A job that still waits for an answer asked for while the instrument was
-  // on-line is left to that answer or its time-out: only the new job is
-  // served.
-  MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOnLine();
-  Requests().ReqDumpToLIB();
-  rig_.InstrumentOffLine();
-  served.clear();
-  Requests().ReqDumpToCOPY();
-  EXPECT_EQ(served, "C");
-  EXPECT_TRUE(Requests().Jobs().add_to_library);
   Requests().AnswerTimer().stop();
   Requests().Reset();
+}
+
+// A job asked for while the instrument answered, then asked for again after
+// it dropped out, is served once by the second request: its mark goes, so
+// the time-out neither reports it nor serves it again. Jobs of other kinds
+// keep waiting for the answer or its time-out.
+TEST_F(OfflineActions, ARequestServedAfterTheInstrumentDroppedOutNoLongerWaits) {
+  carvelle::ReceivedDataSignals& received = carvelle_test::SessionMidi().received_data;
+  QString served;
+  QObject listener;
+  QObject::connect(&received, &carvelle::ReceivedDataSignals::EditBufferForLibrary, &listener,
+                   [&] { served += 'L'; });
+  QObject::connect(&received, &carvelle::ReceivedDataSignals::EditBufferForWriteDialog, &listener,
+                   [&] { served += 'W'; });
+  QObject::connect(&received, &carvelle::ReceivedDataSignals::EditBufferForClipboard, &listener,
+                   [&] { served += 'C'; });
+  struct Case {
+    const char* name;
+    std::vector<void (carvelle::EditBufferRequests::*)()> on_line;
+    void (carvelle::EditBufferRequests::*off_line)();
+    bool library_waits, write_waits, timer_runs;
+  } const cases[] = {
+      {"write, then write again", {&carvelle::EditBufferRequests::ReqDumpToWRITE},
+       &carvelle::EditBufferRequests::ReqDumpToWRITE, false, false, false},
+      {"library and write, then write",
+       {&carvelle::EditBufferRequests::ReqDumpToLIB, &carvelle::EditBufferRequests::ReqDumpToWRITE},
+       &carvelle::EditBufferRequests::ReqDumpToWRITE, true, false, true},
+      {"write, then copy", {&carvelle::EditBufferRequests::ReqDumpToWRITE},
+       &carvelle::EditBufferRequests::ReqDumpToCOPY, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOnLine();
+    for (const auto request : c.on_line) (Requests().*request)();
+    EXPECT_EQ(rig_.midi.TakeSent().size(), c.on_line.size());
+    ASSERT_TRUE(Requests().AnswerTimer().isActive());
+    rig_.InstrumentOffLine();
+    served.clear();
+    (Requests().*c.off_line)();
+    EXPECT_EQ(served.size(), 1) << served.toStdString();
+    EXPECT_EQ(Requests().Jobs().add_to_library, c.library_waits);
+    EXPECT_EQ(Requests().Jobs().open_write, c.write_waits);
+    EXPECT_FALSE(Requests().Jobs().copy_to_clipboard);
+    EXPECT_EQ(Requests().AnswerTimer().isActive(), c.timer_runs);
+    EXPECT_TRUE(rig_.midi.TakeSent().empty()) << "the instrument is not asked";
+    Requests().AnswerTimer().stop();
+    Requests().Reset();
+  }
 }
 
 TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNotWritten) {
@@ -188,17 +236,28 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
   }
   EXPECT_NE(std::find(rig_.refreshes.banks.begin(), rig_.refreshes.banks.end(), 1), rig_.refreshes.banks.end());
 
-  // The write queue (a paste into Factory 1): the two programs land in the
-  // computer's bank.
-  rig_.asker.Forget();
-  std::vector<ProgramRecord> programs(2);
-  for (int k = 0; k < 2; ++k) (void)programs[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
-  carvelle_test::CurrentSession().write_queue().ExePasteToProgramBank(4, 10, 11, "line 1", "line 2",
-                                                                      programs);
-  EXPECT_EQ(rig_.queue_view.shows, 0);
-  EXPECT_FALSE(carvelle_test::CurrentSession().write_queue().IsOpen());
-  EXPECT_EQ(rig_.asker.Texts(), QStringList{NotWrittenText("The computer's copy of Bank Factory 1 now holds the 2 program(s).")});
-  EXPECT_EQ(rig_.Stored(4, 10), TransferRig::EditorProgram(11, 0));
+  // The write queue (a paste into Factory 1): the programs land in the
+  // computer's bank, and the message counts them in words.
+  struct Paste {
+    int count;
+    const char* said;
+  } const pastes[] = {
+      {1, "The computer's copy of Bank Factory 1 now holds the program."},
+      {2, "The computer's copy of Bank Factory 1 now holds the 2 programs."},
+  };
+  for (const Paste& paste : pastes) {
+    SCOPED_TRACE(paste.count);
+    rig_.asker.Forget();
+    std::vector<ProgramRecord> programs(static_cast<size_t>(paste.count));
+    for (int k = 0; k < paste.count; ++k)
+      (void)programs[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
+    carvelle_test::CurrentSession().write_queue().ExePasteToProgramBank(
+        4, 10, 10 + paste.count - 1, "line 1", "line 2", programs);
+    EXPECT_EQ(rig_.queue_view.shows, 0);
+    EXPECT_FALSE(carvelle_test::CurrentSession().write_queue().IsOpen());
+    EXPECT_EQ(rig_.asker.Texts(), QStringList{NotWrittenText(QString::fromLatin1(paste.said))});
+    EXPECT_EQ(rig_.Stored(4, 10), TransferRig::EditorProgram(11, 0));
+  }
   EXPECT_EQ(rig_.Stored(4, 11), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig_.Stored(4, 12), TransferRig::EditorProgram(4, 12));
 
@@ -251,7 +310,7 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
        {{0, 4}, {5, 9}}, {TransferRig::EditorProgram(5, 9), TransferRig::EditorProgram(0, 4)}},
       {"replace", replace, "The computer's copy of U4  P1 now holds the program of U3  P2.", {{3, 0}},
        {TransferRig::EditorProgram(2, 1)}},
-      {"drop", drop, "The computer's copy of Bank Factory 3 now holds the 3 dropped program(s).",
+      {"drop", drop, "The computer's copy of Bank Factory 3 now holds the 3 dropped programs.",
        {{6, 20}, {6, 21}, {6, 22}},
        {TransferRig::EditorProgram(10, 0), TransferRig::EditorProgram(10, 1), TransferRig::EditorProgram(10, 2)}},
       {"program file", load, "The computer's copy of F4  P101 now holds the loaded program.", {{7, 100}},

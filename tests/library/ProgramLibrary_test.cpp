@@ -316,7 +316,8 @@ TEST(LibraryFile, CategoryByteAbove30FilesTheRecordUnderNotAssigned) {
   EXPECT_EQ(lib.CategorySize(2), 2);
   ASSERT_EQ(lib.CategorySize(0), 1);
   EXPECT_EQ(lib.GetCat(0, 0), 0);
-  EXPECT_TRUE(message.contains("1 program(s)")) << message.toStdString();
+  EXPECT_EQ(message, "library file: 1 program had a category number above 30 and was put in "
+                     "\"- Not Assigned -\"");
   EXPECT_EQ(lib.category_names[4], "Pads");  // the file's names were read
 }
 

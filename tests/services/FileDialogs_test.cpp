@@ -134,7 +134,10 @@ TEST(FileDialogs, LoadBankHandsWholeBanksToTheLoader) {
                                               carvelle_test::CurrentSession().bank_loader(), 1));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("short.syx")) << rig.asker.asked[0].text.toStdString();
-  EXPECT_TRUE(rig.asker.asked[0].text.contains("127 messages, need 128 or 256"));
+  EXPECT_EQ(rig.asker.asked[0].text,
+            "short.syx was not loaded.\nIt is not a Zizirar I bank file: a whole bank of programs, "
+            "as Save Program Bank saves it, was expected.\n(It holds 127 SysEx messages; a bank "
+            "file holds 128 or 256.)");
   EXPECT_EQ(rig.loader.calls, 1);
 }
 
@@ -158,7 +161,11 @@ TEST(FileDialogs, SnapshotExportAndImport) {
   EXPECT_FALSE(FileCommands::LoadSnapShots(carvelle_test::CurrentSession().file_chooser(),
                                            carvelle_test::CurrentSession().stored_files()));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
-  EXPECT_TRUE(rig.asker.asked[0].text.contains("tiny.phtx_l")) << rig.asker.asked[0].text.toStdString();
+  // What was expected in words first, the numbers after them.
+  EXPECT_EQ(rig.asker.asked[0].text,
+            "tiny.phtx_l was not loaded.\nIt is not a Zizirar I program library file: programs "
+            "as Save Programs saves them were expected.\n(It holds 26 bytes, too few for one "
+            "program.)");
 }
 
 TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
@@ -231,7 +238,7 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   ASSERT_EQ(rig.dialogs.opened.size(), 1u);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Raw Sysex Data");
   EXPECT_EQ(rig.asker.Texts(),
-            QStringList{"SysEx data: 1 message(s), none of them a program dump"});
+            QStringList{"SysEx data: 1 message, not a program dump"});
   EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(0), library_size);
   rig.asker.asked.clear();
 
@@ -293,5 +300,7 @@ TEST(DropFile, EachKindByItsRule) {
   ASSERT_EQ(rig.asker.asked.size(), 2u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("bad.phtx_b")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("message 101")) << rig.asker.asked[0].text.toStdString();
-  EXPECT_TRUE(rig.asker.asked[1].text.contains("9 bytes")) << rig.asker.asked[1].text.toStdString();
+  EXPECT_EQ(rig.asker.asked[1].text,
+            "nine.phtx_p was not loaded.\nIt is too short for a Zizirar I file of programs.\n(It "
+            "holds 9 bytes.)");
 }

@@ -59,14 +59,15 @@ TEST(SingleProgramFile, AcceptedAndRefusedLengths) {
       {"three stray bytes", Hex("0102") + edit + Hex("03"), record, ""},
       {"program dump: its bank and slot play no part", dump, record, ""},
       {"stray F0 before a program dump", Hex("F0") + dump, {},
-       "It is not a whole Zizirar I program: program dump: 4691 bytes, need 4688 or 4690"},
-      {"no F0", QByteArray(4688, 'x'), {}, "It is not a Zizirar I program file (one program, as Save Single Program saves it): it holds no SysEx message (F0 ... F7)."},
-      {"foreign message number", foreign, {}, "It is not a whole Zizirar I program: program dump: message 04 has 4688 bytes"},
+       "It is not a whole Zizirar I program: the program message in it is damaged.\n(program dump: 4691 bytes, need 4688 or 4690.)"},
+      {"no F0", QByteArray(4688, 'x'), {}, "It is not a Zizirar I program file: one program, as Save Single Program saves it, was expected.\n(It holds no SysEx message (F0 ... F7).)"},
+      {"foreign message number", foreign, {}, "(program dump: message 04 has 4688 bytes.)"},
       {"a 0x80 byte", high, {}, "above 7F"},
-      {"4692 bytes", edit + Hex("0000F7F7"), {}, "It is not a Zizirar I program file (one program, as Save Single Program saves it): it holds 4692 bytes, a program file 4096, 4097 or 4688 to 4691."},
+      {"4692 bytes", edit + Hex("0000F7F7"), {}, "It is not a Zizirar I program file: one program, as Save Single Program saves it, was expected.\n(It holds 4692 bytes; a program file holds 4096, 4097 or 4688 to 4691 bytes.)"},
       {"4095 bytes", record.left(4095), {}, "4095 bytes"},
-      {"3 bytes", Hex("F001F7"), {}, "it holds 3 bytes, a program file"},
-      {"empty", QByteArray(), {}, "it holds 0 bytes, a program file"},
+      {"3 bytes", Hex("F001F7"), {}, "(It holds 3 bytes; a program file"},
+      {"1 byte", Hex("F0"), {}, "(It holds 1 byte; a program file"},
+      {"empty", QByteArray(), {}, "(It holds 0 bytes; a program file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -192,12 +193,13 @@ TEST(ProgramBankFile, CountRuleAndSkippedMessages) {
     int first_empty_slot;  // -1: none
   };
   const Case cases[] = {
-      {"127 messages", bank.left(127 * 4690), "bank file: 127 messages, need 128 or 256", -1},
+      {"127 messages", bank.left(127 * 4690), "It is not a Zizirar I bank file: a whole bank of programs, as Save Program Bank saves it, was expected.\n(It holds 127 SysEx messages; a bank file holds 128 or 256.)", -1},
       {"128 messages", bank, "", -1},
-      {"129 messages", bank + message, "bank file: 129 messages, need 128 or 256", -1},
+      {"129 messages", bank + message, "It is not a Zizirar I bank file", -1},
+      {"1 message", message, "It is not a Zizirar I bank file: a whole bank of programs, as Save Program Bank saves it, was expected.\n(It holds 1 SysEx message; a bank file holds 128 or 256.)", -1},
       {"256 messages: the first 128 count", bank + other_bank, "", -1},
       {"edit dump fifth", with_edit_dump, "", 4},
-      {"a 0x80 byte in message 7", damaged, "bank file: message 7: program dump: byte", -1},
+      {"a 0x80 byte in message 7", damaged, "It is not a whole Zizirar I bank: its program message 7 is damaged.\n(program dump: byte", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,9 +2,11 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QSignalBlocker>
 
 #include "midi/ProgramSelection.h"
+#include "model/BankNames.h"
 #include "model/ProgramBanks.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramListViews.h"
@@ -22,6 +24,8 @@ constexpr int kAddressBank = 1000;  // address = bank * 1000 + slot
 constexpr int kBackspace = 8;
 constexpr int kForwardDelete = 127;
 constexpr int kFirstTypedCode = 20;
+// Room for the drop-down's frame and scroll bar beside its longest row.
+constexpr int kPopupMargin = 40;
 
 }  // namespace
 
@@ -54,13 +58,18 @@ void ProgramSearchCombo::PrepareSearch(int, const QString& mode) {
   search_mode.clear();
   if (mode == kUserAndFactory) {
     search_mode = mode;
+    QStringList rows;
     for (int bank = 0; bank < kSearchedBanks; ++bank) {
       for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
         addresses.push_back(bank * kAddressBank + slot);
         item_names << banks_[static_cast<size_t>(bank)][static_cast<size_t>(slot)].TrimName();
+        rows << RowText(bank, slot, item_names.back());
       }
     }
-    addItems(item_names);
+    addItems(rows);
+    // The drop-down is as wide as its longest row, so no place or name is
+    // cut; the box itself keeps its size.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + kPopupMargin);
     show();
   }
   list_last_index = count() - 1;
@@ -76,6 +85,10 @@ void ProgramSearchCombo::Search(int row) {
   ProgramListViews::SelectBankProgram(banks_, edit_, output_, selection_, bank_lists_, bank, slot,
                                       true);
   emit Found(bank, slot, banks_[static_cast<size_t>(bank)][static_cast<size_t>(slot)].TrimName());
+}
+
+QString ProgramSearchCombo::RowText(int bank, int slot, const QString& name) {
+  return carvelle::FormatPrg(bank, slot) + QStringLiteral("   ") + name;
 }
 
 int ProgramSearchCombo::FindSelected(const QString& text) const {
@@ -101,7 +114,10 @@ void ProgramSearchCombo::EventTextChanged(const QString& text) {
 
 bool ProgramSearchCombo::EventKeyDown(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && !currentText().isEmpty() && FindSelected(currentText()) < 0) {
+  // A row picked from the list leaves its text, place and name, in the
+  // field: that names a program too.
+  if (enter && !currentText().isEmpty() && FindSelected(currentText()) < 0 &&
+      findText(currentText()) < 0) {
     emit NothingMatched(currentText());
     return true;
   }

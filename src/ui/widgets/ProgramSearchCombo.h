@@ -20,9 +20,11 @@ struct ProgramSelection;
 }
 
 // The search box of the program search: an editable combo box whose list
-// holds the names of the programs of the User and Factory banks in bank
-// order. Picking a row, or typing text that equals a name (letter case
-// ignored), makes that program the current program. Typed text is never
+// holds the programs of the User and Factory banks in bank order, each row
+// its place and name (RowText), so that programs of the same name tell
+// apart. Picking a row makes that very program the current program; typing
+// text that equals a name (letter case ignored) makes the first program of
+// that name current. Typed text is never
 // completed. Return or Enter ends the search (CloseIt), unless the typed
 // text names no program: then the text stays for the user to mend
 // (NothingMatched). Backspace, forward delete and the Control shortcuts
@@ -39,7 +41,7 @@ class ProgramSearchCombo : public QComboBox {
                      carvelle::EditBuffer& edit, QWidget* parent = nullptr);
 
   // Row r stands for the program at address addresses[r] = bank * 1000 + slot;
-  // item_names[r] is its trimmed name.
+  // item_names[r] is its trimmed name, which typed text is matched against.
   std::vector<int> addresses;
   QStringList item_names;
   // "4" once the list holds the User and Factory banks; the search acts
@@ -57,6 +59,9 @@ class ProgramSearchCombo : public QComboBox {
   // The first row whose name equals `text`, letter case ignored; -1 for no
   // row and for the empty text.
   int FindSelected(const QString& text) const;
+  // The text of the row of slot `slot` (0..127) of bank `bank` (0..7):
+  // "U1  P5   Warm Pad", as the status line names a found program.
+  static QString RowText(int bank, int slot, const QString& name);
 
  signals:
   void Changed();

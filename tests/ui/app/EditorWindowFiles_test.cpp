@@ -182,7 +182,8 @@ TEST_F(EditorWindowFilesTest, LoadSingleProgramLeavesTheNextActivationSilent) {
 }
 
 // A file that is no program file is refused in words a musician reads:
-// the file's name, what kind of file was expected, then the numbers.
+// the file's name, what kind of file was expected, then, on a line of
+// their own, the numbers.
 TEST_F(EditorWindowFilesTest, LoadSingleProgramRefusesAnotherFileSayingWhatItExpected) {
   const QByteArray before = Edit().Data();
   struct Case {
@@ -190,9 +191,13 @@ TEST_F(EditorWindowFilesTest, LoadSingleProgramRefusesAnotherFileSayingWhatItExp
     QByteArray bytes;
     const char* why;
   } const cases[] = {
-      {"notes.syx", QByteArray(300, 'x'), "it holds 300 bytes, a program file 4096, 4097 or 4688 to 4691."},
-      {"tiny.phtx_p", QByteArray("\xF0\x01\xF7", 3), "it holds 3 bytes, a program file 4096, 4097 or 4688 to 4691."},
-      {"text.phtx_p", QByteArray(4688, 'x'), "it holds no SysEx message (F0 ... F7)."},
+      {"notes.syx", QByteArray(300, 'x'),
+       "It holds 300 bytes; a program file holds 4096, 4097 or 4688 to 4691 bytes."},
+      {"tiny.phtx_p", QByteArray("\xF0\x01\xF7", 3),
+       "It holds 3 bytes; a program file holds 4096, 4097 or 4688 to 4691 bytes."},
+      {"one.syx", QByteArray("\xF0", 1),
+       "It holds 1 byte; a program file holds 4096, 4097 or 4688 to 4691 bytes."},
+      {"text.phtx_p", QByteArray(4688, 'x'), "It holds no SysEx message (F0 ... F7)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -202,9 +207,9 @@ TEST_F(EditorWindowFilesTest, LoadSingleProgramRefusesAnotherFileSayingWhatItExp
     ASSERT_EQ(files.asker.asked.size(), 1u);
     EXPECT_EQ(files.asker.asked[0].text,
               QString::fromLatin1(c.file) +
-                  " was not loaded.\nIt is not a Zizirar I program file (one program, as Save "
-                  "Single Program saves it): " +
-                  QString::fromLatin1(c.why));
+                  " was not loaded.\nIt is not a Zizirar I program file: one program, as Save "
+                  "Single Program saves it, was expected.\n(" +
+                  QString::fromLatin1(c.why) + ")");
   }
   EXPECT_EQ(Edit().Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());

@@ -21,6 +21,7 @@
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
+#include "services/MidiSetupTimers.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramWriteQueue.h"
@@ -214,6 +215,42 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
   }
 }
 
+// A command given while the instrument answered and given again after it
+// dropped out is served at once by the second: the first one's time-out
+// then neither says "Check connection." nor opens the write dialog again.
+// A job of another kind still waiting is reported as before.
+TEST(EditBufferJobs, ACommandServedAfterTheInstrumentDroppedOutEndsWithoutAWord) {
+  struct Case {
+    const char* on_line;   // menu items given while the instrument answers
+    const char* off_line;  // the item given after it dropped out
+    int check_connection;
+    size_t write_dialogs;
+  } const cases[] = {
+      {"EditWriteProgram", "EditWriteProgram", 0, 1},
+      {"ProgramSaveSingleProgram", "ProgramSaveSingleProgram", 0, 0},
+      {"ProgramSaveSingleProgram EditWriteProgram", "EditWriteProgram", 1, 1},
+      {"EditWriteProgram", "ProgramSaveSingleProgram", 1, 1},
+  };
+  WindowWithInstrument w;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.on_line) + " / " + c.off_line);
+    w.StartAfresh();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOnLine();
+    w.rig.instrument.SetSilent(true);
+    const QStringList on_line = QString::fromLatin1(c.on_line).split(' ');
+    for (const QString& item : on_line) w.Trigger(item.toLatin1().constData());
+    EXPECT_EQ(w.TakeRequests(), on_line.size());
+    w.rig.InstrumentOffLine();
+    w.Trigger(c.off_line);
+    EXPECT_EQ(w.TakeRequests(), 0);
+    w.rig.midi.service().DeliverPending();
+    Requests().AnswerTimer().stop();
+    Requests().AnswerTimerAction(carvelle_test::SessionMidi().received_data);
+    EXPECT_EQ(w.messages, QStringList(c.check_connection, "Check connection."));
+    EXPECT_EQ(w.write_dialogs.size(), c.write_dialogs);
+  }
+}
+
 // The bank manager's Add Current Program asks the instrument; its answer
 // lands in the category of its own byte 413, which the manager then shows.
 TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
@@ -252,8 +289,8 @@ TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
 
 // With the instrument not connected, the commands that start from its
 // current program take the program being edited: each keeps it byte for
-// byte where it goes, says once that the instrument was not asked, and asks
-// the instrument nothing.
+// byte where it goes, and asks the instrument nothing; the first of them
+// says that the instrument was not asked, the others do not say it again.
 TEST(EditBufferJobs, OfflineCommandsKeepTheEditedProgramByteForByte) {
   WindowWithInstrument w;
   w.rig.InstrumentOffLine();
@@ -349,6 +386,7 @@ TEST(EditBufferJobs, OfflineCommandsKeepTheEditedProgramByteForByte) {
        "Add Current Program adds the program you are editing to the phantom bank.",
        [&] { return w.PhantomSlot(); }},
   };
+  bool first = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     w.StartAfresh();
@@ -359,7 +397,9 @@ TEST(EditBufferJobs, OfflineCommandsKeepTheEditedProgramByteForByte) {
     c.run();
     EXPECT_EQ(c.kept(), program);
     EXPECT_EQ(w.rig.asker.Texts().filter(QStringLiteral("not connected")),
-              QStringList{carvelle::NotAskedText(QString::fromLatin1(c.done))});
+              first ? QStringList{carvelle::NotAskedText(QString::fromLatin1(c.done))}
+                    : QStringList{});
+    first = false;
     EXPECT_TRUE(w.messages.isEmpty()) << "no \"Check connection.\"";
     w.rig.midi.service().DeliverPending();
     EXPECT_EQ(w.TakeRequests(), 0);
@@ -436,14 +476,25 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
       .hide();
   carvelle_test::CurrentSession().transmit().Reset();
 
-  // "Program Bank A-3" only says why it cannot be done.
-  w.rig.asker.Forget();
-  w.Trigger("TransmitBankProgramBankA3");
-  ASSERT_EQ(w.rig.asker.Texts().size(), 1);
-  EXPECT_TRUE(w.rig.asker.Texts()[0].startsWith("Bank A-3 cannot be written into the instrument"));
-  EXPECT_FALSE(TransmitWindow::Get(carvelle_test::CurrentWindows(),
-                                   carvelle_test::CurrentSession().transmit())
-                   .isVisible());
+  // The Add-on items stay enabled, as every item of the bar, and each only
+  // says why it cannot be done: no question, no transmit window, nothing
+  // written.
+  for (int bank = 1; bank <= 4; ++bank) {
+    SCOPED_TRACE(bank);
+    w.rig.asker.Forget();
+    const QString item = QStringLiteral("TransmitBankProgramBankA%1").arg(bank);
+    ASSERT_TRUE(menu.Item(item)->isEnabled());
+    menu.Item(item)->trigger();
+    ASSERT_EQ(w.rig.asker.Texts().size(), 1);
+    EXPECT_EQ(w.rig.asker.Texts()[0],
+              QStringLiteral("Bank A-%1 cannot be written into the instrument: only the User and "
+                             "Factory banks take program dumps.")
+                  .arg(bank));
+    EXPECT_FALSE(TransmitWindow::Get(carvelle_test::CurrentWindows(),
+                                     carvelle_test::CurrentSession().transmit())
+                     .isVisible());
+    EXPECT_TRUE(w.rig.TakeWrites().empty());
+  }
 
   // "All Factory Presets" asks first; Cancel sends nothing.
   w.rig.asker.Forget();

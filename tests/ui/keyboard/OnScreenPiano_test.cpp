@@ -13,8 +13,11 @@
 
 #include "midi/KeyboardSettings.h"
 #include "model/KeyState.h"
+#include "model/NoteNames.h"
+#include "model/ValueTexts.h"
 #include "model/ParameterEdit.h"
 #include "pictures/PictureBook.h"
+#include "services/ComputerKeyboardPlayer.h"
 #include "services/MidiSetupTimers.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -270,6 +273,57 @@ TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
   QTest::keyClick(window, Qt::Key_7);
   QTest::keyClick(window, Qt::Key_7, Qt::AltModifier);
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{388, 1}, {388, 0}}));
+}
+
+// Note 48, which "z" plays at the first octave, in every place that names
+// a note. The piano and the sequencer name notes with middle C (60) as C5;
+// the split point and the octave steps of the typed keys count two octaves
+// lower, as the instrument names its split point. A change to either
+// convention shows here.
+TEST_F(PianoTest, NoteFortyEightIsNamedAsEachPlaceNamesNotes) {
+  OnScreenPiano* piano = OpenFromMenu();
+  ASSERT_NE(piano, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  carvelle::HeldKeys keys;
+  carvelle_test::SessionMidi().key_state = &keys;
+  keys.Set(6, true);  // z
+  QTest::keyClick(window, Qt::Key_Z);
+  EXPECT_EQ(rig.SentControls(), Controls({"90 30 64"}));
+  const QString piano_name = piano->status_label->text();
+  keys.Set(6, false);
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).NoteTimerAction();
+  rig.SentControls();
+
+  // An octave up and back down shows the octave z then plays in.
+  carvelle::MidiState& midi = carvelle_test::SessionMidi();
+  (void)ComputerKeyboardPlayer::PlayNoteON(midi, QStringLiteral("p"));
+  const QString octave = ComputerKeyboardPlayer::PlayNoteON(midi, QStringLiteral("o")).text;
+  MidiSetupTimers::Get(midi).NoteTimerAction();
+
+  SplitPointWindow::OpenAt(carvelle_test::CurrentWindows(), midi,
+                           carvelle_test::CurrentSession().edit_buffer(), 350, 200);
+  SplitPointWindow* split = SplitPointWindow::Existing(carvelle_test::CurrentWindows());
+  ASSERT_NE(split, nullptr);
+  rig.midi().Receive({Hex("90 30 40")});  // the instrument plays note 48
+  const QString strip_name = split->piano_keys->caption_text;
+  SplitPointWindow::CloseIfOpen(carvelle_test::CurrentWindows());
+
+  struct Case {
+    const char* place;
+    QString said;
+    const char* expected;
+  } const cases[] = {
+      {"V-Piano status line", piano_name, "Play Chn: 1 Key: C4 Vel: 100"},
+      {"sequencer note menus", NoteNames::KeyListCol(48), "C4"},
+      {"octave step of the typed keys", octave, "Octave 2"},
+      {"split strip", strip_name, "C2"},
+      {"split point on the display panel", ProgramParameters::SplitPointText(48), "C2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    EXPECT_EQ(c.said, QString::fromLatin1(c.expected));
+  }
 }
 
 TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,8 +61,8 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   ProgramSearchCombo* box = search->search_box;
   EXPECT_EQ(box->count(), 1024);
   EXPECT_EQ(box->list_last_index, 1023);
-  EXPECT_EQ(box->itemText(0), "B0 S0");
-  EXPECT_EQ(box->itemText(1023), "B7 S127");
+  EXPECT_EQ(box->itemText(0), "U1  P1   B0 S0");
+  EXPECT_EQ(box->itemText(1023), "F4  P128   B7 S127");
   EXPECT_EQ(box->FindSelected("add-on only"), -1);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 5);  // opening selects nothing
   rig_.TakeSent();
@@ -87,6 +88,48 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   EXPECT_EQ(ProgramSearchWindow::Current(carvelle_test::CurrentWindows()), nullptr);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program,
             4);  // the found program stays current
+}
+
+// Every row of the drop-down gives its program's place, so programs of one
+// name tell apart, and picking a row takes that very program; Return then
+// ends the search.
+TEST_F(ProgramSearch, EachRowGivesItsPlaceAndPickingOneTakesThatProgram) {
+  Name(7, 127, "WWWWWWWWWWWWWWWWWWWW");  // the widest name there is
+  ProgramSearchWindow* search = ProgramSearchWindow::Show(
+      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
+  ProgramSearchCombo* box = search->search_box;
+  struct Case {
+    int row;
+    const char* text;
+  } const rows[] = {
+      {4, "U1  P5   Warm Pad"},
+      {2 * 128 + 9, "U3  P10   Warm Pad"},
+      {4 * 128 + 99, "F1  P100   B4 S99"},
+      {7 * 128 + 127, "F4  P128   WWWWWWWWWWWWWWWWWWWW"},
+  };
+  for (const Case& c : rows) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(box->itemText(c.row), c.text);
+  }
+
+  // The second "Warm Pad", picked from the list.
+  box->showPopup();
+  QAbstractItemView* view = box->view();
+  EXPECT_GE(view->viewport()->width(), box->fontMetrics().horizontalAdvance(box->itemText(1023)))
+      << "the widest row reads whole";
+  const QModelIndex second = view->model()->index(2 * 128 + 9, 0);
+  view->scrollTo(second);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(second).center());
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 2);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 9);
+  EXPECT_EQ(search->status_label->text(), "U3  P10   Warm Pad");
+  EXPECT_EQ(box->lineEdit()->text(), "U3  P10   Warm Pad");
+  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  EXPECT_FALSE(search->isVisible()) << "a picked row is no unmatched name";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
