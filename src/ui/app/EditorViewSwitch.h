@@ -42,8 +42,8 @@ class EditorViewSwitch {
 
   // Shows view `view` in the editor area: nothing when it is already shown;
   // otherwise hides every other view (genetics, voice, banks, globals,
-  // morpher, in this order) and shows this one. An unknown code leaves the
-  // area empty (kNone). The voice view comes up with the page laid out last.
+  // morpher, in this order) and shows this one; kNone leaves the area
+  // empty. The voice view comes up with the page laid out last.
   // Leaving the global view after the user changed a value in it shows the
   // global-settings reminder, between hiding it and showing the next view.
   void OrganizeEdit(carvelle::EditorView view);
