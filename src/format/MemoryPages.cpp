@@ -12,7 +12,7 @@
 
 namespace carvelle {
 
-#if defined(__linux__)
+#ifdef MADV_POPULATE_WRITE
 namespace {
 
 // The whole pages within [begin, begin + bytes): the first one's address,
@@ -37,22 +37,6 @@ void MakePagesPresent(const void* begin, size_t bytes) {
   const WholePages pages = WholePagesWithin(begin, bytes);
   if (pages.last > pages.first)
     (void)madvise(reinterpret_cast<void*>(pages.first), pages.last - pages.first, MADV_POPULATE_WRITE);
-#else
-  (void)begin, (void)bytes;
-#endif
-}
-
-void ReturnZeroPages(void* begin, size_t bytes) {
-#if defined(__linux__)
-  const auto [first, last, page] = WholePagesWithin(begin, bytes);
-  for (uintptr_t at = first; at < last; at += page) {
-    const auto* words = reinterpret_cast<const uint64_t*>(at);
-    const size_t count = page / sizeof(uint64_t);
-    bool zero = true;
-    for (size_t i = 0; i < count && zero; ++i) zero = words[i] == 0;
-    // Private anonymous memory reads as zeros again after this.
-    if (zero) (void)madvise(reinterpret_cast<void*>(at), page, MADV_DONTNEED);
-  }
 #else
   (void)begin, (void)bytes;
 #endif

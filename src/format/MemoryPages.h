@@ -11,13 +11,6 @@ namespace carvelle {
 // nothing and the first writes make the pages as before.
 void MakePagesPresent(const void* begin, size_t bytes);
 
-// Hands the whole pages within [begin, begin + bytes) that hold only zero
-// bytes back to the system: they read as zeros again when next reached and
-// take memory only once written. REQUIRES: the memory is the program's own
-// (from operator new or malloc), and no other thread writes to it
-// meanwhile. Where the system cannot, it does nothing.
-void ReturnZeroPages(void* begin, size_t bytes);
-
 // Hands the whole pages of the memory freed so far back to the system,
 // which the allocator otherwise keeps for later allocations. Where the
 // allocator has no way to, it does nothing.

@@ -32,9 +32,8 @@ struct Preferences {
   int64_t window_top = 0;
   int64_t window_width = 0;
   int64_t window_height = 0;
-  // The editor view shown in the main window (1 banks, 2 voice, 3 morpher,
-  // 4 genetics, 6 globals; 0 when none was kept) and the voice view's page
-  // 0..8.
+  // The editor view shown in the main window (an EditorView number; 0 when
+  // none was kept) and the voice view's page 0..8.
   int64_t shown_view = 0;
   int64_t shown_page = 0;
 

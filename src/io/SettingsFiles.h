@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "format/Status.h"
+#include "io/EditorView.h"
 
 namespace carvelle {
 class SavedContent;
@@ -71,9 +72,10 @@ inline constexpr SettingsRange kWheelStepRange{-1, 1, 1};
 inline constexpr SettingsRange kOptionRange{INT32_MIN, INT32_MAX, 0};
 // A window coordinate or side; Qt allows no widget larger than this.
 inline constexpr SettingsRange kWindowRange{-16777215, 16777215, 0};
-// The main window's editor view (1 banks, 2 voice, 3 morpher, 4 genetics,
-// 6 globals; 0 none kept) and the voice view's page 0..8.
-inline constexpr SettingsRange kEditorViewRange{0, 6, 0};
+// The main window's editor view (an EditorView number; 0 none kept) and the
+// voice view's page 0..8.
+inline constexpr SettingsRange kEditorViewRange{kFirstEditorViewNumber, kLastEditorViewNumber,
+                                                EditorViewNumber(EditorView::kNone)};
 inline constexpr SettingsRange kEditorPageRange{0, 8, 0};
 
 // The number of `text` (as TextToNumber) when it lies in range.min..max,

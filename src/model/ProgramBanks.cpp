@@ -18,15 +18,6 @@ ProgramBanks::Rows& ProgramBanks::Made() const {
     void* room = ::operator new(sizeof(Rows));
     carvelle::MakePagesPresent(room, sizeof(Rows));
     rows_.reset(new (room) Rows());
-    // The offspring row is filled only when the genetics view lists its
-    // children, and column 128 never: until written, the pages of their
-    // empty records go back to the system.
-    Rows& rows = *rows_;
-    carvelle::ReturnZeroPages(&rows[kBankRows - 1], sizeof(Row));
-    for (int row = 0; row < kBankRows - 1; ++row) {
-      carvelle::ReturnZeroPages(&rows[static_cast<size_t>(row)][kBankColumns - 1],
-                                sizeof(ProgramRecord));
-    }
   });
   return *rows_;
 }

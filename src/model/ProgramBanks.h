@@ -15,7 +15,6 @@ inline constexpr int kBankColumns = 129;
 // The stored copy of the instrument's banks, about 7 MB: row = bank 0..11
 // (User 0..3, Factory 4..7, Add-on 8..11), column = program 0..127. Row 12
 // holds the genetics offspring copies for listing; column 128 is never used.
-// Until written, the pages of those two hold no memory.
 // The Session owns the program's one (Session::banks()) and hands it to what
 // reads or changes the stored programs; tests of the model layer and the
 // fuzzers make their own. Not copyable. The rows are made on

@@ -15,6 +15,7 @@
 #include "ui/globals/GlobalSettingsPanel.h"
 
 using carvelle::EditorPart;
+using carvelle::EditorView;
 
 namespace {
 
@@ -119,24 +120,24 @@ void EditorViewSwitch::HideGeneratorView(EditorPart part) {
   Park(part, kParkedTop);
 }
 
-void EditorViewSwitch::OrganizeEdit(int view) {
+void EditorViewSwitch::OrganizeEdit(EditorView view) {
   if (view == display_view_) return;
   display_view_ = view;
   // The top strip lights the view's section button (and the page's only in
   // the voice view) before a reminder can wait on the way.
   window_.dspl_->ShowView(view);
-  if (view != 4) HideGeneratorView(EditorPart::kGenetics);
-  if (view != 2) HideVoice();
-  if (view != 1) HideBank();
-  if (view != 6) HideGlobal();
-  if (view != 3) HideGeneratorView(EditorPart::kMorpher);
+  if (view != EditorView::kGenetics) HideGeneratorView(EditorPart::kGenetics);
+  if (view != EditorView::kVoice) HideVoice();
+  if (view != EditorView::kBanks) HideBank();
+  if (view != EditorView::kGlobals) HideGlobal();
+  if (view != EditorView::kMorpher) HideGeneratorView(EditorPart::kMorpher);
   switch (view) {
-    case 4: ShowGeneratorView(EditorPart::kGenetics, kGeneticsInset); break;
-    case 2: ShowVoice(); break;
-    case 1: ShowBank(); break;
-    case 6: ShowGlobal(); break;
-    case 3: ShowGeneratorView(EditorPart::kMorpher, 0); break;
-    default: break;  // an unknown code leaves the area empty
+    case EditorView::kGenetics: ShowGeneratorView(EditorPart::kGenetics, kGeneticsInset); break;
+    case EditorView::kVoice: ShowVoice(); break;
+    case EditorView::kBanks: ShowBank(); break;
+    case EditorView::kGlobals: ShowGlobal(); break;
+    case EditorView::kMorpher: ShowGeneratorView(EditorPart::kMorpher, 0); break;
+    case EditorView::kNone: break;  // the area stays empty
   }
 }
 

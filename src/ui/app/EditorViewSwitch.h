@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "io/EditorView.h"
+
 class EditorWindow;
 class QWidget;
 
@@ -29,9 +31,8 @@ enum class EditorPart : uint8_t {
 // window, which owns it; it works on the window's containers directly and
 // skips the generator views while they have not been made. Not copyable.
 //
-// View codes: 1 banks, 2 voice (both layers' group panels), 3 morpher,
-// 4 genetics, 6 globals; 0 before the first switch. There is no view 5.
-// The switch keeps the view shown.
+// The switch keeps the view shown: EditorView::kNone before the first
+// switch.
 class EditorViewSwitch {
  public:
   // `window` must outlive the switch.
@@ -41,16 +42,16 @@ class EditorViewSwitch {
 
   // Shows view `view` in the editor area: nothing when it is already shown;
   // otherwise hides every other view (genetics, voice, banks, globals,
-  // morpher, in this order) and shows this one. An unknown code leaves the
-  // area empty. The voice view comes up with the page laid out last.
+  // morpher, in this order) and shows this one; kNone leaves the area
+  // empty. The voice view comes up with the page laid out last.
   // Leaving the global view after the user changed a value in it shows the
   // global-settings reminder, between hiding it and showing the next view.
-  void OrganizeEdit(int view);
-  // The view shown: 0 before the first switch and after ForgetShownView.
-  int DisplayView() const { return display_view_; }
+  void OrganizeEdit(carvelle::EditorView view);
+  // The view shown: kNone before the first switch and after ForgetShownView.
+  carvelle::EditorView DisplayView() const { return display_view_; }
   // Counts no view as shown, so that the next OrganizeEdit shows its view
   // whatever was shown before.
-  void ForgetShownView() { display_view_ = 0; }
+  void ForgetShownView() { display_view_ = carvelle::EditorView::kNone; }
   // Leaving the global view asks no more for the global-settings reminder:
   // what ticking "Don't show this again " in it does. Stays so as long as
   // the window lives.
@@ -93,6 +94,6 @@ class EditorViewSwitch {
   void HideGlobal();
 
   EditorWindow& window_;
-  int display_view_ = 0;
+  carvelle::EditorView display_view_ = carvelle::EditorView::kNone;
   bool global_notice_hidden_ = false;
 };

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtDebug>
 #include <algorithm>
@@ -62,6 +63,8 @@
 #include "ui/widgets/RenameDialog.h"
 #include "ui/widgets/param/ParameterControls.h"
 
+using carvelle::EditorView;
+
 namespace {
 
 // The window's size before the preferences place it.
@@ -89,7 +92,8 @@ constexpr int kSplitPoint = 409;
 // How long the line at the window's foot stays when not clicked away.
 constexpr int kFootLineMs = 30000;
 // The editor views a restart may come back to besides the voice view.
-constexpr int kKeptViews[] = {1, 3, 4, 6};
+constexpr EditorView kKeptViews[] = {EditorView::kBanks, EditorView::kMorpher,
+                                     EditorView::kGenetics, EditorView::kGlobals};
 
 // Shows the editor's MIDI channel in the MIDI setup window while it is open.
 void ShowChannelInMidiSetup(int channel) {
@@ -179,7 +183,13 @@ EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterContro
   area_scroll_->setWidgetResizable(true);
   area_scroll_->setWidget(area_);
   area_->setMinimumSize(PageAreaSize());
-  setCentralWidget(area_scroll_);
+  // The foot line, while it shows, goes under the area: a column of the two.
+  auto* body = new QWidget(this);
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(area_scroll_);
+  setCentralWidget(body);
   // The smallest window shows the whole menu bar and the top strip's height
   // above the area's horizontal scroll bar.
   setMinimumSize(menu_->sizeHint().width(),
@@ -220,7 +230,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterContro
 
   connect(dspl_, &TopFrame::PageChosen, this, &EditorWindow::GroupsChanged);
   connect(dspl_, &TopFrame::VoiceViewWanted, this, [this] {
-    if (views_.DisplayView() != kVoiceView) views_.OrganizeEdit(kVoiceView);
+    if (views_.DisplayView() != EditorView::kVoice) views_.OrganizeEdit(EditorView::kVoice);
   });
 
   RegisterSeams();
@@ -371,7 +381,7 @@ void EditorWindow::Place() {
 void EditorWindow::ShowKeptView() {
   const EditorPreferences::Preferences& preferences = session_.io().preferences;
   GroupsChanged(static_cast<int>(preferences.shown_page));
-  const int view = static_cast<int>(preferences.shown_view);
+  const EditorView view = carvelle::EditorViewOfNumber(preferences.shown_view);
   if (std::find(std::begin(kKeptViews), std::end(kKeptViews), view) != std::end(kKeptViews)) {
     ShowView(view);
   }
@@ -396,7 +406,7 @@ void EditorWindow::StoreBounds() const {
   preferences.window_top = bounds.top();
   preferences.window_width = bounds.width();
   preferences.window_height = bounds.height();
-  preferences.shown_view = views_.DisplayView();
+  preferences.shown_view = carvelle::EditorViewNumber(views_.DisplayView());
   preferences.shown_page = std::max(dspl_->ShownPage(), 0);
 }
 
@@ -497,7 +507,7 @@ void EditorWindow::SaveSamples(const QByteArray& message) {
 
 // The global view.
 
-void EditorWindow::ShowGlobalSettings() { ShowView(6); }
+void EditorWindow::ShowGlobalSettings() { ShowView(EditorView::kGlobals); }
 
 // Views and pages.
 
@@ -529,16 +539,20 @@ OffspringLists* EditorWindow::SndMut() {
   return snd_mut_;
 }
 
-void EditorWindow::ShowView(int view) {
+void EditorWindow::ShowView(EditorView view) {
   using carvelle::EditorPart;
-  if (view == 3) (void)Morpher();
-  if (view == 4) (void)SndMut();
-  const EditorPart part = view == 1   ? EditorPart::kBanks
-                          : view == 3 ? EditorPart::kMorpher
-                          : view == 4 ? EditorPart::kGenetics
-                          : view == 6 ? EditorPart::kGlobals
-                                      : EditorPart::kLayerA;
-  if (view == kVoiceView || (view != 0 && views_.Has(part))) views_.OrganizeEdit(view);
+  if (view == EditorView::kMorpher) (void)Morpher();
+  if (view == EditorView::kGenetics) (void)SndMut();
+  EditorPart part = EditorPart::kLayerA;
+  switch (view) {
+    case EditorView::kNone: return;
+    case EditorView::kVoice: break;
+    case EditorView::kBanks: part = EditorPart::kBanks; break;
+    case EditorView::kMorpher: part = EditorPart::kMorpher; break;
+    case EditorView::kGenetics: part = EditorPart::kGenetics; break;
+    case EditorView::kGlobals: part = EditorPart::kGlobals; break;
+  }
+  if (views_.Has(part)) views_.OrganizeEdit(view);
 }
 
 void EditorWindow::GroupsChanged(int page) {
@@ -546,8 +560,8 @@ void EditorWindow::GroupsChanged(int page) {
   // panels for them, so no panel of another page is shown on the way.
   ParameterLayout::ConstructGroupLefts(session_.parameters(), page);
   dspl_->ShowPage(page);
-  if (views_.DisplayView() != kVoiceView) {
-    views_.OrganizeEdit(kVoiceView);
+  if (views_.DisplayView() != EditorView::kVoice) {
+    views_.OrganizeEdit(EditorView::kVoice);
     return;
   }
   edp_a_->ArrangeMe(0);
@@ -555,7 +569,7 @@ void EditorWindow::GroupsChanged(int page) {
 }
 
 void EditorWindow::RefreshGroups() {
-  if (views_.DisplayView() != kVoiceView) return;
+  if (views_.DisplayView() != EditorView::kVoice) return;
   edp_a_->ArrangeMe(0);
   edp_b_->ArrangeMe(0);
   edp_a_->RefreshMe();
@@ -572,26 +586,32 @@ void EditorWindow::resizeEvent(QResizeEvent* event) {
 
 void EditorWindow::ShowFootLine(const QString& text) {
   if (foot_line_ == nullptr) {
-    // On the scroll area's viewport, so that it stays at the foot of what is
-    // seen, above the scroll bar, however the area is scrolled.
-    foot_line_ = new QLabel(area_scroll_->viewport());
+    // In the column under the scroll area: the area is laid out above it
+    // (the bank lists end above it) and takes the room back when it goes.
+    foot_line_ = new QLabel(centralWidget());
     foot_line_->setObjectName(QStringLiteral("FootLine"));
     foot_line_->setAutoFillBackground(true);
     foot_line_->setContentsMargins(6, 1, 6, 1);
+    foot_line_->setWordWrap(true);
+    centralWidget()->layout()->addWidget(foot_line_);
     foot_line_timer_.setSingleShot(true);
     foot_line_timer_.setInterval(kFootLineMs);
     connect(&foot_line_timer_, &QTimer::timeout, this, &EditorWindow::FootLineTimerAction);
   }
   foot_line_->setText(text);
-  PlaceFootLine();
   foot_line_->show();
-  foot_line_->raise();
+  // Meanwhile the area may be that much shorter than a whole page, so that
+  // a window of a page's height shows the line without scrolling the area.
+  const int line_height = foot_line_->heightForWidth(area_scroll_->width());
+  area_->setMinimumHeight(std::max(PageAreaSize().height() - line_height, 0));
   foot_line_timer_.start();
 }
 
 void EditorWindow::FootLineTimerAction() {
   foot_line_timer_.stop();
-  if (foot_line_ != nullptr) foot_line_->hide();
+  if (foot_line_ == nullptr) return;
+  foot_line_->hide();
+  area_->setMinimumSize(PageAreaSize());
 }
 
 bool EditorWindow::WheelOverControl(QPoint at) const {
@@ -607,21 +627,6 @@ bool EditorWindow::WheelOverControl(QPoint at) const {
     }
   }
   return false;
-}
-
-void EditorWindow::PlaceFootLine() {
-  if (foot_line_ == nullptr) return;
-  // One line where the window is wide enough, folded where it is not.
-  const QWidget* viewport = area_scroll_->viewport();
-  foot_line_->setWordWrap(false);
-  const QSize one_line = foot_line_->sizeHint();
-  if (one_line.width() <= viewport->width()) {
-    foot_line_->resize(one_line);
-  } else {
-    foot_line_->setWordWrap(true);
-    foot_line_->resize(viewport->width(), foot_line_->heightForWidth(viewport->width()));
-  }
-  foot_line_->move(0, viewport->height() - foot_line_->height());
 }
 
 // The edit buffer in the voice view.
@@ -694,11 +699,9 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     event->accept();
     return true;
   }
-  if (foot_line_ != nullptr) {
-    if (watched == area_scroll_->viewport() && event->type() == QEvent::Resize) PlaceFootLine();
-    // A click on the line puts it away.
-    if (watched == foot_line_ && event->type() == QEvent::MouseButtonPress) FootLineTimerAction();
-  }
+  // A click on the foot line puts it away.
+  if (foot_line_ != nullptr && watched == foot_line_ && event->type() == QEvent::MouseButtonPress)
+    FootLineTimerAction();
   if (watched == intro_ && event->type() == QEvent::Hide) RunAfterIntro();
   // A text field keeps its editing keys: the override hands the key to it
   // instead of to a menu command of the same key.

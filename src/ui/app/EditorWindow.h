@@ -43,9 +43,6 @@ class EditorWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The voice view's number in the editor's view switch.
-  static constexpr int kVoiceView = 2;
-
   EditorWindow(carvelle::Session& session, carvelle::ParameterControls& controls,
                carvelle::KeptWindows& windows, QWidget* parent = nullptr);
   ~EditorWindow() override;
@@ -93,7 +90,7 @@ class EditorWindow : public QMainWindow {
   // Switches the editor area to a view (EditorViewSwitch::OrganizeEdit)
   // when the window holds it; a view whose panel does not exist yet is
   // not switched to, so the editor area never turns empty.
-  void ShowView(int view);
+  void ShowView(carvelle::EditorView view);
   // The editor area's view switch and layout.
   EditorViewSwitch& Views() { return views_; }
 
@@ -115,8 +112,10 @@ class EditorWindow : public QMainWindow {
   // The scroll area that holds the editor area.
   QScrollArea* EditAreaScroll() const { return area_scroll_; }
 
-  // Shows `text` in a line at the foot of the window's visible area until
-  // it is clicked or FootLineTimer fires.
+  // Shows `text` in a line at the window's foot, under the editor area
+  // (which gives up that height meanwhile, so the line covers nothing of
+  // it), until it is clicked or FootLineTimer fires. The line folds where
+  // the window is narrower than its text.
   void ShowFootLine(const QString& text);
   // The line; nullptr before the first ShowFootLine.
   QLabel* FootLine() const { return foot_line_; }
@@ -219,8 +218,6 @@ class EditorWindow : public QMainWindow {
   void SetFullScreen(bool on);
   // Copies the window's bounds, view and page into the saved preferences.
   void StoreBounds() const;
-  // Keeps the foot line at the foot of the visible area.
-  void PlaceFootLine();
   // Whether a wheel turn at `at` (the scroll area's viewport coordinates)
   // goes to a parameter control of the voice or the global view.
   bool WheelOverControl(QPoint at) const;
@@ -230,7 +227,7 @@ class EditorWindow : public QMainWindow {
   // The windows kept one per class, which it and the windows it opens keep.
   carvelle::KeptWindows& windows_;
   QWidget* area_;
-  QScrollArea* area_scroll_ = nullptr;  // holds area_; the central widget
+  QScrollArea* area_scroll_ = nullptr;  // holds area_; atop the central widget
   MainMenuBar* menu_;
   LayerContainer* edp_b_;
   LayerContainer* edp_a_;
@@ -240,7 +237,7 @@ class EditorWindow : public QMainWindow {
   CreditRoll* intro_;
   QTimer edit_buffer_request_timer_;
   QTimer intro_timer_;
-  QLabel* foot_line_ = nullptr;  // on the scroll area's viewport
+  QLabel* foot_line_ = nullptr;  // under the scroll area in the central widget
   QTimer foot_line_timer_;
   BankListsPanel* prbk_ = nullptr;
   GlobalSettingsPanel* glbc_ = nullptr;

@@ -53,12 +53,6 @@ constexpr const char* kPageItems[] = {
     "ParametersENV3ENV4",   "ParametersEFFECT",     "ParametersAROSEQ",
     "ParametersLFO",        "ParametersMODULATION", "ParametersCONTROLS"};
 
-// The editor views the commands show.
-constexpr int kBankViewNumber = 1;
-constexpr int kMorpherViewNumber = 3;
-constexpr int kGeneticsViewNumber = 4;
-constexpr int kGlobalViewNumber = 6;
-
 // The request type of the instrument's edit buffer.
 constexpr int kEditBufferRequest = 6;
 
@@ -205,7 +199,7 @@ void EditorWindow::AddTransmitBankHandlers() {
 void EditorWindow::EditCopyProgramAction() {
   // The bank view copies its selected slot, the voice view the instrument's
   // edit buffer.
-  if (views_.DisplayView() == kBankViewNumber) {
+  if (views_.DisplayView() == carvelle::EditorView::kBanks) {
     RunOnCurrentSlot(session_, carvelle::ProgramCommand::kCopySlot);
   } else {
     RunOnEditBuffer(session_, carvelle::ProgramCommand::kCopyEditBuffer);
@@ -308,10 +302,10 @@ void EditorWindow::RunCommand(carvelle::Command command) {
                              session_.quit_steps());
       return;
     case Command::kShowGenetics:
-      ShowView(kGeneticsViewNumber);
+      ShowView(carvelle::EditorView::kGenetics);
       return;
     case Command::kShowMorpher:
-      ShowView(kMorpherViewNumber);
+      ShowView(carvelle::EditorView::kMorpher);
       return;
     case Command::kShowPhantomBanks:
       carvelle::ConnectPhantomBanksWindow(
@@ -334,15 +328,15 @@ void EditorWindow::RunCommand(carvelle::Command command) {
                             session_.edit_buffer().program(), this);
       return;
     case Command::kShowBankView:
-      ShowView(kBankViewNumber);
+      ShowView(carvelle::EditorView::kBanks);
       // The arrow keys step through the lists at once, without a click.
       if (prbk_ != nullptr && prbk_->isVisible()) prbk_->FocusLists();
       return;
     case Command::kShowGlobalView:
-      ShowView(kGlobalViewNumber);
+      ShowView(carvelle::EditorView::kGlobals);
       return;
     case Command::kShowVoiceView:
-      ShowView(kVoiceView);
+      ShowView(carvelle::EditorView::kVoice);
       return;
     case Command::kShowMidiSetup:
       MidiSetupTimers::ShowMidiSetup(session_.midi());

@@ -10,6 +10,8 @@
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/HorizontalScrollBar.h"
 
+using carvelle::EditorView;
+
 namespace {
 
 constexpr int kSectionStyle = 201;
@@ -17,10 +19,6 @@ constexpr int kPageStyle = 202;
 // The lit look of the shown page's and the shown view's button.
 constexpr QRgb kShownPageBack = 0x2D8CBA;
 constexpr QRgb kShownPageText = 0xFFFFFF;
-// The editor's view codes that have a section button.
-constexpr int kBankView = 1;
-constexpr int kVoiceView = 2;
-constexpr int kGlobalView = 6;
 
 void SetLit(CommandButton* button, bool on) {
   button->SetValue(on, carvelle::Rgb(kShownPageBack), carvelle::Rgb(kShownPageText));
@@ -50,7 +48,7 @@ SectionBar::SectionBar(carvelle::PictureBook& pictures, QWidget* parent)
   }
 }
 
-void SectionBar::ShowView(int view) {
+void SectionBar::ShowView(EditorView view) {
   shown_view_ = view;
   Light();
 }
@@ -61,9 +59,9 @@ void SectionBar::ShowMidiSetupOpen(bool open) {
 }
 
 void SectionBar::Light() {
-  SetLit(banks_, shown_view_ == kBankView);
-  SetLit(voice_, shown_view_ == kVoiceView);
-  SetLit(globals_, shown_view_ == kGlobalView);
+  SetLit(banks_, shown_view_ == EditorView::kBanks);
+  SetLit(voice_, shown_view_ == EditorView::kVoice);
+  SetLit(globals_, shown_view_ == EditorView::kGlobals);
   SetLit(midi_, midi_setup_open_);
 }
 
@@ -123,7 +121,7 @@ void TopFrame::ShowPage(int page) {
   scroll_->SetValue(page);
 }
 
-void TopFrame::ShowView(int view) {
+void TopFrame::ShowView(EditorView view) {
   shown_view_ = view;
   bar_->ShowView(view);
   LightPages();
@@ -131,7 +129,7 @@ void TopFrame::ShowView(int view) {
 
 void TopFrame::LightPages() {
   for (int i = 0; i < kPages; ++i) {
-    SetLit(pages_[static_cast<size_t>(i)], shown_view_ == kVoiceView && i == shown_page_);
+    SetLit(pages_[static_cast<size_t>(i)], shown_view_ == EditorView::kVoice && i == shown_page_);
   }
 }
 

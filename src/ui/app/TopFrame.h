@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+#include "io/EditorView.h"
 #include "model/Command.h"
 
 namespace carvelle {
@@ -32,9 +33,9 @@ class SectionBar : public QWidget {
   CommandButton* BanksButton() const { return banks_; }
   CommandButton* MidiButton() const { return midi_; }
 
-  // Lights the button of editor view `view` (1 banks, 2 voice, 6 globals)
-  // and no other view button; the generator views have none.
-  void ShowView(int view);
+  // Lights the button of editor view `view` (banks, voice, globals) and no
+  // other view button; the generator views have none.
+  void ShowView(carvelle::EditorView view);
   // Lights "MIDI" while the MIDI setup window shows.
   void ShowMidiSetupOpen(bool open);
 
@@ -47,7 +48,7 @@ class SectionBar : public QWidget {
   CommandButton* voice_;
   CommandButton* globals_;
   CommandButton* midi_;
-  int shown_view_ = 0;
+  carvelle::EditorView shown_view_ = carvelle::EditorView::kNone;
   bool midi_setup_open_ = false;
   // Sets every button's light from the state above.
   void Light();
@@ -80,9 +81,9 @@ class TopFrame : public QWidget {
   void ShowPage(int page);
   // The page last shown; -1 before any page was shown.
   int ShownPage() const { return shown_page_; }
-  // Follows the editor view shown (EditorViewSwitch codes): its section
-  // button lit, and a page button only in the voice view.
-  void ShowView(int view);
+  // Follows the editor view shown: its section button lit, and a page
+  // button only in the voice view.
+  void ShowView(carvelle::EditorView view);
   // Lights "MIDI" while `setup`, the MIDI setup window, is on screen.
   void FollowMidiSetup(QWidget* setup);
   void HorScrChanged();
@@ -118,6 +119,6 @@ class TopFrame : public QWidget {
   MidiActivityLamps* lights_;
   OnlineIndicator* online_;
   int shown_page_ = -1;
-  int shown_view_ = 0;
+  carvelle::EditorView shown_view_ = carvelle::EditorView::kNone;
   QPointer<QWidget> midi_setup_;
 };

@@ -167,6 +167,11 @@ void ConnectBankLoaderWindow(KeptWindows& windows, MidiState& midi, FileChooser:
 
 namespace {
 
+// The tables below are all that makes these windows on first use: an
+// announcement of the session that is not listed in its window's table
+// makes no window, and every emission of it before the window is made (by
+// another listed one) is lost. A new signal the window follows goes here.
+//
 // Calls pair(signal, slot) for each announcement of the program write queue
 // and the write queue window's slot that shows it.
 template <class Pair>

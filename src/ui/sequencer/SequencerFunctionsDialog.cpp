@@ -25,6 +25,9 @@ constexpr int kButtonStyle = 202;
 constexpr int kStatusTop = 310;
 constexpr int kStatusHiddenTop = -20;
 const char* const kNoTrack = "No track selected. Select tracks 1 - 6.";
+// The lists' rows begin their text this far right of the list's left edge;
+// the headings over the lists begin theirs there too, clear of the frame.
+constexpr int kListTextInset = 4;
 
 }  // namespace
 
@@ -82,6 +85,7 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(carvelle::PictureBook& pictur
     font.setPixelSize(12);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: #000000;"));
+    label->setIndent(kListTextInset);
   }
 
   for (int i = 0; i < 6; ++i) {

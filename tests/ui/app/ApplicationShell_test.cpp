@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -803,7 +804,7 @@ TEST_F(ApplicationShellTest, RestartKeepsThePlaceTheViewAndThePage) {
     QRect place;  // found at the start
     int view, page;
     QRect leave_at;  // left at the quit
-    int leave_view, leave_page;
+    int leave_view, leave_page;  // EditorView numbers, as carvpf.ini keeps them
   } const runs[] = {
       {"an earlier version's file: voice, first page", {40, 50, 700, 520}, 2, 0,
        {60, 40, 720, 530}, 1, 4},
@@ -823,13 +824,13 @@ TEST_F(ApplicationShellTest, RestartKeepsThePlaceTheViewAndThePage) {
     (void)shell.Start();
     EditorWindow& window = *shell.MainWindow();
     EXPECT_EQ(window.geometry(), run.place);
-    EXPECT_EQ(window.Views().DisplayView(), run.view);
+    EXPECT_EQ(carvelle::EditorViewNumber(window.Views().DisplayView()), run.view);
     EXPECT_EQ(window.TopFrameView()->ShownPage(), run.page);
     EXPECT_EQ(carvelle_test::CurrentSession().parameters().group_lefts,
               carvelle_test::PageLayout(run.page));
     window.Views().HideGlobalNotice();
     window.GroupsChanged(run.leave_page);
-    window.ShowView(run.leave_view);
+    window.ShowView(carvelle::EditorViewOfNumber(run.leave_view));
     window.setGeometry(run.leave_at);
     carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
     asker.answers = {carvelle::Answer::kYes};
@@ -887,16 +888,22 @@ TEST_F(ApplicationShellTest, OfflineBoxOnlyAtTheFirstStartOrBesideAnotherProblem
       ASSERT_NE(window.FootLine(), nullptr);
       EXPECT_TRUE(window.FootLine()->isVisible());
       EXPECT_EQ(window.FootLine()->text(), ApplicationShell::OfflineSentence());
-      // Whole, at the foot of what the window shows.
-      const QWidget* viewport = window.EditAreaScroll()->viewport();
-      EXPECT_EQ(window.FootLine()->geometry().bottom(), viewport->height() - 1);
+      // Whole, at the window's foot, under the editor area: it covers
+      // nothing of the area, whose lowest rows stay in view above it.
+      window.centralWidget()->layout()->activate();
+      const QWidget* scroll = window.EditAreaScroll();
+      const QWidget* line = window.FootLine();
+      const int area_height = window.centralWidget()->height();
+      EXPECT_EQ(line->geometry().bottom(), area_height - 1);
+      EXPECT_EQ(scroll->geometry().bottom() + 1, line->geometry().top());
       // Folded onto a second line where the window is narrower than it.
-      EXPECT_LE(window.FootLine()->width(), viewport->width());
-      EXPECT_GE(window.FootLine()->height(),
-                window.FootLine()->heightForWidth(window.FootLine()->width()));
-      // It goes by itself, or at a click.
+      EXPECT_LE(line->width(), scroll->width());
+      EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+      // It goes by itself, or at a click, and the area takes the room back.
       window.FootLineTimerAction();
       EXPECT_TRUE(window.FootLine()->isHidden());
+      window.centralWidget()->layout()->activate();
+      EXPECT_EQ(scroll->height(), area_height);
       window.ShowFootLine(ApplicationShell::OfflineSentence());
       QTest::mouseClick(window.FootLine(), Qt::LeftButton);
       EXPECT_TRUE(window.FootLine()->isHidden());

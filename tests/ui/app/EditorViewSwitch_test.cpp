@@ -43,11 +43,12 @@ using carvelle_test::Hex;
 
 namespace {
 
-constexpr int kBanks = 1;
-constexpr int kVoice = EditorWindow::kVoiceView;
-constexpr int kMorpher = 3;
-constexpr int kGenetics = 4;
-constexpr int kGlobals = 6;
+using carvelle::EditorView;
+constexpr EditorView kBanks = EditorView::kBanks;
+constexpr EditorView kVoice = EditorView::kVoice;
+constexpr EditorView kMorpher = EditorView::kMorpher;
+constexpr EditorView kGenetics = EditorView::kGenetics;
+constexpr EditorView kGlobals = EditorView::kGlobals;
 
 QString Bounds(const QRect& r) {
   return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -150,7 +151,7 @@ TEST_F(ViewSwitch, EachSwitchHidesTheShownViewThenPlacesAndShowsTheNext) {
   MakeGeneratorPanels();
   ASSERT_EQ(window->Views().DisplayView(), kVoice);  // where a new window starts
   struct Step {
-    int view;
+    EditorView view;
     const char* expected;
     bool edit_globals_first = false;  // a value changed in the global view
   } const steps[] = {
@@ -166,14 +167,14 @@ TEST_F(ViewSwitch, EachSwitchHidesTheShownViewThenPlacesAndShowsTheNext) {
       {kMorpher, "GlbC hidden | GlbWarning | Morpher shown 33 26 1334 720", true},
   };
   for (const Step& s : steps) {
-    SCOPED_TRACE(s.view);
+    SCOPED_TRACE(static_cast<int>(s.view));
     if (s.edit_globals_first) EditAGlobalValue();
     if (window->Views().DisplayView() == kGlobals) AnswerReminder();
     window->ShowView(s.view);
     EXPECT_EQ(log.TakeJoined(), s.expected);
     EXPECT_EQ(window->Views().DisplayView(), s.view);
     // Every view not shown waits hidden, far above the window.
-    const std::pair<QWidget*, int> parked[] = {
+    const std::pair<QWidget*, EditorView> parked[] = {
         {window->EdPA(), kVoice},      {window->EdPB(), kVoice},      {window->BankLists(), kBanks},
         {window->SndMut(), kGenetics}, {window->Morpher(), kMorpher}, {window->GlbC(), kGlobals}};
     for (const auto& [widget, view] : parked) {
@@ -187,11 +188,11 @@ TEST_F(ViewSwitch, EachSwitchHidesTheShownViewThenPlacesAndShowsTheNext) {
   }
 }
 
-TEST_F(ViewSwitch, UnknownCodeHidesEveryViewAndShowsNone) {
-  window->ShowView(5);
+TEST_F(ViewSwitch, NoViewHidesEveryViewAndShowsNone) {
+  window->Views().OrganizeEdit(EditorView::kNone);
   EXPECT_EQ(log.TakeJoined(), "EdP_A hidden | EdP_B hidden");
-  EXPECT_EQ(window->Views().DisplayView(), 5);
-  window->ShowView(5);
+  EXPECT_EQ(window->Views().DisplayView(), EditorView::kNone);
+  window->Views().OrganizeEdit(EditorView::kNone);
   EXPECT_TRUE(log.Take().isEmpty());
   window->ShowView(kVoice);
   EXPECT_EQ(log.TakeJoined(), "EdP_A shown 33 26 1334 344 | EdP_B shown 33 370 1334 344");
@@ -217,17 +218,17 @@ TEST_F(ViewSwitch, GlobalViewIsSetUpBeforeItShowsAndAsksTheInstrumentOnce) {
 
 TEST_F(ViewSwitch, GeneratorPanelsArePreparedAndSetBeforeShowingAndSaveBeforeHiding) {
   struct Case {
-    int view;
+    EditorView view;
     const char* name;
     int code;
   } const cases[] = {{kGenetics, "SndMut", GeneratorEngine::kGeneticsCode},
                      {kMorpher, "Morpher", GeneratorEngine::kMorpherCode}};
   MakeGeneratorPanels();
-  auto panel = [&](int view) -> std::pair<QWidget*, PadControl*> {
+  auto panel = [&](EditorView view) -> std::pair<QWidget*, PadControl*> {
     if (view == kMorpher) return {window->Morpher(), window->Morpher()->Pad()};
     return {window->SndMut(), window->SndMut()->Pad()};
   };
-  auto loaded = [&](int view) {
+  auto loaded = [&](EditorView view) {
     return view == kMorpher ? window->Morpher()->loaded : window->SndMut()->loaded;
   };
   for (bool pad_sync : {true, false}) {
@@ -276,7 +277,7 @@ TEST_F(ViewSwitch, ResizePlacesTheShownViewTheStripAndTheSidesForTheAreaSize) {
   window->Views().HideGlobalNotice();  // no reminder between the rows
   struct Case {
     const char* name;
-    int view;
+    EditorView view;
     int width, height;
     QWidget* shown;
     QRect bounds;

@@ -352,7 +352,7 @@ TEST(EditBufferJobs, OfflineCommandsKeepTheEditedProgramByteForByte) {
        [&] { return w.rig.Stored(1, 3); }},
       {"Program Genetics' Write",
        [&] {
-         w.window->ShowView(4);
+         w.window->ShowView(carvelle::EditorView::kGenetics);
          QTest::mouseClick(w.window->SndMut()->WriteButton(), Qt::LeftButton, {}, QPoint(20, 8));
          write_dialog_ok();
        },
@@ -360,7 +360,7 @@ TEST(EditBufferJobs, OfflineCommandsKeepTheEditedProgramByteForByte) {
        [&] { return w.rig.Stored(1, 3); }},
       {"Copy Program",
        [&] {
-         w.window->ShowView(2);
+         w.window->ShowView(carvelle::EditorView::kVoice);
          w.Trigger("EditCopyProgram");
        },
        "Copy Program copies the program you are editing.",
@@ -407,7 +407,7 @@ TEST(EditBufferJobs, OfflineCommandsKeepTheEditedProgramByteForByte) {
     EXPECT_FALSE(Requests().AnswerTimer().isActive());
     EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().program().Data(), program);
   }
-  w.window->ShowView(2);
+  w.window->ShowView(carvelle::EditorView::kVoice);
   BankManagerWindow::Destroy(carvelle_test::CurrentWindows());
   carvelle_test::SessionMidi().selection = carvelle::ProgramSelection{};
 }
@@ -438,14 +438,14 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
 
   // With the bank view shown, Copy Program takes the selected bank program
   // and asks the instrument nothing.
-  w.window->ShowView(1);
+  w.window->ShowView(carvelle::EditorView::kBanks);
   carvelle_test::SessionMidi().selection.current_bank = 4;
   carvelle_test::SessionMidi().selection.current_program = 9;
   // The bank view loaded the shipped banks when the window opened.
   ASSERT_TRUE(
       carvelle_test::CurrentSession().banks()[4][9].SetData(TransferRig::EditorProgram(4, 9)));
   w.Trigger("EditCopyProgram");
-  w.window->ShowView(2);
+  w.window->ShowView(carvelle::EditorView::kVoice);
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 0);
   ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 1);

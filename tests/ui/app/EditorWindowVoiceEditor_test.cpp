@@ -164,7 +164,7 @@ TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
 }
 
 TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {
-  EXPECT_EQ(window->Views().DisplayView(), EditorWindow::kVoiceView);
+  EXPECT_EQ(window->Views().DisplayView(), carvelle::EditorView::kVoice);
   EXPECT_FALSE(window->EdPA()->isHidden());
   const int left = window->WoodL()->x() + window->WoodL()->width();
   EXPECT_EQ(window->EdPB()->geometry(), QRect(left, 370, window->WoodR()->x() - left, 344));

@@ -110,17 +110,18 @@ TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
   const QByteArray request = Hex("F0 01 30 06 F7");
   const QByteArray edit_dump =
       ProgramMessages::FormatPxProgramEdit(carvelle_test::CurrentSession().edit_buffer().program());
-  constexpr int kVoice = EditorWindow::kVoiceView;
+  using carvelle::EditorView;
+  constexpr EditorView kVoice = EditorView::kVoice;
   struct Case {
     Command command;
     std::vector<QByteArray> sent;
-    int view;
+    EditorView view;
   } const cases[] = {
       {Command::kSendEditBuffer, {edit_dump}, kVoice},
       {Command::kReceiveEditBuffer, {request}, kVoice},
-      {Command::kShowBankView, {}, 1},
-      {Command::kShowGenetics, {}, 4},
-      {Command::kShowMorpher, {}, 3},
+      {Command::kShowBankView, {}, EditorView::kBanks},
+      {Command::kShowGenetics, {}, EditorView::kGenetics},
+      {Command::kShowMorpher, {}, EditorView::kMorpher},
       {Command::kShowPhantomBanks, {}, kVoice},
       {Command::kShowVoiceView, {}, kVoice},
       {Command::kShowSequencerSteps, {}, kVoice},

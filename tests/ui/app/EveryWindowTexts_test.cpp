@@ -357,7 +357,7 @@ class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
     QCoreApplication::processEvents();
     return main_;
   }
-  QWidget* View(int view) {
+  QWidget* View(carvelle::EditorView view) {
     main_->ShowView(view);
     QCoreApplication::processEvents();
     return main_;
@@ -388,8 +388,8 @@ const WindowRow kRows[] = {
     {"voice page 7", [](T& t) { return t.Page(6); }, nullptr, false},
     {"voice page 8", [](T& t) { return t.Page(7); }, nullptr, false},
     {"voice page 9", [](T& t) { return t.Page(8); }, nullptr, false},
-    {"bank view", [](T& t) { return t.View(1); }, nullptr, false},
-    {"global view", [](T& t) { return t.View(6); }, nullptr, false},
+    {"bank view", [](T& t) { return t.View(carvelle::EditorView::kBanks); }, nullptr, false},
+    {"global view", [](T& t) { return t.View(carvelle::EditorView::kGlobals); }, nullptr, false},
     {"morpher", [](T& t) { return t.WindowOrView("OptionsMorpher"); }, nullptr, false},
     {"genetics", [](T& t) { return t.WindowOrView("OptionsProgramGenetics"); }, nullptr, false},
     {"bank manager", [](T& t) { return t.OpenedBy("FileBankManagerLibrarian"); }},

@@ -152,7 +152,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   window->Menu()->Item("FileProgramBanks")->trigger();
   BankListsPanel* bar = window->BankLists();
   ASSERT_TRUE(bar->isVisible());
-  EXPECT_EQ(window->Views().DisplayView(), 1);
+  EXPECT_EQ(window->Views().DisplayView(), carvelle::EditorView::kBanks);
   EXPECT_TRUE(window->Menu()->Item("EditCopyProgram")->isEnabled());
   EXPECT_EQ(bar->geometry(), QRect(33, 25, window->EditArea()->width() - 66, window->EditArea()->height() - 25));
   StoredBankLists* holder = bar->BankHolder();

@@ -122,7 +122,7 @@ class GeneticsView : public ::testing::Test {
 
 TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   ASSERT_TRUE(G().isVisible());
-  EXPECT_EQ(window->Views().DisplayView(), 4);
+  EXPECT_EQ(window->Views().DisplayView(), carvelle::EditorView::kGenetics);
   EXPECT_TRUE(G().loaded);
   PickRow(G().MotherPicker(), 1);
   EXPECT_EQ(TakeDumps(), 1);  // the parent is auditioned

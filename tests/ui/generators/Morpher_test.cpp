@@ -39,8 +39,8 @@ namespace {
 
 using carvelle_test::TransferRig;
 
-constexpr int kMorpherView = 3;
-constexpr int kVoiceView = 2;
+constexpr carvelle::EditorView kMorpherView = carvelle::EditorView::kMorpher;
+constexpr carvelle::EditorView kVoiceView = carvelle::EditorView::kVoice;
 
 void Press(QWidget* w, QPoint at) { QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at); }
 void Release(QWidget* w, QPoint at) { QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at); }

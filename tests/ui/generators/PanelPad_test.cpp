@@ -42,7 +42,7 @@ using carvelle::kLayerSize;
 using carvelle_test::TransferRig;
 using Nrpns = std::vector<std::pair<int, int>>;
 
-constexpr int kVoiceView = 2;
+constexpr carvelle::EditorView kVoiceView = carvelle::EditorView::kVoice;
 
 // One host panel: how the user opens it, where its pad sits, the file of
 // its settings and the preset its pad shows before any file.

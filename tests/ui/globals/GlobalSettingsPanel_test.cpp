@@ -46,7 +46,7 @@ using carvelle_test::MidiTestRig;
 using carvelle_test::SimulatedInstrument;
 using Nrpns = std::vector<std::pair<int, int>>;
 
-constexpr int kGlobalView = 6;
+constexpr carvelle::EditorView kGlobalView = carvelle::EditorView::kGlobals;
 
 // Answers the next modal reminder: ticks its box when asked, then OK.
 // Counts the reminders it saw.
@@ -133,7 +133,7 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
       field.image);
 
   // The menu item leads to the same view.
-  window->ShowView(EditorWindow::kVoiceView);  // nothing changed: no reminder
+  window->ShowView(carvelle::EditorView::kVoice);  // nothing changed: no reminder
   QAction* item = window->Menu()->Item("mueMainSet");
   ASSERT_TRUE(item->isEnabled());
   item->trigger();
@@ -294,7 +294,7 @@ TEST_F(GlobalView, WheelActsOnTheControlUnderTheLastMouseMove) {
 // the reminders.
 TEST_F(GlobalView, LeavingTheViewRemindsOnlyAfterAChange) {
   ReminderAnswer answer;
-  const auto leave = [&](int view, bool tick) {
+  const auto leave = [&](carvelle::EditorView view, bool tick) {
     answer.Arm(tick);
     window->ShowView(view);
     QCoreApplication::processEvents();  // an unused answer goes
@@ -320,7 +320,7 @@ TEST_F(GlobalView, LeavingTheViewRemindsOnlyAfterAChange) {
     SCOPED_TRACE(c.name);
     ClickGlobals();
     c.in_view();
-    leave(EditorWindow::kVoiceView, false);
+    leave(carvelle::EditorView::kVoice, false);
     expected += c.reminders;
     EXPECT_EQ(answer.seen, expected);
     EXPECT_FALSE(panel().isVisible());
@@ -330,18 +330,18 @@ TEST_F(GlobalView, LeavingTheViewRemindsOnlyAfterAChange) {
             "the Global mode.\r");
 
   // Between two other views: no reminder.
-  leave(1, false);
-  leave(EditorWindow::kVoiceView, false);
+  leave(carvelle::EditorView::kBanks, false);
+  leave(carvelle::EditorView::kVoice, false);
   EXPECT_EQ(answer.seen, expected);
 
   ClickGlobals();
   ClickPanel(355, 116);
-  leave(EditorWindow::kVoiceView, true);
+  leave(carvelle::EditorView::kVoice, true);
   EXPECT_EQ(answer.seen, expected + 1);
   EXPECT_TRUE(window->Views().GlobalNoticeHidden());
   ClickGlobals();
   ClickPanel(355, 116);
-  leave(EditorWindow::kVoiceView, false);
+  leave(carvelle::EditorView::kVoice, false);
   EXPECT_EQ(answer.seen, expected + 1);
 }
 
@@ -356,7 +356,7 @@ TEST_F(GlobalView, OfflineViewShowsOnlyItsNoticeAndLeavesWithoutAReminder) {
   ClickPanel(355, 116);
   ReminderAnswer answer;
   answer.Arm(false);
-  window->ShowView(EditorWindow::kVoiceView);
+  window->ShowView(carvelle::EditorView::kVoice);
   QCoreApplication::processEvents();
   EXPECT_EQ(answer.seen, 0);
 }

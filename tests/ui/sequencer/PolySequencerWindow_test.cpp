@@ -284,6 +284,24 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   const int row = 50;  // an empty row inside the tinted columns, and outside
   EXPECT_NE(SurfacePixel(a, 10 * 30 + 15, row), SurfacePixel(a, 20 * 30 + 15, row));
   SaveShot(dialog, "SeqPFun");
+  // The headings over the lists ("Riffs:", "Functions") begin their text
+  // where the rows below begin theirs, not on the lists' frame.
+  {
+    const QImage shot = dialog->grab().toImage();
+    for (const int list_left : {382, 502}) {
+      SCOPED_TRACE(list_left);
+      const auto dark_in = [&shot](int from_x, int to_x) {
+        for (int y = 0; y < 20; ++y) {
+          for (int x = from_x; x < to_x; ++x) {
+            if (qGray(shot.pixel(x, y)) < 20) return true;  // the black heading text
+          }
+        }
+        return false;
+      };
+      EXPECT_FALSE(dark_in(list_left, list_left + 4));
+      EXPECT_TRUE(dark_in(list_left + 4, list_left + 60));
+    }
+  }
 
   // The scrollers set the range as the model stores it.
   dialog->StartScrollBar()->SetPosition(5, true);
