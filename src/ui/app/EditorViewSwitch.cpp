@@ -138,6 +138,14 @@ void EditorViewSwitch::OrganizeEdit(int view) {
     case 3: ShowGeneratorView(EditorPart::kMorpher, 0); break;
     default: break;  // an unknown code leaves the area empty
   }
+  // The genetics panel needs more than a page of both layers: a window too
+  // small for it scrolls the area.
+  QSize smallest = window_.PageAreaSize();
+  if (view == 4 && Has(EditorPart::kGenetics)) {
+    smallest = smallest.expandedTo(window_.snd_mut_->SmallestSize() +
+                                   QSize(2 * kGeneticsInset + 2 * WoodPanel::kWidth, 2 * kGeneticsInset + EditTop()));
+  }
+  window_.area_scroll_->SetSmallestPageSize(smallest);
 }
 
 void EditorViewSwitch::HideVoice() {

@@ -59,6 +59,7 @@
 #include "ui/midi/OnlineIndicator.h"
 #include "ui/templates/TemplateWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/PageScrollArea.h"
 #include "ui/widgets/RenameDialog.h"
 #include "ui/widgets/param/ParameterControls.h"
 
@@ -171,14 +172,11 @@ EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterContro
   area_->setPalette(ground);
   // The editor area never gets smaller than a whole page of both layers:
   // a smaller window scrolls it, so nothing of the page is out of reach.
-  area_scroll_ = new QScrollArea(this);
+  area_scroll_ = new PageScrollArea(this);
   area_scroll_->setObjectName(QStringLiteral("EditAreaScroll"));
-  area_scroll_->setFrameShape(QFrame::NoFrame);
   area_scroll_->setFocusPolicy(Qt::NoFocus);
   area_scroll_->setPalette(ground);
-  area_scroll_->setWidgetResizable(true);
-  area_scroll_->setWidget(area_);
-  area_->setMinimumSize(PageAreaSize());
+  area_scroll_->SetPage(area_, PageAreaSize());
   setCentralWidget(area_scroll_);
   // The smallest window shows the whole menu bar and the top strip's height
   // above the area's horizontal scroll bar.

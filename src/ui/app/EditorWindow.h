@@ -8,10 +8,10 @@
 #include "model/Command.h"
 #include "ui/app/EditorViewSwitch.h"
 #include "ui/templates/TemplateWindows.h"
+#include "ui/widgets/PageScrollArea.h"
 
 class BankPreview;
 class QLabel;
-class QScrollArea;
 class GroupPanel;
 class LayerContainer;
 class GlobalSettingsPanel;
@@ -232,7 +232,7 @@ class EditorWindow : public QMainWindow {
   // The windows kept one per class, which it and the windows it opens keep.
   carvelle::KeptWindows& windows_;
   QWidget* area_;
-  QScrollArea* area_scroll_ = nullptr;  // holds area_; the central widget
+  PageScrollArea* area_scroll_ = nullptr;  // holds area_; the central widget
   MainMenuBar* menu_;
   LayerContainer* edp_b_;
   LayerContainer* edp_a_;

@@ -34,6 +34,7 @@
 #include <string>
 
 #include "model/DebugText.h"
+#include "io/EditorPreferences.h"
 #include "model/EditBuffer.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -60,6 +61,7 @@
 #include "ui/widgets/CategoryBox.h"
 #include "ui/widgets/ProgramListBox.h"
 #include "ui/widgets/StoredProgramList.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -588,6 +590,67 @@ TEST_P(EveryWindowTexts, OpenOverTheMainWindowAndReopenWhereTheUserLeftThem) {
                         frame.height() > screen.height() ? screen.top() : left_at.y());
   EXPECT_EQ(again->pos(), expected) << row.name << " reopened at " << again->x() << "," << again->y();
   again->hide();
+}
+
+// The free area of a 1366 x 768 screen less a 28-pixel panel, and the frame
+// a window manager commonly draws around a window.
+const QRect kSmallFreeArea(0, 28, 1366, 740);
+constexpr QMargins kCommonFrame(4, 30, 4, 4);
+
+// Where `widget` is cut off on its way up to `window`: the first widget
+// around it that does not hold it whole, or an empty text. Content of a
+// scrolling area is cut off by nothing: every part of it scrolls into view
+// (the content itself must hold it), and the area's viewport is what must
+// show whole.
+QString CutOffBy(const QWidget* widget, const QWidget* window) {
+  QRect rect = widget->rect();
+  for (const QWidget* at = widget; at != window;) {
+    const QWidget* around = at->parentWidget();
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(around->parentWidget());
+    if (area != nullptr && area->viewport() == around) {
+      rect = around->rect();
+      at = around;
+      continue;
+    }
+    rect.translate(at->pos());
+    if (!around->rect().adjusted(-1, -1, 1, 1).contains(rect)) return Path(around);
+    at = around;
+  }
+  return QString();
+}
+
+// The size `window` takes on the small screen: the main window's first
+// size there, any other window's own size made to fit.
+QSize SizeOnSmallScreen(QWidget* window, const EditorWindow* main) {
+  if (window == main) {
+    return EditorPreferences::FirstWindowPlace(kSmallFreeArea, main->FullPageSize(), kCommonFrame).size();
+  }
+  return carvelle::FittedInto(window->size(), window->minimumSize(), kCommonFrame, kSmallFreeArea);
+}
+
+// On a 1366 x 768 screen every window fits the free area, frame and all,
+// and every control in it can be brought whole into view: it lies inside
+// every widget around it, or in a scrolling area's content.
+TEST_P(EveryWindowTexts, FitASmallScreenWithEveryControlInReach) {
+  const WindowRow& row = GetParam();
+  QWidget* window = row.open(*this);
+  ASSERT_NE(window, nullptr) << row.name << ": opened no window";
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  window->resize(SizeOnSmallScreen(window, Main()));
+  QCoreApplication::processEvents();
+  const QSize frame = window->size().grownBy(kCommonFrame);
+  EXPECT_TRUE(frame.width() <= kSmallFreeArea.width() && frame.height() <= kSmallFreeArea.height())
+      << row.name << ": " << window->width() << "x" << window->height() << " with its frame";
+  QStringList problems;
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->isWindow() || !w->isVisibleTo(window)) continue;
+    const QString cut_by = CutOffBy(w, window);
+    if (!cut_by.isEmpty()) problems << Path(w) + " is cut off by " + cut_by;
+  }
+  EXPECT_TRUE(problems.isEmpty()) << row.name << " at " << window->width() << "x" << window->height() << ":\n  "
+                                  << problems.join(QStringLiteral("\n  ")).toStdString();
+  SaveShot(window, QStringLiteral("small_") + QString::fromLatin1(row.name).replace(QLatin1Char(' '), QLatin1Char('_')));
+  if (window != Main()) window->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowTexts, ::testing::ValuesIn(kRows),
