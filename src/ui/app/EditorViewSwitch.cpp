@@ -1,5 +1,7 @@
 #include "ui/app/EditorViewSwitch.h"
 
+#include <algorithm>
+
 #include "model/ProgramParameters.h"
 #include "services/InstrumentSysex.h"
 #include "services/Session.h"
@@ -139,6 +141,19 @@ void EditorViewSwitch::OrganizeEdit(EditorView view) {
     case EditorView::kMorpher: ShowGeneratorView(EditorPart::kMorpher, 0); break;
     case EditorView::kNone: break;  // the area stays empty
   }
+  FitAreaToView();
+}
+
+void EditorViewSwitch::FitAreaToView() {
+  // A page of both layers, less the foot line while it shows. The genetics
+  // panel needs more than that: a window too small for it scrolls the area.
+  QSize smallest = window_.PageAreaSize();
+  smallest.setHeight(std::max(smallest.height() - window_.foot_line_room_, 0));
+  if (display_view_ == EditorView::kGenetics && Has(EditorPart::kGenetics)) {
+    smallest = smallest.expandedTo(window_.snd_mut_->SmallestSize() +
+                                   QSize(2 * kGeneticsInset + 2 * WoodPanel::kWidth, 2 * kGeneticsInset + EditTop()));
+  }
+  window_.area_scroll_->SetSmallestPageSize(smallest);
 }
 
 void EditorViewSwitch::HideVoice() {

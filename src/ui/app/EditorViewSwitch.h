@@ -47,6 +47,8 @@ class EditorViewSwitch {
   // Leaving the global view after the user changed a value in it shows the
   // global-settings reminder, between hiding it and showing the next view.
   void OrganizeEdit(carvelle::EditorView view);
+  // Gives the scroll area the smallest page the shown view needs.
+  void FitAreaToView();
   // The view shown: kNone before the first switch and after ForgetShownView.
   carvelle::EditorView DisplayView() const { return display_view_; }
   // Counts no view as shown, so that the next OrganizeEdit shows its view

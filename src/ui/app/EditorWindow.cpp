@@ -60,6 +60,7 @@
 #include "ui/midi/OnlineIndicator.h"
 #include "ui/templates/TemplateWindows.h"
 #include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/PageScrollArea.h"
 #include "ui/widgets/RenameDialog.h"
 #include "ui/widgets/param/ParameterControls.h"
 
@@ -175,14 +176,11 @@ EditorWindow::EditorWindow(carvelle::Session& session, carvelle::ParameterContro
   area_->setPalette(ground);
   // The editor area never gets smaller than a whole page of both layers:
   // a smaller window scrolls it, so nothing of the page is out of reach.
-  area_scroll_ = new QScrollArea(this);
+  area_scroll_ = new PageScrollArea(this);
   area_scroll_->setObjectName(QStringLiteral("EditAreaScroll"));
-  area_scroll_->setFrameShape(QFrame::NoFrame);
   area_scroll_->setFocusPolicy(Qt::NoFocus);
   area_scroll_->setPalette(ground);
-  area_scroll_->setWidgetResizable(true);
-  area_scroll_->setWidget(area_);
-  area_->setMinimumSize(PageAreaSize());
+  area_scroll_->SetPage(area_, PageAreaSize());
   // The foot line, while it shows, goes under the area: a column of the two.
   auto* body = new QWidget(this);
   auto* column = new QVBoxLayout(body);
@@ -602,8 +600,8 @@ void EditorWindow::ShowFootLine(const QString& text) {
   foot_line_->show();
   // Meanwhile the area may be that much shorter than a whole page, so that
   // a window of a page's height shows the line without scrolling the area.
-  const int line_height = foot_line_->heightForWidth(area_scroll_->width());
-  area_->setMinimumHeight(std::max(PageAreaSize().height() - line_height, 0));
+  foot_line_room_ = foot_line_->heightForWidth(area_scroll_->width());
+  views_.FitAreaToView();
   foot_line_timer_.start();
 }
 
@@ -611,7 +609,8 @@ void EditorWindow::FootLineTimerAction() {
   foot_line_timer_.stop();
   if (foot_line_ == nullptr) return;
   foot_line_->hide();
-  area_->setMinimumSize(PageAreaSize());
+  foot_line_room_ = 0;
+  views_.FitAreaToView();
 }
 
 bool EditorWindow::WheelOverControl(QPoint at) const {

@@ -8,10 +8,10 @@
 #include "model/Command.h"
 #include "ui/app/EditorViewSwitch.h"
 #include "ui/templates/TemplateWindows.h"
+#include "ui/widgets/PageScrollArea.h"
 
 class BankPreview;
 class QLabel;
-class QScrollArea;
 class GroupPanel;
 class LayerContainer;
 class GlobalSettingsPanel;
@@ -227,7 +227,10 @@ class EditorWindow : public QMainWindow {
   // The windows kept one per class, which it and the windows it opens keep.
   carvelle::KeptWindows& windows_;
   QWidget* area_;
-  QScrollArea* area_scroll_ = nullptr;  // holds area_; atop the central widget
+  PageScrollArea* area_scroll_ = nullptr;  // holds area_; atop the central widget
+  // The foot line's height while it shows (0 when hidden): the area may be
+  // that much shorter than a page meanwhile.
+  int foot_line_room_ = 0;
   MainMenuBar* menu_;
   LayerContainer* edp_b_;
   LayerContainer* edp_a_;

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -46,9 +49,11 @@
 #include "ui/widgets/LedCheck.h"
 #include "ui/widgets/LibraryProgramList.h"
 #include "ui/widgets/ManagerListsLink.h"
+#include "ui/widgets/PageScrollArea.h"
 #include "ui/widgets/ProgramSearchWindow.h"
 #include "ui/widgets/TextLabel.h"
 #include "ui/widgets/ToolWindow.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -105,6 +110,10 @@ static_assert(kPrgGridAt.y() + kBoxPitch * (BankManagerWindow::kCategoryBoxes - 
                       kListBottomGap <=
                   BankManagerWindow::kHeight,
               "every category box shows at the window's first size");
+
+// The frame around the window before the window manager has told it: a
+// title bar and borders of the common window managers.
+constexpr QMargins kFrameEstimate(4, 30, 4, 4);
 
 // Gaps of the placement at open.
 constexpr int kArrowGap = 16;
@@ -191,11 +200,22 @@ BankManagerWindow::BankManagerWindow(carvelle::PictureBook& pictures,
   setWindowTitle(QStringLiteral("Program Bank Manager"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint);
-  setCentralWidget(body_);
-  body_->setMinimumSize(kMinWidth, kMinHeight);
+  // The body keeps every control of its first size: a window smaller than
+  // that (down to its minimum) scrolls the body.
+  auto* scroll = new PageScrollArea(this);
+  scroll->setObjectName(QStringLiteral("BodyScroll"));
+  scroll->setFocusPolicy(Qt::NoFocus);
+  scroll->SetPage(body_, QSize(kWidth, kHeight));
+  scroll->setMinimumSize(kMinWidth, kMinHeight);
+  setCentralWidget(scroll);
   body_->setMaximumSize(32000, 32000);
   body_->resize(kWidth, kHeight);
   resize(kWidth, kHeight + menu_->sizeHint().height());
+  // On a screen too small for that the window opens at the screen's free
+  // area, frame and all, and scrolls its body.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    resize(carvelle::FittedInto(size(), minimumSizeHint(), kFrameEstimate, screen->availableGeometry()));
+  }
   CreateControls();
   AddMenuHandlers();
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
@@ -460,7 +480,10 @@ void BankManagerWindow::EventOpen() {
   add_current_button_->move(add_cur, add_current_button_->y());
   const int library = boxes + box_width + kArrowGap;
   library_list_->move(library, library_list_->y());
-  category_label_->move(library, category_label_->y());
+  // The label's centred text keeps inside the body's first width.
+  category_label_->setGeometry(library, category_label_->y(),
+                               std::min(category_label_->width(), kWidth - library),
+                               category_label_->height());
 
   DisplayBank();
   DisplayCategories();

@@ -45,8 +45,10 @@ class BankManagerWindow : public QMainWindow {
   static constexpr int kBankButtons = 12;
   static constexpr int kCategoryBoxes = 30;
 
-  // The body's size at creation and its bounds: high enough for the whole
-  // column of category boxes above the bottom gap the lists keep.
+  // The body's size at creation, high enough for the whole column of
+  // category boxes above the bottom gap the lists keep, and the least it
+  // gets: a window too small for it scrolls it. The minimum is the least
+  // room the window keeps for the body below its menu bar.
   static constexpr int kWidth = 1025;
   static constexpr int kHeight = 794;
   static constexpr int kMinWidth = 400;

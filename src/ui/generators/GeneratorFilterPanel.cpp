@@ -1,5 +1,7 @@
 #include "ui/generators/GeneratorFilterPanel.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -259,6 +261,14 @@ void GeneratorFilterPanel::ResizeMe(int height) {
   if (v < 10) return;
   pp_grid_->resize(pp_grid_->width(), v);
   ls_->SetMax();
+}
+
+int GeneratorFilterPanel::SmallestHeight() const {
+  int bottom = 0;
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child != pp_grid_ && child != ls_ && !child->isHidden()) bottom = std::max(bottom, child->geometry().bottom() + 1);
+  }
+  return bottom;
 }
 
 PlainLedCheck* GeneratorFilterPanel::ExcludeCheck(int index) const {

@@ -93,6 +93,9 @@ class GeneratorFilterPanel : public QWidget {
   void LoadPref();
   // Fits the panel to a height (below 10 ignored).
   void ResizeMe(int height);
+  // The least height that shows every control whole: the list and its bar
+  // follow the height, the rest keeps its place.
+  int SmallestHeight() const;
   // Marks a row excluded from code (no Changed), as a value shown
   // (carvelle::ChangeOrigin::kShown).
   void MarkByCode(int row, bool mark);

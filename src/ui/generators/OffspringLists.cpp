@@ -128,6 +128,8 @@ void OffspringList::wheelEvent(QWheelEvent* event) {
 namespace {
 
 constexpr int kKids = 128;
+// The filter ends this far above the panel's foot.
+constexpr int kFilterFootGap = 20;
 constexpr QLatin1StringView kProgramDrag("Obj_Program");
 
 struct PickerButton {
@@ -336,9 +338,13 @@ void OffspringLists::SetSize() {
   }
   top_list_scroll_bar_->SetMax();
   kids_scroll_bar_->SetMax();
-  const int filter_h = h - gft_->y() - 20;
+  const int filter_h = h - gft_->y() - kFilterFootGap;
   if (filter_h < 10) return;
   gft_->ResizeMe(filter_h);
+}
+
+QSize OffspringLists::SmallestSize() const {
+  return QSize(pad_->geometry().right() + 1, gft_->y() + gft_->SmallestHeight() + kFilterFootGap);
 }
 
 void OffspringLists::FillPicker(ProgramGridCanvas* grid, int index) {

@@ -113,6 +113,9 @@ class OffspringLists : public QWidget {
   void OpenMe();
   void SetBounds(int left, int top, int width, int height);
   void SetSize();
+  // The least size that shows every control whole: as wide as the XY pad
+  // reaches, as high as the filter's lowest control and the gap below it.
+  QSize SmallestSize() const;
   // Breeds 128 kids in mode 0..3 ("Mix", "Morph", "Mutate", "Random").
   void Generate(int mode);
   // Appends a copy of a complete program to the top offspring; nothing for

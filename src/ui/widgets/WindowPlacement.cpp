@@ -51,6 +51,12 @@ QPoint CentredOver(QSize size, const QRect& anchor, const QRect& screen) {
   return KeptOnScreen(QRect(centred, size), screen);
 }
 
+QSize FittedInto(QSize size, QSize minimum, const QMargins& frame, const QRect& free_area) {
+  if (free_area.isEmpty()) return size;
+  const QSize room = free_area.size().shrunkBy(frame);
+  return size.boundedTo(room).expandedTo(minimum.boundedTo(size));
+}
+
 WindowPlacer::WindowPlacer(QWidget& main) : main_(&main) { qApp->installEventFilter(this); }
 
 WindowPlacer::~WindowPlacer() {

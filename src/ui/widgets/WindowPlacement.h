@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -22,6 +23,11 @@ QPoint CentredOver(QSize size, const QRect& anchor, const QRect& screen);
 // inside `screen`. A frame wider or taller than `screen` gets the screen's
 // left or top edge, so that its title bar stays reachable.
 QPoint KeptOnScreen(const QRect& frame, const QRect& screen);
+
+// The size a window of `size` takes so that it fits `free_area` with
+// `frame` around it: its own size where that fits, else cut down to the
+// free area on each side that does not fit, but never below `minimum`.
+QSize FittedInto(QSize size, QSize minimum, const QMargins& frame, const QRect& free_area);
 
 // The one placement of the program's windows: every top-level window,
 // dialog and tool window but the main window, however it is shown, is placed

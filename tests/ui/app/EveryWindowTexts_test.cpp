@@ -34,6 +34,7 @@
 #include <string>
 
 #include "model/DebugText.h"
+#include "io/EditorPreferences.h"
 #include "model/EditBuffer.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -60,6 +61,7 @@
 #include "ui/widgets/CategoryBox.h"
 #include "ui/widgets/ProgramListBox.h"
 #include "ui/widgets/StoredProgramList.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -320,6 +322,9 @@ struct WindowRow {
   // The main window's views scroll sideways past its first size, which is
   // set from the screen: only their texts' own boxes and overlaps count.
   bool whole_at_first_size = true;
+  // Why the window does not fit a small screen yet; the size test still
+  // runs and reports, but does not fail.
+  const char* known_small_screen_failure = nullptr;
 };
 
 class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
@@ -378,6 +383,9 @@ class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
 };
 
 using T = EveryWindowTexts;
+// The developer's step editor lays its cells out at fixed places 889
+// pixels high and does not scroll.
+constexpr char kStepEditorTooHigh[] = "the step editor is taller than a small screen and does not scroll";
 const WindowRow kRows[] = {
     {"voice page 1", [](T& t) { return t.Page(0); }, nullptr, false},
     {"voice page 2", [](T& t) { return t.Page(1); }, nullptr, false},
@@ -495,7 +503,8 @@ const WindowRow kRows[] = {
            carvelle_test::CurrentSession().edit_buffer());
        editor.Popolate();
        return T::Shown(&editor);
-     }},
+     },
+     nullptr, true, kStepEditorTooHigh},
     // Every note cell at the widest note name, "C#10" (note 121).
     {"step editor at its widest notes",
      [](T&) {
@@ -511,7 +520,8 @@ const WindowRow kRows[] = {
            carvelle_test::CurrentSession().edit_buffer());
        editor.Popolate();
        return T::Shown(&editor);
-     }},
+     },
+     nullptr, true, kStepEditorTooHigh},
 };
 
 TEST_P(EveryWindowTexts, FitTheirBoxesWithoutOverlapAtFirstAndSmallestSize) {
@@ -585,10 +595,95 @@ TEST_P(EveryWindowTexts, OpenOverTheMainWindowAndReopenWhereTheUserLeftThem) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QWidget* again = row.open(*this);
   ASSERT_NE(again, nullptr) << row.name << ": did not reopen";
-  const QPoint expected(frame.width() > screen.width() ? screen.left() : left_at.x(),
-                        frame.height() > screen.height() ? screen.top() : left_at.y());
+  // Kept on screen: a window made to fit the screen may stick out a little
+  // where the user left it.
+  const QPoint expected = carvelle::KeptOnScreen(QRect(left_at, frame.size()), screen);
   EXPECT_EQ(again->pos(), expected) << row.name << " reopened at " << again->x() << "," << again->y();
   again->hide();
+}
+
+// The free area of a 1366 x 768 screen less a 28-pixel panel, and the frame
+// a window manager commonly draws around a window.
+const QRect kSmallFreeArea(0, 28, 1366, 740);
+constexpr QMargins kCommonFrame(4, 30, 4, 4);
+
+// Where `widget` is cut off on its way up to `window`: the first widget
+// around it that does not hold it whole, or an empty text. Content of a
+// scrolling area is cut off by nothing: every part of it scrolls into view
+// (the content itself must hold it), and the area's viewport is what must
+// show whole.
+QString CutOffBy(const QWidget* widget, const QWidget* window) {
+  QRect rect = widget->rect();
+  for (const QWidget* at = widget; at != window;) {
+    const QWidget* around = at->parentWidget();
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(around->parentWidget());
+    if (area != nullptr && area->viewport() == around) {
+      rect = around->rect();
+      at = around;
+      continue;
+    }
+    rect.translate(at->pos());
+    if (!around->rect().adjusted(-1, -1, 1, 1).contains(rect)) return Path(around);
+    at = around;
+  }
+  return QString();
+}
+
+// The controls of `window` that show but are cut off, each with the widget
+// that cuts it off.
+QStringList CutOffControls(QWidget* window) {
+  QStringList out;
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->isWindow() || !w->isVisibleTo(window)) continue;
+    const QString cut_by = CutOffBy(w, window);
+    if (!cut_by.isEmpty()) out << Path(w) + " is cut off by " + cut_by;
+  }
+  return out;
+}
+
+// The size `window` takes on a large screen and on the small one: the main
+// window's first size there, any other window's own size made to fit.
+QSize SizeOnScreen(QWidget* window, const EditorWindow* main, const QRect& free_area) {
+  if (window == main) {
+    return EditorPreferences::FirstWindowPlace(free_area, main->FullPageSize(), kCommonFrame).size();
+  }
+  return carvelle::FittedInto(window->size(), window->minimumSize(), kCommonFrame, free_area);
+}
+
+// On a 1366 x 768 screen every window fits the free area, frame and all,
+// and every control that shows whole on a large screen can still be brought
+// whole into view: it lies inside every widget around it, or in a
+// scrolling area's content.
+TEST_P(EveryWindowTexts, FitASmallScreenWithEveryControlInReach) {
+  const WindowRow& row = GetParam();
+  QWidget* window = row.open(*this);
+  ASSERT_NE(window, nullptr) << row.name << ": opened no window";
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const QRect large_free_area(0, 0, 2560, 1400);
+  window->resize(SizeOnScreen(window, Main(), large_free_area));
+  QCoreApplication::processEvents();
+  const QStringList on_a_large_screen = CutOffControls(window);
+
+  window->resize(SizeOnScreen(window, Main(), kSmallFreeArea));
+  QCoreApplication::processEvents();
+  const QSize frame = window->size().grownBy(kCommonFrame);
+  EXPECT_TRUE(frame.width() <= kSmallFreeArea.width() && frame.height() <= kSmallFreeArea.height())
+      << row.name << ": " << window->width() << "x" << window->height() << " with its frame";
+  QStringList problems;
+  for (const QString& cut : CutOffControls(window)) {
+    if (!on_a_large_screen.contains(cut)) problems << cut;
+  }
+  if (row.known_small_screen_failure != nullptr) {
+    if (!problems.isEmpty()) {
+      std::cout << "[ KNOWN    ] " << row.name << " (" << row.known_small_screen_failure << "): " << problems.size()
+                << " control(s) out of reach\n";
+    }
+  } else {
+    EXPECT_TRUE(problems.isEmpty()) << row.name << " at " << window->width() << "x" << window->height() << ":\n  "
+                                    << problems.join(QStringLiteral("\n  ")).toStdString();
+  }
+  SaveShot(window, QStringLiteral("small_") + QString::fromLatin1(row.name).replace(QLatin1Char(' '), QLatin1Char('_')));
+  if (window != Main()) window->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowTexts, ::testing::ValuesIn(kRows),

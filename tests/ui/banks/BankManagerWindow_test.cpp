@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -184,10 +186,17 @@ TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
   QTest::keyClick(window_->LibraryList(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), window_->BankList());
 
-  // The minimum size keeps a 93-pixel bank list.
+  // The smallest window keeps 400 x 200 below its menu bar for the body,
+  // which scrolls there: every category box and the lists' height stay.
   window_->resize(100, 100);
-  EXPECT_EQ(window_->Body()->size(), QSize(400, 200));
-  EXPECT_EQ(window_->BankList()->height(), 93);
+  QCoreApplication::processEvents();
+  const auto* scroll = window_->findChild<QScrollArea*>("BodyScroll");
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->size(), QSize(400, 200));
+  EXPECT_EQ(window_->Body()->size(), QSize(1025, 794));
+  EXPECT_EQ(window_->BankList()->height(), 794 - 87 - 20);
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(BankManager, ABankButtonShowsItsBankInTheMenusAndKeepsTheProgram) {

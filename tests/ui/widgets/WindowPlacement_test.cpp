@@ -40,6 +40,32 @@ TEST(WindowPlacement, CentresOverTheAnchorAndKeepsTheFrameOnItsScreen) {
   }
 }
 
+// A window keeps its size where it fits the free area with its frame, is
+// cut down on each side that does not fit, and never below its minimum.
+TEST(WindowPlacement, FitsTheFreeAreaDownToTheMinimum) {
+  const QRect free_area(0, 28, 1366, 740);
+  const QMargins frame(4, 30, 4, 4);
+  struct Case {
+    const char* name;
+    QSize size;
+    QSize minimum;
+    QSize expected;
+  };
+  const Case cases[] = {
+      {"fits", QSize(1025, 700), QSize(400, 200), QSize(1025, 700)},
+      {"exactly fits", QSize(1358, 706), QSize(400, 200), QSize(1358, 706)},
+      {"too high", QSize(1025, 819), QSize(400, 200), QSize(1025, 706)},
+      {"too wide and too high", QSize(1500, 900), QSize(400, 200), QSize(1358, 706)},
+      {"minimum larger than the room", QSize(1025, 819), QSize(400, 750), QSize(1025, 750)},
+      {"no minimum", QSize(1025, 819), QSize(0, 0), QSize(1025, 706)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(carvelle::FittedInto(c.size, c.minimum, frame, free_area), c.expected);
+  }
+  EXPECT_EQ(carvelle::FittedInto(QSize(1500, 900), QSize(), frame, QRect()), QSize(1500, 900)) << "no screen";
+}
+
 // A main window off the middle of the offscreen screen, with a placer over
 // it, as the program has.
 class WindowPlacerTest : public ::testing::Test {
