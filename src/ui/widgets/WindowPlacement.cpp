@@ -111,12 +111,14 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowPlacer::Remember(QWidget& window) {
+  const auto placed = placed_.find(&window);
+  if (placed == placed_.end()) return;
+  placed->second.hidden_at = window.pos();
   // Only where the user may have taken it: a window without a frame is
   // placed by the code each time, a message box over its window.
   if (window.windowFlags().testFlag(Qt::FramelessWindowHint) || IsMessageBox(window)) return;
-  const auto placed = placed_.find(&window);
   // Where it opened: the user did not move it.
-  if (placed == placed_.end() || placed->second.inner == window.geometry().topLeft()) return;
+  if (placed->second.inner == window.geometry().topLeft()) return;
   placed->second.left = window.pos();
   if (!window.objectName().isEmpty()) left_named_at_[window.objectName()] = window.pos();
 }
@@ -151,7 +153,11 @@ void WindowPlacer::Place(QWidget& window) {
     const QRect over = !anchor.isEmpty() || main_screen == nullptr ? anchor : main_screen->availableGeometry();
     const QRect screen = FreeAreaAt(over.center());
     const QRect given(window.pos(), frame_size);
-    if (window.testAttribute(Qt::WA_Moved) && over.contains(given.center())) {
+    // A place the code gave: moved while hidden, or before its first showing.
+    const std::optional<QPoint> hidden_at = placed->second.hidden_at;
+    const bool given_by_code =
+        hidden_at.has_value() ? window.pos() != *hidden_at : window.testAttribute(Qt::WA_Moved);
+    if (given_by_code && over.contains(given.center())) {
       place = KeptOnScreen(given, screen);
     } else {
       place = CentredOver(frame_size, over, screen);

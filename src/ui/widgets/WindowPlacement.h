@@ -42,9 +42,9 @@ void MarkAsMessageBox(QWidget& box);
 //     left it, kept on screen; a window closed where it opened is not
 //     taken to be left anywhere, and message boxes (QMessageBox and the
 //     boxes marked by MarkAsMessageBox) never are;
-//  2. otherwise a place the code gave it (the split strip at the key-zone
-//     picture) stands, kept on screen, when its centre lies over the window
-//     it belongs to;
+//  2. otherwise a place the code gave it before this showing (the split
+//     strip at the key-zone picture) stands, kept on screen, when its centre
+//     lies over the window it belongs to;
 //  3. otherwise it is centred over the window it belongs to (its parent's
 //     window when that shows, else the main window; the main screen's free
 //     area when neither shows) and kept on screen.
@@ -78,8 +78,9 @@ class WindowPlacer : public QObject {
 
   // What the placer knows of a window it placed, while the window lives.
   struct Placed {
-    QPoint inner;               // its inner corner as placed at its last showing
-    std::optional<QPoint> left;  // its frame's corner where the user last left it
+    QPoint inner;                    // its inner corner as placed at its last showing
+    std::optional<QPoint> hidden_at;  // its frame's corner as it last hid
+    std::optional<QPoint> left;       // its frame's corner where the user last left it
   };
 
   QPointer<QWidget> main_;

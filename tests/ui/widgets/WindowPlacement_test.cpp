@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -191,7 +192,7 @@ TEST_F(WindowPlacerTest, EveryMessageBoxOpensOverItsOwnWindow) {
                           QMessageBox::Ok, &left);
   const auto first = own_box(&left);
   const auto second = own_box(&right);
-  for (QWidget* box : {static_cast<QWidget*>(&toolkit_box), first.get()}) {
+  for (QWidget* box : std::initializer_list<QWidget*>{&toolkit_box, first.get()}) {
     box->show();
     EXPECT_EQ(box->frameGeometry().center(), left.frameGeometry().center());
     box->move(box->pos() + QPoint(25, 15));  // the user moves it away
