@@ -1,5 +1,7 @@
 #include "io/EditorPreferences.h"
 
+#include <algorithm>
+
 #include "io/FolderFiles.h"
 #include "io/SavedContent.h"
 #include "io/SettingsFiles.h"
@@ -46,6 +48,7 @@ carvelle::Status ReadWritePref(Preferences& prefs, bool read) {
     prefs.window_top = values.win_top;
     prefs.window_width = values.win_width;
     prefs.window_height = values.win_height;
+    prefs.window_state = static_cast<WindowState>(values.win_state);  // range-checked as read
     prefs.shown_view = values.view;
     prefs.shown_page = values.page;
     return carvelle::Status::Ok();
@@ -57,6 +60,7 @@ carvelle::Status ReadWritePref(Preferences& prefs, bool read) {
   values.win_top = prefs.window_top;
   values.win_width = prefs.window_width;
   values.win_height = prefs.window_height;
+  values.win_state = static_cast<int64_t>(prefs.window_state);
   values.view = prefs.shown_view;
   values.page = prefs.shown_page;
   return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values), &prefs.saved);
@@ -79,19 +83,59 @@ QRect FirstWindowPlace(const QRect& available, const QSize& wanted, const QMargi
   return inner;
 }
 
-QRect OnScreenPlace(const QRect& window, const QMargins& frame, const QList<QRect>& screens,
-                    const QRect& fallback) {
-  const QRect outer = window.marginsAdded(frame);
-  for (const QRect& screen : screens) {
-    if (screen.contains(outer)) return window;
+namespace {
+
+// The index of the screen whose free area holds `window`'s centre, else of
+// the one it overlaps most, else 0 (the main screen); -1 without screens.
+int ScreenOf(const QRect& window, const QList<QRect>& screens) {
+  const QPoint centre = window.center();
+  for (int i = 0; i < screens.size(); ++i) {
+    if (screens[i].contains(centre)) return i;
   }
-  const QRect room = fallback.marginsRemoved(frame);
-  QRect inner(window.topLeft(), window.size().boundedTo(room.size()));
+  if (screens.isEmpty()) return -1;
+  int best = 0;
+  int64_t best_area = 0;
+  for (int i = 0; i < screens.size(); ++i) {
+    const QRect common = screens[i].intersected(window);
+    const int64_t area = int64_t{common.width()} * common.height();
+    if (area > best_area) {
+      best = i;
+      best_area = area;
+    }
+  }
+  return best;
+}
+
+// Whether the title bar above `window` can be reached: its top edge lies in
+// a free area that spans part of it. A frameless window at a screen's top
+// edge counts as reachable; a framed one is never left there by a window
+// manager.
+bool TitleBarReachable(const QRect& window, const QList<QRect>& screens) {
+  return std::any_of(screens.begin(), screens.end(), [&window](const QRect& screen) {
+    return screen.top() <= window.top() && window.top() <= screen.bottom() &&
+           screen.left() <= window.right() && window.left() <= screen.right();
+  });
+}
+
+}  // namespace
+
+RestoredWindow RestoredPlace(const QRect& saved, WindowState state, const QList<QRect>& screens,
+                             const QMargins& frame) {
+  RestoredWindow restored{saved, state, ScreenOf(saved, screens)};
+  if (restored.screen < 0) return restored;
+  const QRect& screen = screens[restored.screen];
+  if (screen.contains(saved.center())) {
+    if (!TitleBarReachable(saved, screens)) restored.normal.moveTop(screen.top() + frame.top());
+    return restored;
+  }
+  const QRect room = screen.marginsRemoved(frame);
+  QRect inner(saved.topLeft(), saved.size().boundedTo(room.size()));
   if (inner.right() > room.right()) inner.moveRight(room.right());
   if (inner.bottom() > room.bottom()) inner.moveBottom(room.bottom());
   if (inner.left() < room.left()) inner.moveLeft(room.left());
   if (inner.top() < room.top()) inner.moveTop(room.top());
-  return inner;
+  restored.normal = inner;
+  return restored;
 }
 
 }  // namespace EditorPreferences

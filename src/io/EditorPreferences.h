@@ -17,6 +17,10 @@
 // start-up, written at quit.
 namespace EditorPreferences {
 
+// How the main window was shown at the last quit. DO NOT CHANGE the values:
+// carvpf.ini holds them.
+enum class WindowState : int64_t { kNormal = 0, kMaximized = 1, kFullScreen = 2 };
+
 struct Preferences {
   // Editor options. Entry 0: the value step of one mouse-wheel notch
   // (1: scrolling down raises values, -1: the reverse, 0: the wheel does
@@ -27,11 +31,13 @@ struct Preferences {
   // Entries 0..5 hold the six colour lines of the file as text.
   std::array<QString, 21> colour;
 
-  // The main window's left, top, width and height.
+  // The main window's left, top, width and height when neither maximised
+  // nor full screen (what leaving either returns to), and its state.
   int64_t window_left = 0;
   int64_t window_top = 0;
   int64_t window_width = 0;
   int64_t window_height = 0;
+  WindowState window_state = WindowState::kNormal;
   // The editor view shown in the main window (an EditorView number; 0 when
   // none was kept) and the voice view's page 0..8.
   int64_t shown_view = 0;
@@ -66,11 +72,30 @@ QRect SavedPlace(const Preferences& prefs);
 // borders around the inner rectangle) inside the area.
 QRect FirstWindowPlace(const QRect& available, const QSize& wanted, const QMargins& frame);
 
-// `window` (an inner rectangle) unchanged when its frame lies wholly in one
-// of the screens' free areas; otherwise moved, and shrunk where needed, so
-// that its frame lies in `fallback` (the main screen's free area), as near
-// its old place as that allows.
-QRect OnScreenPlace(const QRect& window, const QMargins& frame, const QList<QRect>& screens,
-                    const QRect& fallback);
+// Where the main window opens again, and how.
+struct RestoredWindow {
+  QRect normal;  // its inner rectangle when neither maximised nor full screen
+  WindowState state = WindowState::kNormal;
+  int screen = -1;  // the index of its screen in the list given; -1 without screens
+};
+
+// Where the main window saved as `saved` (its normal inner rectangle) in
+// `state` opens again, given `screens`, the free areas of the screens with
+// the main screen's first, and `frame`, a guess at the title bar and borders
+// the window manager draws (the real ones are known only once it shows).
+// Its screen is the one whose free area holds the centre of `saved`, else
+// the one it overlaps most, else the main one.
+// - A window whose centre lies on a screen keeps its place and size: a
+//   frame thinner than the guess, a window snapped to a screen's edge or one
+//   across two screens stays where it was. It moves only when its title bar
+//   cannot be reached, its top lying above every free area across it: it
+//   then comes down to the top of its screen's free area plus the guessed
+//   title bar.
+// - A window whose centre lies on no screen (its screen unplugged) comes
+//   wholly, frame included, onto its screen, as near its old place as that
+//   allows and shrunk where needed.
+// The state is kept. Without screens `saved` stands.
+RestoredWindow RestoredPlace(const QRect& saved, WindowState state, const QList<QRect>& screens,
+                             const QMargins& frame);
 
 }  // namespace EditorPreferences

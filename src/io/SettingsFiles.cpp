@@ -18,15 +18,17 @@ constexpr int kIniKeptLines[] = {0, 1, 48};
 
 constexpr int kPrefControlFirstLine = 6;
 constexpr int kPrefBoundsFirstLine = 30;
-// The main window's view and page sit in two of the three lines before the
+// The main window's state, view and page sit in the three lines before the
 // bounds, which earlier versions wrote empty and never read: their files
-// read as the voice view on its first page, and they ignore these lines.
-// DO NOT MOVE: files written since hold them here.
+// read as a normal window showing the voice view on its first page, and
+// they ignore these lines. DO NOT MOVE: files written since hold them here.
+constexpr int kPrefWindowStateLine = 27;
 constexpr int kPrefViewLine = 28;
 constexpr int kPrefPageLine = 29;
 static_assert(kPrefControlFirstLine == kPrefColorLines);
 static_assert(kPrefControlFirstLine + kPrefControlCount + 3 == kPrefBoundsFirstLine);
-static_assert(kPrefControlFirstLine + kPrefControlCount < kPrefViewLine);
+static_assert(kPrefControlFirstLine + kPrefControlCount == kPrefWindowStateLine);
+static_assert(kPrefWindowStateLine + 1 == kPrefViewLine);
 static_assert(kPrefViewLine + 1 == kPrefPageLine && kPrefPageLine + 1 == kPrefBoundsFirstLine);
 static_assert(kPrefBoundsFirstLine + 4 == kPrefLineCount);
 
@@ -168,6 +170,7 @@ PreferenceValues PreferenceValuesFromLines(const QStringList& lines) {
   values.win_top = NumberInRange(LineAt(lines, kPrefBoundsFirstLine + 1), kWindowRange);
   values.win_width = NumberInRange(LineAt(lines, kPrefBoundsFirstLine + 2), kWindowRange);
   values.win_height = NumberInRange(LineAt(lines, kPrefBoundsFirstLine + 3), kWindowRange);
+  values.win_state = NumberInRange(LineAt(lines, kPrefWindowStateLine), kWindowStateRange);
   values.view = NumberInRange(LineAt(lines, kPrefViewLine), kEditorViewRange);
   values.page = NumberInRange(LineAt(lines, kPrefPageLine), kEditorPageRange);
   return values;
@@ -177,7 +180,8 @@ QStringList PreferenceLines(const PreferenceValues& values) {
   QStringList lines;
   for (const QString& color : values.colors) lines.append(color);
   for (int64_t option : values.control) lines.append(QString::number(option));
-  lines << QString() << QString::number(values.view) << QString::number(values.page);
+  lines << QString::number(values.win_state) << QString::number(values.view)
+        << QString::number(values.page);
   lines << QString::number(values.win_left) << QString::number(values.win_top)
         << QString::number(values.win_width) << QString::number(values.win_height);
   return lines;

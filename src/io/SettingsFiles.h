@@ -77,6 +77,8 @@ inline constexpr SettingsRange kWindowRange{-16777215, 16777215, 0};
 inline constexpr SettingsRange kEditorViewRange{kFirstEditorViewNumber, kLastEditorViewNumber,
                                                 EditorViewNumber(EditorView::kNone)};
 inline constexpr SettingsRange kEditorPageRange{0, 8, 0};
+// The main window's state: 0 normal, 1 maximised, 2 full screen.
+inline constexpr SettingsRange kWindowStateRange{0, 2, 0};
 
 // The number of `text` (as TextToNumber) when it lies in range.min..max,
 // else range.fallback.
@@ -127,6 +129,7 @@ inline constexpr int kPrefControlCount = 21;
 struct PreferenceValues {
   std::array<QString, kPrefColorLines> colors;                       // lines 0..5, unchanged text
   std::array<int64_t, kPrefControlCount> control = {};               // lines 6..26
+  int64_t win_state = 0;                                             // line 27
   int64_t view = 0, page = 0;                                        // lines 28, 29
   int64_t win_left = 0, win_top = 0, win_width = 0, win_height = 0;  // lines 30..33
 };

@@ -272,10 +272,11 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   carvelle_test::SessionIo().preferences.window_height = 800;
   carvelle_test::SessionIo().preferences.shown_view = 6;
   carvelle_test::SessionIo().preferences.shown_page = 8;
+  carvelle_test::SessionIo().preferences.window_state = EditorPreferences::WindowState::kFullScreen;
   ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, false));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("carvpf.ini")));
   ASSERT_EQ(lines.size(), 34);
-  EXPECT_TRUE(lines[27].isEmpty());
+  EXPECT_EQ(lines[27], "2");  // the main window's state
   EXPECT_EQ(lines[28], "6");  // the main window's view and page
   EXPECT_EQ(lines[29], "8");
   EXPECT_EQ(lines[6], "-1");
@@ -292,13 +293,17 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   EXPECT_EQ(carvelle_test::SessionIo().preferences.window_height, 800);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.shown_view, 6);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.shown_page, 8);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.window_state,
+            EditorPreferences::WindowState::kFullScreen);
   EXPECT_TRUE(carvelle_test::SessionIo().preferences.file_found);
 
-  // A file of an earlier version leaves lines 27..29 empty: the voice view
-  // on its first page, the bounds as they were.
+  // A file of an earlier version leaves lines 27..29 empty: a normal window
+  // showing the voice view on its first page, the bounds as they were.
   WriteRaw(Path("carvpf.ini"), NumberedLines(34, {{27, ""}, {28, ""}, {29, ""}, {30, "12"},
                                                 {31, "34"}, {32, "1100"}, {33, "700"}}));
   ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, true));
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.window_state,
+            EditorPreferences::WindowState::kNormal);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.shown_view, 0);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.shown_page, 0);
   EXPECT_EQ(EditorPreferences::SavedPlace(carvelle_test::SessionIo().preferences),
@@ -338,24 +343,56 @@ TEST(PreferencesPlacement, FirstStartShowsTheWholePageCentredOnTheFreeArea) {
   }
 }
 
-TEST(PreferencesPlacement, AWindowThatFitsNoScreenComesBackOnTheMainOne) {
+// The main window's restore, over free areas of 1920 x 1050 (a panel at the
+// foot) beside one of 1920 x 1080, and a frame guessed thicker than some
+// window managers draw.
+TEST(PreferencesPlacement, ARestoredWindowKeepsItsScreenItsStateAndAReachableTitleBar) {
+  using State = EditorPreferences::WindowState;
   const QMargins frame(4, 30, 4, 4);
-  const QRect main(0, 0, 1920, 1200);
-  const QList<QRect> two = {main, {1920, 0, 1280, 1024}};
+  const QRect main(0, 0, 1920, 1050);
+  const QRect second(1920, 0, 1920, 1080);
+  const QRect below(0, 1050, 1920, 1080);       // a screen under the main one
+  const QRect lower(1920, 300, 1280, 700);      // a smaller screen, its top lower
   struct Case {
     const char* name;
-    QList<QRect> screens;
-    QRect window, expected;
+    QList<QRect> screens;  // the main screen's first
+    QRect saved;
+    State state;
+    QRect expected;
+    int screen;
   } const cases[] = {
-      {"wholly on the second screen: kept", two, {2000, 100, 1000, 700}, {2000, 100, 1000, 700}},
-      {"its screen unplugged", {main}, {2500, 100, 1000, 700}, {916, 100, 1000, 700}},
-      {"title bar above the top", {main}, {100, -20, 1000, 700}, {100, 30, 1000, 700}},
-      {"across two screens", two, {1500, 100, 1000, 700}, {916, 100, 1000, 700}},
-      {"larger than the screen", {main}, {0, 0, 2000, 1300}, {4, 30, 1912, 1166}},
+      {"left on screen 2", {main, second}, {2200, 200, 1000, 700}, State::kNormal,
+       {2200, 200, 1000, 700}, 1},
+      {"snapped to screen 2's left and top edges, thin frames", {main, second},
+       {1921, 18, 958, 1061}, State::kNormal, {1921, 18, 958, 1061}, 1},
+      {"snapped to the main screen's top, no title bar", {main, second}, {0, 0, 960, 1050},
+       State::kNormal, {0, 0, 960, 1050}, 0},
+      {"across two screens, its centre on the second", {main, second}, {1500, 100, 1200, 700},
+       State::kNormal, {1500, 100, 1200, 700}, 1},
+      {"its title bar on the screen above its centre's", {main, below}, {100, 1000, 1000, 700},
+       State::kNormal, {100, 1000, 1000, 700}, 1},
+      {"maximized on screen 2", {main, second}, {2100, 150, 1100, 700}, State::kMaximized,
+       {2100, 150, 1100, 700}, 1},
+      {"full screen on screen 2", {main, second}, {2100, 150, 1100, 700}, State::kFullScreen,
+       {2100, 150, 1100, 700}, 1},
+      {"larger than its screen", {main}, {0, 40, 2000, 1100}, State::kNormal,
+       {0, 40, 2000, 1100}, 0},
+      {"its title bar above every screen: just far enough down", {main, second},
+       {300, -20, 1000, 700}, State::kNormal, {300, 30, 1000, 700}, 0},
+      {"its screen unplugged: wholly onto the main one", {main}, {2500, 100, 1000, 700},
+       State::kMaximized, {916, 100, 1000, 700}, 0},
+      {"its centre between screens: onto the one it overlaps most", {main, lower},
+       {2000, 0, 1000, 500}, State::kNormal, {2000, 330, 1000, 500}, 1},
+      {"no screen: as saved", {}, {2500, 100, 1000, 700}, State::kNormal,
+       {2500, 100, 1000, 700}, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(EditorPreferences::OnScreenPlace(c.window, frame, c.screens, main), c.expected);
+    const EditorPreferences::RestoredWindow restored =
+        EditorPreferences::RestoredPlace(c.saved, c.state, c.screens, frame);
+    EXPECT_EQ(restored.normal, c.expected);
+    EXPECT_EQ(restored.state, c.state);
+    EXPECT_EQ(restored.screen, c.screen);
   }
 }
 
@@ -401,6 +438,10 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
        [] { return carvelle_test::SessionIo().preferences.shown_view; }},
       {"window page", File::kPrefs, 29, 0, 8, 0,
        [] { return carvelle_test::SessionIo().preferences.shown_page; }},
+      {"window state", File::kPrefs, 27, 0, 2, 0,
+       [] {
+         return static_cast<int64_t>(carvelle_test::SessionIo().preferences.window_state);
+       }},
   };
   for (const Line& l : lines) {
     struct Value {

@@ -62,6 +62,7 @@
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/PageScrollArea.h"
 #include "ui/widgets/RenameDialog.h"
+#include "ui/widgets/WindowPlacement.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 using carvelle::EditorView;
@@ -359,21 +360,45 @@ void EditorWindow::Place() {
                              frameGeometry().right() - geometry().right(),
                              frameGeometry().bottom() - geometry().bottom())
                   : kFrameEstimate;
+  // Where the window system places windows itself, only the size is ours.
+  const bool placed_by_system = carvelle::WindowSystemPlacesWindows();
   const EditorPreferences::Preferences& preferences = session_.io().preferences;
   if (!EditorPreferences::HasSavedSize(preferences)) {
     const QRect inner = EditorPreferences::FirstWindowPlace(available, FullPageSize(), frame);
-    // A window manager places a new window by its frame's corner.
     resize(inner.size());
-    move(inner.topLeft() - QPoint(frame.left(), frame.top()));
-    return;
+    // A window manager places a new window by its frame's corner.
+    if (!placed_by_system) move(inner.topLeft() - QPoint(frame.left(), frame.top()));
+  } else {
+    // Where it was left, on the screen that holds its centre; the inner
+    // rectangle is placed as it was kept, whatever frame the window manager
+    // draws around it.
+    QList<QRect> screens{available};
+    for (const QScreen* each : QGuiApplication::screens()) {
+      if (each != screen) screens << each->availableGeometry();
+    }
+    const QRect normal = EditorPreferences::RestoredPlace(EditorPreferences::SavedPlace(preferences),
+                                                          preferences.window_state, screens, frame)
+                             .normal;
+    if (placed_by_system) {
+      resize(normal.size());
+    } else {
+      setGeometry(normal);
+    }
   }
-  // Where it was left, as long as its frame lies on a screen.
-  QList<QRect> screens;
-  for (const QScreen* each : QGuiApplication::screens()) screens << each->availableGeometry();
-  // The inner rectangle is placed as it was kept, whatever frame the window
-  // manager draws around it.
-  setGeometry(EditorPreferences::OnScreenPlace(EditorPreferences::SavedPlace(preferences), frame,
-                                               screens, available));
+  // Shown as it was left: the rectangle set above is what un-maximising and
+  // leaving full screen return to.
+  switch (preferences.window_state) {
+    case EditorPreferences::WindowState::kNormal:
+      break;
+    case EditorPreferences::WindowState::kMaximized:
+      setWindowState(Qt::WindowMaximized);
+      break;
+    case EditorPreferences::WindowState::kFullScreen:
+      normal_bounds_ = geometry();
+      setWindowState(Qt::WindowFullScreen);
+      menuBar()->setVisible(false);
+      break;
+  }
 }
 
 void EditorWindow::ShowKeptView() {
@@ -398,12 +423,17 @@ void EditorWindow::SetFullScreen(bool on) {
 }
 
 void EditorWindow::StoreBounds() const {
-  const QRect bounds = geometry();
+  // The bounds kept are those leaving full screen or un-maximising returns to.
+  const QRect bounds = isFullScreen() && normal_bounds_.isValid() ? normal_bounds_ : normalGeometry();
   EditorPreferences::Preferences& preferences = session_.io().preferences;
   preferences.window_left = bounds.left();
   preferences.window_top = bounds.top();
   preferences.window_width = bounds.width();
   preferences.window_height = bounds.height();
+  using State = EditorPreferences::WindowState;
+  preferences.window_state = isFullScreen() ? State::kFullScreen
+                             : isMaximized() ? State::kMaximized
+                                             : State::kNormal;
   preferences.shown_view = carvelle::EditorViewNumber(views_.DisplayView());
   preferences.shown_page = std::max(dspl_->ShownPage(), 0);
 }

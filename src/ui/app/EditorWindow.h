@@ -99,7 +99,9 @@ class EditorWindow : public QMainWindow {
   // Places the window on the main screen's free area: at a first start
   // centred at the size that shows a whole page of both layers, as far as
   // the screen allows; else where it was left at the last quit, at the size
-  // it had, moved back on screen when it fits no screen.
+  // it had (EditorPreferences::RestoredPlace), maximised or full screen
+  // when it was left so. Where the window system places windows itself,
+  // sets only the size and the state.
   void Place();
   // Shows the voice page and the editor view of the last quit: the voice
   // view on its first page when none was kept. The stored banks must be in.
@@ -216,7 +218,8 @@ class EditorWindow : public QMainWindow {
   void ForgetSeams();
   // Full screen on or off; the menu bar shows only outside full screen.
   void SetFullScreen(bool on);
-  // Copies the window's bounds, view and page into the saved preferences.
+  // Copies the window's normal bounds, its state, view and page into the
+  // saved preferences.
   void StoreBounds() const;
   // Whether a wheel turn at `at` (the scroll area's viewport coordinates)
   // goes to a parameter control of the voice or the global view.

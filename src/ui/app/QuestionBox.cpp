@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "ui/widgets/WindowPlacement.h"
+
 namespace carvelle {
 
 namespace {
@@ -44,6 +46,7 @@ QuestionBox::QuestionBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       label_(new QLabel("-", this)) {
   setObjectName("QuestionBox");
+  MarkAsMessageBox(*this);  // over the window that asks, every time
   setWindowTitle("Carvelle");
   setFixedSize(kWidth, kHeight);
   setModal(true);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -26,6 +27,13 @@ QMargins FrameOf(const QWidget& window) {
   const QRect inner = window.geometry();
   return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                   frame.bottom() - inner.bottom());
+}
+
+// The property that marks a message box of the program's own.
+constexpr char kMessageBoxProperty[] = "carvelleMessageBox";
+
+bool IsMessageBox(const QWidget& window) {
+  return qobject_cast<const QMessageBox*>(&window) != nullptr || window.property(kMessageBoxProperty).toBool();
 }
 
 // One axis of KeptOnScreen: the start of a span of `length` at `start`
@@ -57,7 +65,18 @@ QSize FittedInto(QSize size, QSize minimum, const QMargins& frame, const QRect& 
   return size.boundedTo(room).expandedTo(minimum.boundedTo(size));
 }
 
-WindowPlacer::WindowPlacer(QWidget& main) : main_(&main) { qApp->installEventFilter(this); }
+bool WindowSystemPlacesWindows() {
+  // Qt offers no public query of whether a window may place itself; the
+  // platform's name is the one documented sign. Wayland's compositors place
+  // every window, and Qt's Wayland platforms are all named "wayland...".
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void MarkAsMessageBox(QWidget& box) { box.setProperty(kMessageBoxProperty, true); }
+
+WindowPlacer::WindowPlacer(QWidget& main) : main_(&main) {
+  if (!WindowSystemPlacesWindows()) qApp->installEventFilter(this);
+}
 
 WindowPlacer::~WindowPlacer() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
@@ -98,14 +117,15 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowPlacer::Remember(QWidget& window) {
+  const auto placed = placed_.find(&window);
+  if (placed == placed_.end()) return;
+  placed->second.hidden_at = window.pos();
   // Only where the user may have taken it: a window without a frame is
-  // placed by the code each time.
-  if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;
-  if (left_at_.find(&window) == left_at_.end()) {
-    const QWidget* key = &window;
-    connect(&window, &QObject::destroyed, this, [this, key] { left_at_.erase(key); });
-  }
-  left_at_[&window] = window.pos();
+  // placed by the code each time, a message box over its window.
+  if (window.windowFlags().testFlag(Qt::FramelessWindowHint) || IsMessageBox(window)) return;
+  // Where it opened: the user did not move it.
+  if (placed->second.inner == window.geometry().topLeft()) return;
+  placed->second.left = window.pos();
   if (!window.objectName().isEmpty()) left_named_at_[window.objectName()] = window.pos();
 }
 
@@ -118,12 +138,19 @@ void WindowPlacer::Place(QWidget& window) {
   const QMargins margins = own.isNull() && framed && main_ != nullptr ? FrameOf(*main_) : own;
   const QSize frame_size = window.size().grownBy(margins);
 
-  const auto left = left_at_.find(&window);
-  const auto named =
-      window.objectName().isEmpty() ? left_named_at_.end() : left_named_at_.find(window.objectName());
+  auto placed = placed_.find(&window);
+  if (placed == placed_.end()) {
+    placed = placed_.emplace(&window, Placed{}).first;
+    const QWidget* key = &window;
+    connect(&window, &QObject::destroyed, this, [this, key] { placed_.erase(key); });
+  }
+  const std::optional<QPoint> left = placed->second.left;
+  const auto named = window.objectName().isEmpty() || IsMessageBox(window)
+                         ? left_named_at_.end()
+                         : left_named_at_.find(window.objectName());
   QPoint place;
-  if (framed && (left != left_at_.end() || named != left_named_at_.end())) {
-    const QPoint last = left != left_at_.end() ? left->second : named->second;
+  if (framed && (left.has_value() || named != left_named_at_.end())) {
+    const QPoint last = left.has_value() ? *left : named->second;
     const QRect frame(last, frame_size);
     place = KeptOnScreen(frame, FreeAreaAt(frame.center()));
   } else {
@@ -132,7 +159,11 @@ void WindowPlacer::Place(QWidget& window) {
     const QRect over = !anchor.isEmpty() || main_screen == nullptr ? anchor : main_screen->availableGeometry();
     const QRect screen = FreeAreaAt(over.center());
     const QRect given(window.pos(), frame_size);
-    if (window.testAttribute(Qt::WA_Moved) && over.contains(given.center())) {
+    // A place the code gave: moved while hidden, or before its first showing.
+    const std::optional<QPoint> hidden_at = placed->second.hidden_at;
+    const bool given_by_code =
+        hidden_at.has_value() ? window.pos() != *hidden_at : window.testAttribute(Qt::WA_Moved);
+    if (given_by_code && over.contains(given.center())) {
       place = KeptOnScreen(given, screen);
     } else {
       place = CentredOver(frame_size, over, screen);
@@ -141,6 +172,7 @@ void WindowPlacer::Place(QWidget& window) {
   // move() takes the frame's corner as far as the window knows its frame;
   // the part of the frame it does not know yet is added.
   window.move(place + QPoint(margins.left() - own.left(), margins.top() - own.top()));
+  placed->second.inner = window.geometry().topLeft();
 }
 
 }  // namespace carvelle

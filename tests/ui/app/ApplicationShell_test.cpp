@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -790,7 +791,7 @@ void EndIntro(EditorWindow& window) {
 // voice page of the quit; a place that fits no screen any more (here the
 // 800 x 600 offscreen screen) comes back on it. Each run checks what the
 // run before left and leaves its own.
-TEST_F(ApplicationShellTest, RestartKeepsThePlaceTheViewAndThePage) {
+TEST_F(ApplicationShellTest, RestartKeepsThePlaceTheStateTheViewAndThePage) {
   EmptyFolders();
   // An earlier version's file: bounds, and lines 27..29 empty.
   QByteArray earlier;
@@ -799,22 +800,31 @@ TEST_F(ApplicationShellTest, RestartKeepsThePlaceTheViewAndThePage) {
     earlier += (line >= 30 ? bounds[line - 30] : "") + QByteArray("\n");
   }
   WriteFile(SettingsPath("carvpf.ini"), earlier);
+  constexpr Qt::WindowStates kNormal = Qt::WindowNoState;
+  constexpr Qt::WindowStates kMaximized = Qt::WindowMaximized;
+  constexpr Qt::WindowStates kFullScreen = Qt::WindowFullScreen;
   struct Run {
     const char* name;
-    QRect place;  // found at the start
+    QRect place;  // the normal bounds found at the start
+    Qt::WindowStates state;
     int view, page;
-    QRect leave_at;  // left at the quit
+    QRect leave_at;  // the normal bounds left at the quit
+    Qt::WindowStates leave_state;
     int leave_view, leave_page;  // EditorView numbers, as carvpf.ini keeps them
   } const runs[] = {
-      {"an earlier version's file: voice, first page", {40, 50, 700, 520}, 2, 0,
-       {60, 40, 720, 530}, 1, 4},
-      {"bank view", {60, 40, 720, 530}, 1, 4, {30, 35, 700, 520}, 2, 7},
-      {"voice page 8", {30, 35, 700, 520}, 2, 7, {5000, 40, 700, 520}, 4, 2},
+      {"an earlier version's file: voice, first page", {40, 50, 700, 520}, kNormal, 2, 0,
+       {60, 40, 720, 530}, kNormal, 1, 4},
+      {"bank view", {60, 40, 720, 530}, kNormal, 1, 4, {30, 35, 700, 520}, kNormal, 2, 7},
+      {"voice page 8", {30, 35, 700, 520}, kNormal, 2, 7, {5000, 40, 700, 520}, kNormal, 4, 2},
       // Its screen gone: moved left until the frame (estimated 4 pixels wide
       // at the sides) ends at the 800-pixel screen's edge.
-      {"genetics, off screen", {96, 40, 700, 520}, 4, 2, {20, 40, 700, 520}, 6, 8},
-      {"global view", {20, 40, 700, 520}, 6, 8, {20, 40, 700, 520}, 3, 1},
-      {"morpher", {20, 40, 700, 520}, 3, 1, {20, 40, 700, 520}, 2, 0},
+      {"genetics, off screen", {96, 40, 700, 520}, kNormal, 4, 2, {20, 40, 700, 520}, kMaximized,
+       6, 8},
+      {"global view, maximized", {20, 40, 700, 520}, kMaximized, 6, 8, {25, 45, 690, 510},
+       kFullScreen, 3, 1},
+      {"morpher, full screen", {25, 45, 690, 510}, kFullScreen, 3, 1, {20, 40, 700, 520}, kNormal,
+       2, 0},
+      {"back to normal", {20, 40, 700, 520}, kNormal, 2, 0, {20, 40, 700, 520}, kNormal, 2, 0},
   };
   for (const Run& run : runs) {
     SCOPED_TRACE(run.name);
@@ -823,15 +833,27 @@ TEST_F(ApplicationShellTest, RestartKeepsThePlaceTheViewAndThePage) {
                            carvelle_test::CurrentWindows()};
     (void)shell.Start();
     EditorWindow& window = *shell.MainWindow();
-    EXPECT_EQ(window.geometry(), run.place);
+    EXPECT_EQ(window.windowState() & (kMaximized | kFullScreen), run.state);
+    EXPECT_EQ(window.menuBar()->isVisible(), run.state != kFullScreen);
     EXPECT_EQ(carvelle::EditorViewNumber(window.Views().DisplayView()), run.view);
     EXPECT_EQ(window.TopFrameView()->ShownPage(), run.page);
     EXPECT_EQ(carvelle_test::CurrentSession().parameters().group_lefts,
               carvelle_test::PageLayout(run.page));
+    QAction* full_screen = window.findChild<QAction*>(QStringLiteral("DisplayFullScreen"));
+    ASSERT_NE(full_screen, nullptr);
+    // Leaving the state returns to the bounds kept.
+    if (run.state == kFullScreen) {
+      full_screen->trigger();  // View > Full Screen again
+    } else {
+      window.showNormal();
+    }
+    EXPECT_EQ(window.geometry(), run.place);
     window.Views().HideGlobalNotice();
     window.GroupsChanged(run.leave_page);
     window.ShowView(carvelle::EditorViewOfNumber(run.leave_view));
     window.setGeometry(run.leave_at);
+    if (run.leave_state == kMaximized) window.showMaximized();
+    if (run.leave_state == kFullScreen) full_screen->trigger();
     carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
     asker.answers = {carvelle::Answer::kYes};
     window.close();

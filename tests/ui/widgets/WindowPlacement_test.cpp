@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -172,6 +175,60 @@ TEST_F(WindowPlacerTest, AWindowMadeAnewReopensWhereTheUserLeftTheOneBefore) {
   const auto other = Window(QSize(100, 60), QStringLiteral("Other"));
   other->show();
   EXPECT_EQ(other->frameGeometry().center(), MainCentre());
+}
+
+TEST_F(WindowPlacerTest, AWindowClosedWhereItOpenedOpensOverTheMainWindowWhereverThatWent) {
+  // Shown once and closed untouched, the same window and one made anew of
+  // the same name (Preferences is made at each opening).
+  const auto kept = Window(QSize(100, 60));
+  kept->show();
+  kept->hide();
+  QPointer<QWidget> first = Window(QSize(100, 60), QStringLiteral("Prefs")).release();
+  first->setAttribute(Qt::WA_DeleteOnClose);
+  first->show();
+  first->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(first.isNull());
+
+  main_.move(screen_.topLeft() + QPoint(40, 30));  // the user takes the main window away
+  kept->show();
+  EXPECT_EQ(kept->frameGeometry().center(), MainCentre());
+  const auto again = Window(QSize(100, 60), QStringLiteral("Prefs"));
+  again->show();
+  EXPECT_EQ(again->frameGeometry().center(), MainCentre());
+}
+
+TEST_F(WindowPlacerTest, EveryMessageBoxOpensOverItsOwnWindow) {
+  QWidget left;
+  left.setGeometry(screen_.left() + 10, screen_.top() + 40, 380, 260);
+  left.show();
+  QWidget right;
+  right.setGeometry(screen_.left() + 400, screen_.top() + 40, 380, 260);
+  right.show();
+  // The toolkit's message box and one of the program's own, which all share
+  // one object name.
+  const auto own_box = [](QWidget* parent) {
+    auto box = std::make_unique<QDialog>(parent);
+    box->setObjectName(QStringLiteral("QuestionBox"));
+    box->resize(120, 50);
+    carvelle::MarkAsMessageBox(*box);
+    return box;
+  };
+  QMessageBox toolkit_box(QMessageBox::Information, QStringLiteral("Carvelle"), QStringLiteral("Done."),
+                          QMessageBox::Ok, &left);
+  const auto first = own_box(&left);
+  const auto second = own_box(&right);
+  for (QWidget* box : std::initializer_list<QWidget*>{&toolkit_box, first.get()}) {
+    box->show();
+    EXPECT_EQ(box->frameGeometry().center(), left.frameGeometry().center());
+    box->move(box->pos() + QPoint(25, 15));  // the user moves it away
+    box->hide();
+  }
+  second->show();
+  EXPECT_EQ(second->frameGeometry().center(), right.frameGeometry().center());
+  // Moved the last time, it still opens over its window.
+  first->show();
+  EXPECT_EQ(first->frameGeometry().center(), left.frameGeometry().center());
 }
 
 TEST_F(WindowPlacerTest, AWindowWithoutAFrameFollowsTheCodeNotItsLastPlace) {
