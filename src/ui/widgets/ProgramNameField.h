@@ -33,7 +33,8 @@ class ProgramNameCells : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
-  ProgramNameCells(int name_column, QObject* parent) : QStyledItemDelegate(parent), name_column_(name_column) {}
+  ProgramNameCells(int name_column, QObject* parent)
+      : QStyledItemDelegate(parent), name_column_(name_column) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
