@@ -374,7 +374,7 @@ TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShowsWhenAProg
 // snapshot is shown as in no bank, though the current slot stays.
 TEST_F(EditorWindowTest, DisplayNamesTheSlotOnlyWhileTheEditBufferCameFromIt) {
   using carvelle::ProgramCommand;
-  ShowArea(1024, 700);
+  ShowArea(1400, 746);
   carvelle::Session& session = carvelle_test::CurrentSession();
   const LayerContainer::Panel* display = window->EdPA()->GroupPanelAt(24);
   const auto select_u3_p5 = [&session] {
