@@ -90,6 +90,20 @@ class EditBuffer : public QObject {
   LayerImage& layer_clipboard() { return layer_clipboard_; }
   bool FollowingOutsideChange() const { return origin_ != ChangeOrigin::kEditor; }
 
+  // Where the program in the edit buffer was taken from as a whole: a slot
+  // (bank 0..11, slot 0..127) of the stored banks, or none. Edits keep it; a
+  // program taken from anywhere else (a file, a snapshot, the library, the
+  // basic program) leaves none. None at first.
+  void TakenFromSlot(int bank, int slot) {
+    place_bank_ = bank;
+    place_slot_ = slot;
+  }
+  void TakenFromElsewhere() { place_bank_ = place_slot_ = -1; }
+  // Whether the program was taken from slot (bank, slot).
+  bool IsFromSlot(int bank, int slot) const {
+    return place_bank_ >= 0 && place_bank_ == bank && place_slot_ == slot;
+  }
+
   // A parameter was stored: `number` is its NRPN number, `value` its value.
   void AnnounceParameter(int number, int value) { emit ParameterChanged(number, value, origin_); }
   // The instrument's edit buffer is to hold the program `dump` (a whole
@@ -115,6 +129,8 @@ class EditBuffer : public QObject {
   Questions unasked_;
   Questions* const questions_ = &unasked_;
   ChangeOrigin origin_ = ChangeOrigin::kEditor;
+  int place_bank_ = -1;  // TakenFromSlot; -1 for none
+  int place_slot_ = -1;
   // Over 400 KB: on the heap.
   const std::unique_ptr<ProgramParameters::ParameterTable> parameters_ =
       std::make_unique<ProgramParameters::ParameterTable>();

@@ -21,18 +21,8 @@ constexpr int kClockDivide = 387;
 constexpr int kArpMode = 389;
 constexpr int kAbMode = 407;
 
-// Keeps what the instrument can show in a name: printable ASCII. Letters
-// with marks lose the marks ("é" becomes "e"); anything else is dropped.
 QByteArray NameBytes(const QString& text) {
-  const QString plain = text.normalized(QString::NormalizationForm_KD);
-  QByteArray bytes;
-  bytes.reserve(kNameLength);
-  for (const QChar c : plain) {
-    if (bytes.size() == kNameLength) break;
-    const char16_t u = c.unicode();
-    if (u >= 32 && u <= 126) bytes.append(static_cast<char>(u));
-  }
-  return bytes.leftJustified(kNameLength, ' ');
+  return ProgramRecord::NameAsStored(text).toLatin1().leftJustified(kNameLength, ' ');
 }
 
 }  // namespace
@@ -50,6 +40,20 @@ QString ProgramRecord::ReadName(int offset) const {
 void ProgramRecord::StoreName(int offset, const QString& text) {
   const QByteArray bytes = NameBytes(text);
   std::memcpy(data_bytes.data() + offset, bytes.constData(), kNameLength);
+}
+
+// Keeps what the instrument can show in a name: printable ASCII. Letters
+// with marks lose the marks ("é" becomes "e"); anything else is dropped.
+QString ProgramRecord::NameAsStored(const QString& text) {
+  const QString plain = text.normalized(QString::NormalizationForm_KD);
+  QString kept;
+  kept.reserve(kNameLength);
+  for (const QChar c : plain) {
+    if (kept.size() == kNameLength) break;
+    const char16_t u = c.unicode();
+    if (u >= 32 && u <= 126) kept.append(c);
+  }
+  return kept;
 }
 
 QString ProgramRecord::Name() const { return ReadName(kNameOffset); }

@@ -61,6 +61,10 @@ class ProgramRecord {
   // or dropped, then the text is cut to 20 characters and padded with
   // blanks. The instrument shows name bytes as ASCII only.
   void SetNameA(const QString& text);
+  // What SetNameA keeps of `text`, without the padding blanks: at most 20
+  // printable ASCII characters. Every field where a program name is typed
+  // shows this while typing, so nothing changes after OK.
+  static QString NameAsStored(const QString& text);
   QString TrimName() const;  // Name() without surrounding white space
   QString LayerNameB() const;          // bytes 2466..2485, as Name()
   void SetNameB(const QString& text);  // as SetNameA, into 2466..2485
@@ -263,8 +267,12 @@ class ProgramRecord {
   // editor's ProgramReplaced); with `copy` it also becomes the editor's
   // edit buffer and is shown everywhere. Resets the undo history. Called
   // on the edit buffer; a record linked to no announcer (Changes()) sends
-  // and shows nothing.
+  // and shows nothing. A copy of another program leaves the edit buffer
+  // taken from no slot (EditBuffer::TakenFromElsewhere).
   void SendEditProgram(const ProgramRecord& program, bool copy);
+  // SendEditProgram with copy for `program`, the program stored in slot
+  // (bank, slot): the edit buffer is shown as taken from that slot.
+  void SendStoredProgram(const ProgramRecord& program, int bank, int slot);
   // Sends this program (the edit buffer) after a bulk change: shows it
   // everywhere, sends the edit-buffer dump. Records no undo step: the
   // command recorded its step before it changed a byte (see BulkEdit).
@@ -304,6 +312,12 @@ class ProgramRecord {
                      carvelle::PictureBook& pictures, int width, int height) const;
 
  private:
+  // For SendWholeProgram: the edit buffer keeps the slot it was taken from.
+  static constexpr int kKeepPlace = -2;
+  // SendEditProgram's work; with `copy` the edit buffer is then taken from
+  // slot (bank, slot) when bank is 0 or more, keeps its slot for
+  // kKeepPlace, and is taken from no slot for any other bank.
+  void SendWholeProgram(const ProgramRecord& program, bool copy, int bank, int slot);
   // Writes a 2048-byte image into a layer, bytes 407 and 409 excepted.
   void WriteLayerImage(int layer, const QByteArray& image);
   int LayerByte(int layer, int n) const {

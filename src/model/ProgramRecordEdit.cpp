@@ -113,6 +113,15 @@ void AnnounceEditProgram(carvelle::EditBuffer* changes, const QByteArray& dump) 
 }  // namespace
 
 void ProgramRecord::SendEditProgram(const ProgramRecord& program, bool copy) {
+  // Sending the edit buffer itself again leaves it where it came from.
+  SendWholeProgram(program, copy, &program == this ? kKeepPlace : -1, -1);
+}
+
+void ProgramRecord::SendStoredProgram(const ProgramRecord& program, int bank, int slot) {
+  SendWholeProgram(program, true, bank, slot);
+}
+
+void ProgramRecord::SendWholeProgram(const ProgramRecord& program, bool copy, int bank, int slot) {
   Q_ASSERT(Changes() != nullptr && this == &Changes()->program());
   const QByteArray dump = program.FormatEditDump();
   if (dump.isEmpty()) return;
@@ -120,6 +129,11 @@ void ProgramRecord::SendEditProgram(const ProgramRecord& program, bool copy) {
   if (changes == nullptr) return;
   changes->undo_history().ResetTotal();
   if (copy) {
+    if (bank >= 0) {
+      changes->TakenFromSlot(bank, slot);
+    } else if (bank != kKeepPlace) {
+      changes->TakenFromElsewhere();
+    }
     CopyFrom(program);
     DisplaySound();
   }

@@ -97,6 +97,7 @@ void SoundDump(EditorMemory::ProgramBanks& banks, ProgramRecord& edit,
     selection.current_program = program;
     (void)edit.SetData(bytes);
     (void)slot.SetData(bytes);
+    if (carvelle::EditBuffer* changes = edit.Changes()) changes->TakenFromSlot(bank, program);
     emit announcer.BankReceived(bank);
     edit.DisplaySound();
     return;

@@ -164,6 +164,7 @@ carvelle::Status LoadProgramSingleFile(EditorMemory::ProgramBanks& banks,
     return carvelle::Status::Ok();
   }
   ProgramRecord& edited = edit.program();
+  edit.TakenFromElsewhere();
   edited.BulkEdit(carvelle::EditCommand::kProgramLoad, QString(), [&] { edited.SetData(record); });
   edited.DisplaySound();
   return carvelle::Status::Ok();

@@ -52,6 +52,7 @@ void LoadStoredProgram(const EditorMemory::ProgramBanks& banks, ProgramRecord& e
   const ProgramRecord& stored = banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   if (!stored.OK()) return;
   edit.CopyFrom(stored);
+  if (carvelle::EditBuffer* changes = edit.Changes()) changes->TakenFromSlot(bank, program);
   edit.DisplaySound();
 }
 

@@ -63,6 +63,7 @@ void SelectBankProgram(const EditorMemory::ProgramBanks& banks, carvelle::EditBu
   selection.current_program = slot;
   ProgramParameters::SetSequencerOnOff(edit, 0, 0, false);
   edit.program().CopyFrom(banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
+  edit.TakenFromSlot(bank, slot);
   edit.program().DisplaySound();
   emit bank_lists.ProgramSelected(bank, slot);
   if (!send) return;

@@ -4,6 +4,7 @@
 #include "model/BankNames.h"
 #include "model/CountedNoun.h"
 #include "model/MidiOutput.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "services/DumpPacing.h"
 #include "services/InstrumentCheck.h"
@@ -64,6 +65,7 @@ void ProgramWriteQueue::Add(const ProgramRecord& program, int slot) {
 
 void ProgramWriteQueue::Show() {
   if (!output_.InstrumentOnLine()) {
+    if (!MayReplaceOffline()) return;
     // Without the instrument the queued programs go into the computer's
     // copy of the bank only, as a finished transfer would leave them.
     for (const int slot : slots_) sent_[static_cast<size_t>(slot)] = true;
@@ -82,6 +84,24 @@ void ProgramWriteQueue::Show() {
   open_ = true;
   EventOpen();
   emit ShowRequested();
+}
+
+bool ProgramWriteQueue::MayReplaceOffline() const {
+  // No window asks for OK here, so a program that would be lost is named
+  // in a question first, as a write of the edit buffer names it.
+  std::vector<int> replaced;
+  for (const int slot : slots_) {
+    if (stored_banks_[static_cast<size_t>(bank_)][static_cast<size_t>(slot)].OK())
+      replaced.push_back(slot);
+  }
+  if (replaced.empty()) return true;
+  const auto label = [this](int slot) {
+    return carvelle::FormatPrg(bank_, slot) + "  " +
+           stored_banks_[static_cast<size_t>(bank_)][static_cast<size_t>(slot)].TrimName();
+  };
+  QString question = "Replace " + label(replaced.front());
+  if (replaced.size() > 1) question += "  . . .  " + label(replaced.back());
+  return questions_.Ask({question + "?", Choices::kYesNo}) == Answer::kYes;
 }
 
 void ProgramWriteQueue::ExePasteToProgramBank(int bank, int first, int last, const QString& line1,

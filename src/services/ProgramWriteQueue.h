@@ -59,8 +59,11 @@ class ProgramWriteQueue : public QObject {
   // connected window returns from showing itself (ShowRequested). A bank
   // outside 0..7 is refused with a message and nothing is queued or shown;
   // slots outside 0..127 are skipped. Without the instrument no window
-  // opens: the queued programs go into the computer's copy of the bank and
-  // a message says the instrument was not written.
+  // opens: when a target slot holds a program, a Yes/No question naming the
+  // first and the last program replaced asks first (the window would have),
+  // and a No changes nothing; then the queued programs go into the
+  // computer's copy of the bank and a message says the instrument was not
+  // written.
   //
   // `programs[k]` into slot first + k, for slots first..last (the clipboard
   // paste). Programs that hold no data are skipped.
@@ -118,6 +121,9 @@ class ProgramWriteQueue : public QObject {
   bool Begin(int bank, const QString& line1, const QString& line2);
   void Add(const ProgramRecord& program, int slot);
   void Show();
+  // Without the instrument: whether the queued slots may be replaced, asked
+  // when one of them holds a program. True when none does.
+  bool MayReplaceOffline() const;
   void Send(int k);
   QString StatusLine(int k) const;
   void RefreshTheBankPrg();

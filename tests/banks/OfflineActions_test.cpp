@@ -251,8 +251,12 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
     std::vector<ProgramRecord> programs(static_cast<size_t>(paste.count));
     for (int k = 0; k < paste.count; ++k)
       (void)programs[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
+    rig_.asker.answers.push_back(carvelle::Answer::kYes);
     carvelle_test::CurrentSession().write_queue().ExePasteToProgramBank(
         4, 10, 10 + paste.count - 1, "line 1", "line 2", programs);
+    // The question before the programs are replaced: PasteOverStoredPrograms.
+    ASSERT_FALSE(rig_.asker.asked.empty());
+    rig_.asker.asked.erase(rig_.asker.asked.begin());
     EXPECT_EQ(rig_.queue_view.shows, 0);
     EXPECT_FALSE(carvelle_test::CurrentSession().write_queue().IsOpen());
     EXPECT_EQ(rig_.asker.Texts(), QStringList{NotWrittenText(QString::fromLatin1(paste.said))});
@@ -262,6 +266,48 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
   EXPECT_EQ(rig_.Stored(4, 12), TransferRig::EditorProgram(4, 12));
 
   EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing went to the instrument";
+  EXPECT_TRUE(rig_.midi.TakeSent().empty());
+}
+
+TEST_F(OfflineActions, PasteOverStoredProgramsAsksFirstAndNoKeepsThem) {
+  struct Case {
+    const char* name;
+    int clipboard;  // programs on the clipboard
+    int slot;       // the slot of User 3 pasted into
+    const char* question;
+  };
+  const Case cases[] = {
+      {"one program", 1, 4, "Replace U3  P5  Ed 2 4?"},
+      {"three programs, cut at the bank's end", 3, 126,
+       "Replace U3  P127  Ed 2 126  . . .  U3  P128  Ed 2 127?"},
+  };
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    library.clipboard.assign(static_cast<size_t>(c.clipboard), ProgramRecord());
+    for (int k = 0; k < c.clipboard; ++k)
+      (void)library.clipboard[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
+    const auto paste = [&] {
+      library.CopyPasteToBank(carvelle_test::CurrentSession().write_queue(),
+                              carvelle_test::CurrentSession().bank_signals(), 2, c.slot);
+    };
+
+    rig_.asker.Forget();
+    rig_.asker.answers.push_back(carvelle::Answer::kNo);
+    paste();
+    ASSERT_EQ(rig_.asker.asked.size(), 1u) << "a No says nothing more";
+    EXPECT_EQ(rig_.asker.asked[0].text, QString::fromLatin1(c.question));
+    EXPECT_EQ(rig_.asker.asked[0].choices, carvelle::Choices::kYesNo);
+    EXPECT_EQ(rig_.Stored(2, c.slot), TransferRig::EditorProgram(2, c.slot));
+    EXPECT_EQ(rig_.Stored(2, 127), TransferRig::EditorProgram(2, 127));
+
+    rig_.asker.Forget();
+    rig_.asker.answers.push_back(carvelle::Answer::kYes);
+    paste();
+    EXPECT_EQ(rig_.asker.Texts().size(), 2) << "the question, then what was done";
+    for (int slot = c.slot; slot < std::min(c.slot + c.clipboard, 128); ++slot)
+      EXPECT_EQ(rig_.Stored(2, slot), TransferRig::EditorProgram(11, slot - c.slot));
+  }
   EXPECT_TRUE(rig_.midi.TakeSent().empty());
 }
 

@@ -79,6 +79,8 @@ constexpr int kEditBufferDelay = 100;
 constexpr int kIntroDelay = 200;
 // The request type of the instrument's edit buffer.
 constexpr int kEditBufferRequest = 6;
+// The display's place for a program taken from no slot of the banks.
+constexpr char kNotInABank[] = "- Not in a Bank -";
 // The top frame's height at open and in every layout; the layer
 // containers' tops and height.
 constexpr int kFrameHeightAtOpen = 24;
@@ -664,9 +666,14 @@ void EditorWindow::VoiceDisplay() {
   ProgramRecord& edit = session_.edit_buffer().program();
   LayerContainer::Panel* lcd_a = edp_a_->GroupPanelAt(kDisplayGroup);
   LayerContainer::Panel* lcd_b = edp_b_->GroupPanelAt(kDisplayGroup);
-  lcd_a->SetLcd(edit.TrimName(), edit.Category(session_.library().category_names),
-                carvelle::FormatPrg(session_.midi().selection.current_bank,
-                                    session_.midi().selection.current_program));
+  const carvelle::ProgramSelection& selection = session_.midi().selection;
+  // The current slot names the program only while the edit buffer was taken
+  // from it; a program from a file, a snapshot or the library is in no bank.
+  const QString place =
+      session_.edit_buffer().IsFromSlot(selection.current_bank, selection.current_program)
+          ? carvelle::FormatPrg(selection.current_bank, selection.current_program)
+          : QString::fromLatin1(kNotInABank);
+  lcd_a->SetLcd(edit.TrimName(), edit.Category(session_.library().category_names), place);
   lcd_b->SetLcd(edit.LayerNameB(), QString(), QString());
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
     for (int group = 1; group <= kLastParameterGroup; ++group) {

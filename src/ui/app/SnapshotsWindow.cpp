@@ -25,6 +25,7 @@
 #include "ui/banks/CategoryMenu.h"
 #include "ui/widgets/DisplayListBox.h"
 #include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/ProgramNameField.h"
 #include "ui/widgets/RenameDialog.h"
 #include "ui/widgets/ToolWindow.h"
 
@@ -114,6 +115,7 @@ SnapshotsWindow::SnapshotsWindow(carvelle::PictureBook& pictures,
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   grid_->viewport()->installEventFilter(this);
+  grid_->setItemDelegate(new carvelle::ProgramNameCells(kProgram, grid_));
   connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (!filling_ && item->column() == kProgram) RenameOne(item->text());
   });

@@ -16,6 +16,7 @@
 #include "services/PhantomRows.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/ProgramDragPicture.h"
+#include "ui/widgets/ProgramNameField.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ constexpr QRgb kHighlight = 0x0093D9;
 
 // Row colours, the highlight of the selected rows' number and name, the
 // column colours of the text and the send mark, the mark from `pictures`.
-class ProgramCellPainter : public QStyledItemDelegate {
+class ProgramCellPainter : public carvelle::ProgramNameCells {
  public:
   ProgramCellPainter(carvelle::PictureBook& pictures, PhantomProgramList* list)
-      : QStyledItemDelegate(list), pictures_(pictures), list_(list) {}
+      : ProgramNameCells(kNameColumn, list), pictures_(pictures), list_(list) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {

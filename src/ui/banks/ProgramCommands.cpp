@@ -66,7 +66,8 @@ void SendCurrentSlot(ProgramRecord& edit, const EditorMemory::ProgramBanks& bank
                      const ProgramSelection& selection) {
   if (!IsStoredSlot(selection.current_bank, selection.current_program)) return;
   const ProgramRecord& current = Stored(banks, selection.current_bank, selection.current_program);
-  if (current.OK()) edit.SendEditProgram(current, true);
+  if (current.OK())
+    edit.SendStoredProgram(current, selection.current_bank, selection.current_program);
 }
 
 }  // namespace

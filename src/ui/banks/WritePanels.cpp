@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "midi/ProgramSelection.h"
@@ -17,11 +19,31 @@
 #include "ui/banks/PhantomBankList.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/DisplayListBox.h"
+#include "ui/widgets/ProgramNameField.h"
 
 namespace {
 
 constexpr int kWritableBanks = 8;
 constexpr int kSlots = 128;
+constexpr int kSlotColumnWidth = 60;
+
+// The program list's slot column: its laid-out width, or more where the
+// list's font needs more for the widest label ("F4  P128"), so that no slot
+// is cut short. The name column keeps its width; the category column takes
+// what is left.
+int SlotColumnWidth(const QTableWidget& list) {
+  // Fractional widths: a text a fraction of a pixel too wide is cut.
+  const QFontMetricsF metrics(list.font());
+  qreal widest = 0;
+  // The three-digit slots are the widest.
+  for (int bank = 0; bank < kWritableBanks; ++bank) {
+    for (int slot = 99; slot < kSlots; ++slot)
+      widest = std::max(widest, metrics.horizontalAdvance(carvelle::FormatPrg(bank, slot)));
+  }
+  // The style keeps this margin on either side of a cell's text.
+  const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  return std::max(kSlotColumnWidth, static_cast<int>(std::ceil(widest)) + 2 * margin + 1);
+}
 
 QLabel* Caption(const QString& text, QWidget* parent, QRect geometry, unsigned int colour) {
   auto* label = new QLabel(text, parent);
@@ -78,6 +100,7 @@ WritePanel::WritePanel(carvelle::PictureBook& pictures, carvelle::Questions& que
   search_field_->setFont(name_font);
   search_field_->setGeometry(100, 0, 288, 24);
   search_field_->setToolTip(QStringLiteral("Enter new patch name here"));
+  carvelle::MakeProgramNameField(*search_field_);
   search_field_->setStyleSheet(QStringLiteral("QLineEdit { color: #F5F5F5; background: #0C0C0C; border: 1px solid #606060; }"));
   QFont bold = category_label_->font();
   bold.setBold(true);
@@ -134,7 +157,7 @@ InstrumentWritePanel::InstrumentWritePanel(
   bank_list_->setGeometry(100, kListsTop, 288, 4 * kRowHeight + 2);
   program_list_->setGeometry(20, kListsTop + 4 * kRowHeight + 2, 368, 100);
   SetColumns(bank_list_, {38});
-  SetColumns(program_list_, {60, 170});
+  SetColumns(program_list_, {kSlotColumnWidth, 170});
   for (QTableWidget* list : {static_cast<QTableWidget*>(bank_list_), static_cast<QTableWidget*>(program_list_)}) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -153,6 +176,8 @@ void InstrumentWritePanel::ShowChosenBank() {
   const int bank = SelectedRow(bank_list_);
   if (bank < 0) return;
   const QSignalBlocker block(program_list_);
+  // The list has its own font once it has opened.
+  program_list_->setColumnWidth(0, SlotColumnWidth(*program_list_));
   program_list_->setRowCount(0);
   program_list_->setRowCount(kSlots);
   const auto& stored = banks_[static_cast<size_t>(bank)];

@@ -11,6 +11,7 @@
 #include "services/CategoryPopUp.h"
 #include "services/ProgramLibrary.h"
 #include "ui/widgets/KeptWindows.h"
+#include "ui/widgets/ProgramNameField.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ AddToLibraryWindow::AddToLibraryWindow(ProgramLibrary& library, carvelle::Questi
   s_text_->setGeometry(42, 8, 209, 20);
   e_text_->setGeometry(42, 29, 209, 23);
   e_text_->setFont(QFont(QFont().defaultFamily(), 12));
+  carvelle::MakeProgramNameField(*e_text_);
   e_text_->setStyleSheet(QStringLiteral("background: white; color: black; border: 1px solid gray;"));
   categ1_->setGeometry(40, 55, 111, 20);
   category_label_->setGeometry(163, 55, 108, 20);

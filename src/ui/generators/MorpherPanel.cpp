@@ -282,6 +282,7 @@ void MorpherPanel::SliderChanged() {
     edit_.undo_history().AddRun(carvelle::EditCommand::kMorph);
     ProgramRecord& edit = edit_.program();
     edit.CopyFrom(series.morphers[static_cast<size_t>(step)]);
+    edit_.TakenFromElsewhere();
     edit.SendEdit();
   }
   slider_tag = static_cast<int>(step);

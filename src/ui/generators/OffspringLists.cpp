@@ -366,6 +366,7 @@ void OffspringLists::Audition(const ProgramRecord& program) {
   edit_.undo_history().AddRun(carvelle::EditCommand::kGenetics);
   ProgramRecord& edit = edit_.program();
   edit.CopyFrom(program);
+  edit_.TakenFromElsewhere();
   edit.SendEdit();
 }
 

@@ -22,6 +22,7 @@
 #include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/ProgramNameField.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ RenameDialog::RenameDialog(carvelle::Questions& questions, const carvelle::Categ
   setFixedSize(kWidth, kHeight);
   name_field->setGeometry(42, 14, 209, 23);
   name_field->setFont(LabelFont(false));
+  carvelle::MakeProgramNameField(*name_field);
   category_caption->setGeometry(40, 40, 111, 20);
   category_caption->setFont(LabelFont(false));
   category_label->setGeometry(163, 40, 108, 20);

@@ -25,6 +25,9 @@
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
 #include "services/EditBufferRequests.h"
+#include "midi/ProgramSelection.h"
+#include "services/ProgramListViews.h"
+#include "services/FileLoading.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "services/QuitSequence.h"
@@ -52,6 +55,7 @@
 #include "ui/generators/MousePad.h"
 #include "ui/keyboard/SplitPointWindow.h"
 #include "ui/widgets/CommandButton.h"
+#include "ui/widgets/DisplayListBox.h"
 #include "ui/widgets/HorizontalScrollBar.h"
 #include "ui/widgets/TextLabel.h"
 
@@ -364,6 +368,73 @@ TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShowsWhenAProg
   EXPECT_TRUE(display->panel_shown);
   EXPECT_EQ(display->oled->sound_name,
             carvelle_test::CurrentSession().edit_buffer().program().TrimName());
+}
+
+// The display names the current slot only while the edit buffer holds the
+// program taken from it; a program from a file, the basic program or a
+// snapshot is shown as in no bank, though the current slot stays.
+TEST_F(EditorWindowTest, DisplayNamesTheSlotOnlyWhileTheEditBufferCameFromIt) {
+  using carvelle::ProgramCommand;
+  ShowArea(1400, 746);
+  carvelle::Session& session = carvelle_test::CurrentSession();
+  const LayerContainer::Panel* display = window->EdPA()->GroupPanelAt(24);
+  const auto select_u3_p5 = [&session] {
+    ProgramListViews::SelectBankProgram(session.banks(), session.edit_buffer(), session.output(),
+                                        session.midi().selection, session.bank_signals(), 2, 4,
+                                        false);
+  };
+  const QByteArray tour_lead = [] {
+    ProgramRecord program;
+    program.InitializeFrom(QByteArray());
+    program.SetNameA("Tour Lead");
+    return program.Data();
+  }();
+  struct Case {
+    const char* name;
+    std::function<void()> replace;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a program file", [&] {
+         ASSERT_TRUE(FileLoading::LoadProgramSingleFile(session.banks(), session.edit_buffer(),
+                                                        session.questions(), session.output(),
+                                                        tour_lead, 0, 0, nullptr)
+                         .ok());
+       }, "- Not in a Bank -"},
+      {"Initialize", [&] {
+         session.commands().Send(carvelle::ProgramRequest{ProgramCommand::kSendBasicProgram});
+       }, "- Not in a Bank -"},
+      {"a snapshot", [&] {
+         session.commands().Send(carvelle::Command::kAddSnapshot);
+         session.commands().Send(carvelle::Command::kShowSnapshots);
+         ASSERT_NE(window->Snapshots(), nullptr);
+         window->Snapshots()->SnGrid()->selectRow(0);
+         window->Snapshots()->PushEditAction();
+       }, "- Not in a Bank -"},
+      {"a knob turned", [&] {
+         session.edit_buffer().program().SetParamChangeA(10, 5);
+         session.edit_buffer().program().DisplaySound();
+       }, "U3  P5"},
+      {"Edit Program from Bank", [&] {
+         session.commands().Send(carvelle::ProgramRequest{ProgramCommand::kSendCurrentSlot, 2, 4});
+       }, "U3  P5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    select_u3_p5();
+    ASSERT_EQ(display->oled->sound_number, "U3  P5");
+    c.replace();
+    EXPECT_EQ(display->oled->sound_number, c.shown);
+    EXPECT_EQ(session.midi().selection.current_bank, 2);
+    EXPECT_EQ(session.midi().selection.current_program, 4);
+  }
+  select_u3_p5();
+  ASSERT_TRUE(FileLoading::LoadProgramSingleFile(session.banks(), session.edit_buffer(),
+                                                 session.questions(), session.output(), tour_lead,
+                                                 0, 0, nullptr)
+                  .ok());
+  if (!carvelle_test::ShotsFolder().isEmpty())
+    window->grab().save(carvelle_test::ShotsFolder() + "/display_after_file_load.png");
 }
 
 TEST_F(EditorWindowTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {

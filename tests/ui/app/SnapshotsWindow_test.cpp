@@ -152,7 +152,8 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
     snap->grab().save(carvelle_test::ShotsFolder() + "/SNAP.png");
   }
 
-  // A double click makes the name editable; 25 typed characters store 20.
+  // A double click makes the name editable; of 25 typed characters the
+  // field takes the 20 that are stored, and the cell shows them.
   const QRect name_cell = grid->visualItemRect(grid->item(0, 1));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, name_cell.center());
   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, name_cell.center());
@@ -165,7 +166,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   QCoreApplication::processEvents();  // the list commits the edit queued
   EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_programs[0].Name(),
             "Twenty five characte");
-  EXPECT_EQ(grid->item(0, 1)->text(), "Twenty five characters!!!");
+  EXPECT_EQ(grid->item(0, 1)->text(), "Twenty five characte");
   EXPECT_FALSE(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
   EXPECT_TRUE(OnDisk().snapshots_modified);  // a rename is written at quit too
 

@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
+#include "model/BankNames.h"
 #include "model/CategoryNames.h"
 #include "model/Command.h"
 #include "model/EditBuffer.h"
@@ -119,6 +122,41 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   EXPECT_EQ(rig_.Stored(4, 5), edit.Data());
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 4);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 5);
+}
+
+// At the dialog's own size, every slot label shows whole: the style's room
+// for the text of the slot cell holds the label in the list's font.
+TEST_F(WriteDialog, SlotLabelsShowWholeFromP1ToP128) {
+  OpenWriteWindow();
+  ASSERT_EQ(dialog_.size(), QSize(WriteWindow::kWidth, WriteWindow::kHeight));
+  DisplayListBox* list = dialog_.InstrumentPanel()->ProgramList();
+  for (const int bank : {0, 7}) {
+    dialog_.InstrumentPanel()->Preselect(bank, 0);
+    for (const int slot : {0, 98, 99, 127}) {
+      const QModelIndex index = list->model()->index(slot, 0);
+      const QString label = index.data().toString();
+      SCOPED_TRACE(label.toStdString());
+      EXPECT_EQ(label, carvelle::FormatPrg(bank, slot));
+      QStyleOptionViewItem cell;
+      cell.initFrom(list->viewport());
+      cell.font = list->font();
+      cell.fontMetrics = QFontMetrics(list->font());
+      cell.rect = list->visualRect(index);
+      cell.text = label;
+      cell.features = QStyleOptionViewItem::HasDisplay;
+      cell.widget = list;
+      // The style draws the text inside this margin on either side.
+      const int margin =
+          list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+      const QRect room = list->style()
+                             ->subElementRect(QStyle::SE_ItemViewItemText, &cell, list)
+                             .adjusted(margin, 0, -margin, 0);
+      EXPECT_GE(room.width(), QFontMetricsF(list->font()).horizontalAdvance(label));
+      EXPECT_EQ(cell.fontMetrics.elidedText(label, Qt::ElideRight, room.width()), label);
+    }
+  }
+  dialog_.InstrumentPanel()->Preselect(0, 127);
+  Shot(dialog_, "writesnd_p128");
 }
 
 // The dialog is made once and kept: a category renamed in the library after
