@@ -2,6 +2,7 @@
 // picks the file; the rest is its contents. Invariants: every number read
 // lies in the range its use allows, and a file read and written, then read
 // and written again, gives the same bytes the second time.
+#include <QList>
 #include <QRect>
 #include <QStringList>
 #include <array>
@@ -79,10 +80,16 @@ void Use(Kind kind) {
       carvelle_fuzz::Check(In(prefs.shown_view, carvelle::kEditorViewRange) &&
                                In(prefs.shown_page, carvelle::kEditorPageRange),
                            "window view or page out of range");
-      // The kept place, brought onto a screen as a restart does.
-      for (const QRect screen : {QRect(0, 0, 1024, 700), QRect(0, 0, 1440, 875), QRect()}) {
-        (void)EditorPreferences::OnScreenPlace(EditorPreferences::SavedPlace(prefs),
-                                               QMargins(4, 30, 4, 4), {screen}, screen);
+      // The kept place and state, brought onto the screens as a restart does.
+      const QList<QRect> layouts[] = {{QRect(0, 0, 1024, 700)},
+                                      {QRect(0, 0, 1440, 875), QRect(1440, -200, 1920, 1080)},
+                                      {}};
+      for (const QList<QRect>& screens : layouts) {
+        const EditorPreferences::RestoredWindow restored = EditorPreferences::RestoredPlace(
+            EditorPreferences::SavedPlace(prefs), prefs.window_state, screens, QMargins(4, 30, 4, 4));
+        carvelle_fuzz::Check(screens.isEmpty() ? restored.screen == -1
+                                               : restored.screen >= 0 && restored.screen < screens.size(),
+                             "window restored onto no screen");
       }
       break;
     }

@@ -1,24 +1,65 @@
 #include "ui/diagnostics/SequencerDebugWindow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <functional>
 
 #include "model/DebugText.h"
 #include "model/EditBuffer.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "ui/widgets/KeptWindows.h"
+#include "ui/widgets/PageScrollArea.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
 namespace text = carvelle::DebugText;
+
+// The window's frame before the window system gives the real one.
+constexpr QMargins kFrameEstimate(4, 30, 4, 4);
+// The smallest page: the value controls' band whole; below that the page
+// scrolls sideways, as it scrolls down in a window less high than it.
+constexpr int kSmallestPageWidth = 600;
+
+}  // namespace
+
+// The window's page, which its scroll area holds: the lists, the labels and
+// the value controls stand on it. It paints the value boxes and follows its
+// size through the window's hooks.
+class SequencerDebugPage : public QWidget {
+ public:
+  SequencerDebugPage(std::function<void(QPainter&)> paint, std::function<void()> resized)
+      : paint_(std::move(paint)), resized_(std::move(resized)) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    paint_(painter);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    resized_();
+  }
+
+ private:
+  std::function<void(QPainter&)> paint_;
+  std::function<void()> resized_;
+};
+
+namespace {
 
 constexpr int kColumnWidth = 40;
 constexpr int kRowHeight = 20;
@@ -100,28 +141,43 @@ SequencerDebugWindow::SequencerDebugWindow(const ProgramParameters::ParameterTab
     : QWidget(parent, Qt::Window),
       parameters_(parameters),
       edit_(edit),
-      seq_list_(MakeList(this, kBand + 322, 517)),
-      seq_vals_(MakeList(this, kBand + 8, 302)),
+      page_(new SequencerDebugPage([this](QPainter& painter) { PaintValueBoxes(painter); },
+                                   [this] { ResizeMe(); })),
+      seq_list_(MakeList(page_, kBand + 322, 517)),
+      seq_vals_(MakeList(page_, kBand + 8, 302)),
       note_status_label_(
-          ValueLabel(this, QStringLiteral("Note no"), 135, kStatusTop, 223, 18, 12, false)),
-      note_hb_(ValueLabel(this, QStringLiteral("-"), 181, kValuesTop, 40, kValueHeight, 14, true)),
-      note_no_(ValueLabel(this, QStringLiteral("-"), 135, kValuesTop, 40, kValueHeight, 14, true)),
-      note_val_(ValueSlider(this, 235, 12, 108)),
-      note_vel_(ValueLabel(this, QStringLiteral("-"), 375, kValuesTop, 40, kValueHeight, 14, true)),
+          ValueLabel(page_, QStringLiteral("Note no"), 135, kStatusTop, 223, 18, 12, false)),
+      note_hb_(ValueLabel(page_, QStringLiteral("-"), 181, kValuesTop, 40, kValueHeight, 14, true)),
+      note_no_(ValueLabel(page_, QStringLiteral("-"), 135, kValuesTop, 40, kValueHeight, 14, true)),
+      note_val_(ValueSlider(page_, 235, 12, 108)),
+      note_vel_(ValueLabel(page_, QStringLiteral("-"), 375, kValuesTop, 40, kValueHeight, 14, true)),
       note_vel_hb_(
-          ValueLabel(this, QStringLiteral("-"), 425, kValuesTop, 40, kValueHeight, 14, true)),
-      note_vel_val_(ValueSlider(this, 475, 0, 127)) {
+          ValueLabel(page_, QStringLiteral("-"), 425, kValuesTop, 40, kValueHeight, 14, true)),
+      note_vel_val_(ValueSlider(page_, 475, 0, 127)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("DebSeq"));
   setWindowTitle(QStringLiteral("Sequencer Note List"));
   setMinimumSize(64, 64);
   seq_vals_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The page fills the window and scrolls in one too small for it.
+  auto* scroll = new PageScrollArea(this);
+  scroll->setObjectName(QStringLiteral("DebSeqScroll"));
+  scroll->setFocusPolicy(Qt::NoFocus);
+  scroll->SetPage(page_, QSize(kSmallestPageWidth, kHeight));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(scroll);
   resize(kWidth, kHeight);
+  // On a screen too small for that the window opens at the screen's free
+  // area, frame and all.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    resize(carvelle::FittedInto(size(), minimumSize(), kFrameEstimate, screen->availableGeometry()));
+  }
   for (int i = 0; i < static_cast<int>(st_l_.size()); ++i) {
     const int track = i / 4 + 1;
     static const char* const kKinds[] = {"Note %1", "Note %1 hi bit", "Velocity %1", "Velocity %1 hi bit"};
     st_l_[static_cast<size_t>(i)] =
-        ValueLabel(this, QString::fromLatin1(kKinds[i % 4]).arg(track), 4, kBand + 322 + 20 + 20 * i,
+        ValueLabel(page_, QString::fromLatin1(kKinds[i % 4]).arg(track), 4, kBand + 322 + 20 + 20 * i,
                    kListLeft - 5, 18, 12, false);
   }
   connect(seq_list_, &QTableWidget::cellClicked, this,
@@ -233,7 +289,7 @@ void SequencerDebugWindow::ResizeMe() {
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, seq_vals_);
   for (QTableWidget* list : {seq_list_, seq_vals_}) {
     const int frame = 2 * list->frameWidth() + (list == seq_vals_ ? bar : 0);
-    const int columns = std::max(0, width() - kListLeft - frame) / kColumnWidth;
+    const int columns = std::max(0, page_->width() - kListLeft - frame) / kColumnWidth;
     list->resize(columns * kColumnWidth + frame, list->height());
   }
 }
@@ -246,17 +302,10 @@ bool SequencerDebugWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void SequencerDebugWindow::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  QPainter painter(this);
+void SequencerDebugWindow::PaintValueBoxes(QPainter& painter) {
   for (QLabel* label : {note_no_, note_hb_, note_vel_, note_vel_hb_}) {
     painter.fillRect(label->geometry(), Qt::white);
     painter.setPen(Qt::black);
     painter.drawRect(label->geometry().adjusted(0, 0, -1, -1));
   }
-}
-
-void SequencerDebugWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  ResizeMe();
 }

@@ -9,6 +9,7 @@ class EditBuffer;
 }
 
 class QLabel;
+class QPainter;
 class QSlider;
 class QTableWidget;
 namespace ProgramParameters {
@@ -19,12 +20,15 @@ namespace carvelle {
 class KeptWindows;
 }  // namespace carvelle
 
+class SequencerDebugPage;
+
 // The developer's sequencer step editor: the six tracks of layer A's poly
 // sequencer as they stand in the edit buffer, decoded (SequenceList: note name,
 // flag, velocity, flag per track) and as bytes (SequenceValues: note and velocity
 // byte per track). A click selects a step of a track; the value labels and
 // the two sliders (kept above the visible area) then show and edit it,
-// each edit one parameter change sent to the instrument. One window at a
+// each edit one parameter change sent to the instrument. Everything stands
+// on one page, which scrolls in a window too small for it. One window at a
 // time (SequencerDebugWindow::Get).
 class SequencerDebugWindow : public QWidget {
   Q_OBJECT
@@ -67,8 +71,6 @@ class SequencerDebugWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   SequencerDebugWindow(const ProgramParameters::ParameterTable& parameters,
@@ -79,6 +81,8 @@ class SequencerDebugWindow : public QWidget {
   void Store(int n, int value);
   void ToggleFlag(bool velocity);
   void SetLowBits(bool velocity, int value);
+  // The white boxes behind the value labels, painted on the page.
+  void PaintValueBoxes(QPainter& painter);
 
   int cur_step_ = 0;
   int cur_note_ = 0;
@@ -87,6 +91,7 @@ class SequencerDebugWindow : public QWidget {
   int n_vel_val_ = 0;
   const ProgramParameters::ParameterTable& parameters_;
   carvelle::EditBuffer& edit_;
+  SequencerDebugPage* page_;  // held by the window's scroll area
   QTableWidget* seq_list_;
   QTableWidget* seq_vals_;
   std::array<QLabel*, 24> st_l_{};

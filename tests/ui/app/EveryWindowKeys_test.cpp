@@ -243,15 +243,15 @@ TEST_F(EveryWindowKeys, CtrlQQuitsFromEveryWindowButTheBankLoader) {
 TEST_F(EveryWindowKeys, CtrlZeroGivesTheKeysToTheBankListAtOnce) {
   struct Case {
     const char* name;
-    int view_before;  // 2 the voice view, 1 the bank view
+    carvelle::EditorView view_before;
     int bank;         // the program selected; -1 none
     int slot;
     int focused_bank;
     int slot_after_down;
   } const cases[] = {
-      {"nothing selected", 2, -1, -1, 0, 0},
-      {"from the voice view", 2, 1, 5, 1, 6},
-      {"bank view shown, focus elsewhere", 1, 6, 0, 6, 1},
+      {"nothing selected", carvelle::EditorView::kVoice, -1, -1, 0, 0},
+      {"from the voice view", carvelle::EditorView::kVoice, 1, 5, 1, 6},
+      {"bank view shown, focus elsewhere", carvelle::EditorView::kBanks, 6, 0, 6, 1},
   };
   BankListsPanel& view = *main_->BankLists();
   for (const Case& c : cases) {

@@ -322,9 +322,6 @@ struct WindowRow {
   // The main window's views scroll sideways past its first size, which is
   // set from the screen: only their texts' own boxes and overlaps count.
   bool whole_at_first_size = true;
-  // Why the window does not fit a small screen yet; the size test still
-  // runs and reports, but does not fail.
-  const char* known_small_screen_failure = nullptr;
 };
 
 class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
@@ -383,9 +380,6 @@ class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
 };
 
 using T = EveryWindowTexts;
-// The developer's step editor lays its cells out at fixed places 889
-// pixels high and does not scroll.
-constexpr char kStepEditorTooHigh[] = "the step editor is taller than a small screen and does not scroll";
 const WindowRow kRows[] = {
     {"voice page 1", [](T& t) { return t.Page(0); }, nullptr, false},
     {"voice page 2", [](T& t) { return t.Page(1); }, nullptr, false},
@@ -504,7 +498,7 @@ const WindowRow kRows[] = {
        editor.Popolate();
        return T::Shown(&editor);
      },
-     nullptr, true, kStepEditorTooHigh},
+     nullptr, true},
     // Every note cell at the widest note name, "C#10" (note 121).
     {"step editor at its widest notes",
      [](T&) {
@@ -521,7 +515,7 @@ const WindowRow kRows[] = {
        editor.Popolate();
        return T::Shown(&editor);
      },
-     nullptr, true, kStepEditorTooHigh},
+     nullptr, true},
 };
 
 TEST_P(EveryWindowTexts, FitTheirBoxesWithoutOverlapAtFirstAndSmallestSize) {
@@ -673,15 +667,8 @@ TEST_P(EveryWindowTexts, FitASmallScreenWithEveryControlInReach) {
   for (const QString& cut : CutOffControls(window)) {
     if (!on_a_large_screen.contains(cut)) problems << cut;
   }
-  if (row.known_small_screen_failure != nullptr) {
-    if (!problems.isEmpty()) {
-      std::cout << "[ KNOWN    ] " << row.name << " (" << row.known_small_screen_failure << "): " << problems.size()
-                << " control(s) out of reach\n";
-    }
-  } else {
-    EXPECT_TRUE(problems.isEmpty()) << row.name << " at " << window->width() << "x" << window->height() << ":\n  "
-                                    << problems.join(QStringLiteral("\n  ")).toStdString();
-  }
+  EXPECT_TRUE(problems.isEmpty()) << row.name << " at " << window->width() << "x" << window->height() << ":\n  "
+                                  << problems.join(QStringLiteral("\n  ")).toStdString();
   SaveShot(window, QStringLiteral("small_") + QString::fromLatin1(row.name).replace(QLatin1Char(' '), QLatin1Char('_')));
   if (window != Main()) window->hide();
 }

@@ -203,6 +203,9 @@ TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
       carvelle_test::CurrentWindows(), carvelle_test::CurrentSession().parameters(),
       carvelle_test::CurrentSession().edit_buffer());
   editor.show();
+  // At its own size (the test screen is smaller: it opened cut to fit).
+  editor.resize(SequencerDebugWindow::kWidth, SequencerDebugWindow::kHeight);
+  QCoreApplication::processEvents();
   editor.Popolate();
   QTableWidget* list = editor.SequenceList();
   EXPECT_EQ(list->item(5, 1)->text(), "C5");
