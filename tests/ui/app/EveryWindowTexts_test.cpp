@@ -653,6 +653,11 @@ TEST_P(EveryWindowTexts, FitASmallScreenWithEveryControlInReach) {
   QWidget* window = row.open(*this);
   ASSERT_NE(window, nullptr) << row.name << ": opened no window";
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  // The line the main window shows at its foot while the library loads
+  // follows the window's size a tick later; the sizes are held after it.
+  for (int i = 0; i < 500 && Main()->findChild<QLabel*>(QStringLiteral("LibraryLoadLine")) != nullptr; ++i) {
+    QTest::qWait(10);
+  }
   const QRect large_free_area(0, 0, 2560, 1400);
   window->resize(SizeOnScreen(window, Main(), large_free_area));
   QCoreApplication::processEvents();

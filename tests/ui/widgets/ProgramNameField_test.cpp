@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
@@ -35,13 +37,24 @@ const Entry kEntries[] = {
     {"J\u00fcrgen B\u00e4\u00df \u2013 cr\u00e8me br\u00fbl\u00e9e", true, "Jurgen Ba  creme bru"},
 };
 
+// Types `text` into `widget` a character at a time, as a keyboard with those
+// letters would (QTest's own key clicks take plain ASCII only).
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
 void Enter(QLineEdit& field, const Entry& entry) {
   field.clear();
   const QString text = QString::fromUtf8(entry.text);
   if (entry.pasted) {
     field.insert(text);
   } else {
-    for (const QChar c : text) QTest::keyClicks(&field, QString(c));
+    Type(&field, text);
   }
 }
 
@@ -69,13 +82,13 @@ TEST(ProgramNameField, ShowsWhileTypingWhatIsStored) {
   // A character refused in the middle leaves the cursor where it was.
   field.setText("Pad");
   field.setCursorPosition(1);
-  QTest::keyClicks(&field, QString::fromUtf8("\u00dfx"));
+  Type(&field, QString::fromUtf8("\u00dfx"));
   EXPECT_EQ(field.text(), "Pxad");
 
   // A full name takes nothing in the middle that would push its end off.
   field.setText("Twenty five characte");
   field.setCursorPosition(3);
-  QTest::keyClicks(&field, "x");
+  Type(&field, "x");
   EXPECT_EQ(field.text(), "Twenty five characte");
 }
 
@@ -126,7 +139,7 @@ TEST(ProgramNameField, ListCellsEditTheNameColumnOnly) {
         cells->createEditor(list.viewport(), QStyleOptionViewItem(), index));
     auto* field = qobject_cast<QLineEdit*>(editor.get());
     ASSERT_NE(field, nullptr);
-    QTest::keyClicks(field, QString::fromUtf8("B\u00e4\u00df"));
+    Type(field, QString::fromUtf8("B\u00e4\u00df"));
     EXPECT_EQ(field->text(), column == 1 ? "Ba" : QString::fromUtf8("B\u00e4\u00df"));
   }
 }
