@@ -73,14 +73,22 @@ while read -r source flags; do
   n=$((n + 1))
   # The flags name the header as "-include <header>"; built as the header
   # itself, with clang's own output.
-  echo "clang++ ${flags/-include $header/} -o $out -c $header || exit 255" >>"$pch_commands"
-  printf 's|-include %s |-include-pch %s |\n' "$header" "$out" >>"$pch_rewrites"
+  # (CMake's header opens with "#pragma GCC system_header", which clang++
+  # notes, harmlessly, when the header is compiled as a file of its own.)
+  echo "clang++ ${flags/-include $header/} -Wno-pragma-system-header-outside-header -o $out -c $header || exit 255" >>"$pch_commands"
+  printf 's#-include %s( |$)#-include-pch %s\\1#\n' "$header" "$out" >>"$pch_rewrites"
 done <"$headers"
 if [ -s "$pch_commands" ] && ! (cd build/test && xargs -d '\n' -n 1 -P "$jobs" sh -c <"$pch_commands"); then
   echo "clang-check: a precompiled header does not compile with $(clang++ --version | head -1)"
   exit 1
 fi
-sed -i -f "$pch_rewrites" "$checks"
+sed -i -E -f "$pch_rewrites" "$checks"
+# A source left naming g++'s header would have clang++ try g++'s
+# precompiled file beside it.
+if grep -q -- '-include [^ ]*/cmake_pch\.hxx\( \|$\)' "$checks"; then
+  echo "clang-check: a source's precompiled header was not made with clang++"
+  exit 1
+fi
 echo "clang-check: $n precompiled headers made with clang++ in $((SECONDS - start))s"
 
 echo "clang-check: $(wc -l <"$checks") more sources, syntax only"
