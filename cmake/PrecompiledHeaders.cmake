@@ -23,7 +23,13 @@ set(carvelle_pch_widgets_tests ${carvelle_pch_widgets} <gtest/gtest.h> <gmock/gm
 set(carvelle_pch_bench ${carvelle_pch_widgets} <benchmark/benchmark.h>)
 
 # carvelle_precompile(<target> <kind>): kind is one of core, gui, widgets,
-# core_tests, gui_tests, widgets_tests, bench, the widest set of modules the target links.
+# core_tests, gui_tests, widgets_tests, bench, the widest set of modules the
+# target links. The first target of a kind makes its precompiled header and
+# every later one reads that same file: the targets of one kind are built
+# with the same flags and Qt modules, and a header of some 200 MB made once
+# a kind instead of once a target keeps the build a few gigabytes smaller
+# (g++ warns, -Winvalid-pch, and parses the headers itself should a target's
+# flags ever stop matching).
 function(carvelle_precompile target kind)
   if(NOT CARVELLE_PCH)
     return()
@@ -31,5 +37,11 @@ function(carvelle_precompile target kind)
   if(NOT DEFINED carvelle_pch_${kind})
     message(FATAL_ERROR "carvelle_precompile: unknown kind '${kind}' for ${target}")
   endif()
-  target_precompile_headers(${target} PRIVATE ${carvelle_pch_${kind}})
+  get_property(first GLOBAL PROPERTY carvelle_pch_first_${kind})
+  if(first)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+  else()
+    target_precompile_headers(${target} PRIVATE ${carvelle_pch_${kind}})
+    set_property(GLOBAL PROPERTY carvelle_pch_first_${kind} ${target})
+  endif()
 endfunction()

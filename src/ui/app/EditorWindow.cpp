@@ -72,8 +72,6 @@ namespace {
 // The window's size before the preferences place it.
 constexpr int kDesignWidth = 1024;
 constexpr int kDesignHeight = 746;
-// The frame around the window before the window manager has told it.
-constexpr QMargins kFrameEstimate(4, 30, 4, 4);
 // Timer periods.
 constexpr int kEditBufferDelay = 100;
 constexpr int kIntroDelay = 200;
@@ -81,11 +79,10 @@ constexpr int kIntroDelay = 200;
 constexpr int kEditBufferRequest = 6;
 // The display's place for a program taken from no slot of the banks.
 constexpr char kNotInABank[] = "- Not in a Bank -";
-// The top frame's height at open and in every layout; the layer
-// containers' tops and height.
+// The top frame's height at open and in every layout; the lower layer
+// container's top and the layer containers' height.
 constexpr int kFrameHeightAtOpen = 24;
 constexpr int kFrameHeight = 26;
-constexpr int kLayerATop = 26;
 constexpr int kLayerBTop = 370;
 constexpr int kLayerHeight = 344;
 // The display group (the imitation of the instrument's display).
@@ -357,11 +354,11 @@ void EditorWindow::Place() {
   const QRect available = screen->availableGeometry();
   // Before the window is first shown its frame is unknown; this is a
   // title bar and borders of the common window managers.
-  const QMargins frame =
-      isVisible() ? QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                             frameGeometry().right() - geometry().right(),
-                             frameGeometry().bottom() - geometry().bottom())
-                  : kFrameEstimate;
+  const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                geometry().top() - frameGeometry().top(),
+                                                frameGeometry().right() - geometry().right(),
+                                                frameGeometry().bottom() - geometry().bottom())
+                                     : carvelle::kFrameEstimate;
   // Where the window system places windows itself, only the size is ours.
   const bool placed_by_system = carvelle::WindowSystemPlacesWindows();
   const EditorPreferences::Preferences& preferences = session_.io().preferences;

@@ -41,8 +41,7 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
   }
 }
 
-// Subsystems that enable their items when their issue lands.
-constexpr int kTransfers = 11;
+// The subsystem the Debug NRPN item belongs to.
 constexpr int kDiagnostics = 23;
 
 std::vector<Row> BuildRows() {

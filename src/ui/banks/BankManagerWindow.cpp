@@ -111,10 +111,6 @@ static_assert(kPrgGridAt.y() + kBoxPitch * (BankManagerWindow::kCategoryBoxes - 
                   BankManagerWindow::kHeight,
               "every category box shows at the window's first size");
 
-// The frame around the window before the window manager has told it: a
-// title bar and borders of the common window managers.
-constexpr QMargins kFrameEstimate(4, 30, 4, 4);
-
 // Gaps of the placement at open.
 constexpr int kArrowGap = 16;
 constexpr int kAddCurInset = 40;
@@ -214,7 +210,8 @@ BankManagerWindow::BankManagerWindow(carvelle::PictureBook& pictures,
   // On a screen too small for that the window opens at the screen's free
   // area, frame and all, and scrolls its body.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    resize(carvelle::FittedInto(size(), minimumSizeHint(), kFrameEstimate, screen->availableGeometry()));
+    resize(carvelle::FittedInto(size(), minimumSizeHint(), carvelle::kFrameEstimate,
+                                screen->availableGeometry()));
   }
   CreateControls();
   AddMenuHandlers();

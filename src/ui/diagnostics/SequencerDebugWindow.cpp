@@ -27,8 +27,6 @@ namespace {
 
 namespace text = carvelle::DebugText;
 
-// The window's frame before the window system gives the real one.
-constexpr QMargins kFrameEstimate(4, 30, 4, 4);
 // The smallest page: the value controls' band whole; below that the page
 // scrolls sideways, as it scrolls down in a window less high than it.
 constexpr int kSmallestPageWidth = 600;
@@ -171,7 +169,8 @@ SequencerDebugWindow::SequencerDebugWindow(const ProgramParameters::ParameterTab
   // On a screen too small for that the window opens at the screen's free
   // area, frame and all.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    resize(carvelle::FittedInto(size(), minimumSize(), kFrameEstimate, screen->availableGeometry()));
+    resize(carvelle::FittedInto(size(), minimumSize(), carvelle::kFrameEstimate,
+                                screen->availableGeometry()));
   }
   for (int i = 0; i < static_cast<int>(st_l_.size()); ++i) {
     const int track = i / 4 + 1;

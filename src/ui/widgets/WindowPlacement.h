@@ -25,6 +25,10 @@ QPoint CentredOver(QSize size, const QRect& anchor, const QRect& screen);
 // left or top edge, so that its title bar stays reachable.
 QPoint KeptOnScreen(const QRect& frame, const QRect& screen);
 
+// The frame around a window before the window system has told the real
+// one: a title bar and borders of the common window managers.
+inline constexpr QMargins kFrameEstimate(4, 30, 4, 4);
+
 // The size a window of `size` takes so that it fits `free_area` with
 // `frame` around it: its own size where that fits, else cut down to the
 // free area on each side that does not fit, but never below `minimum`.
