@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -29,19 +30,30 @@ class TidyAfterEachTest : public ::testing::EmptyTestEventListener {
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (window->isVisible()) window->hide();
     }
-    QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     // A press delivered through the window system without its release
     // leaves the application itself holding the button, and the offscreen
     // cursor's moves then carry it.
     const Qt::MouseButtons held = QGuiApplication::mouseButtons();
     if (held != Qt::NoButton) {
       QWindow releaser;  // never shown; it only carries the releases
-      for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+      releaser.resize(1, 1);  // a release lands inside it
+      for (const Qt::MouseButton button : kButtons) {
         if (held.testFlag(button)) QTest::mouseRelease(&releaser, button);
       }
-      QTestPrivate::qtestMouseButtons = Qt::NoButton;
     }
+    // QTest forgets a button once it has released it, whichever widget
+    // the release goes to.
+    ReleaseTaker taker;
+    for (const Qt::MouseButton button : kButtons) QTest::mouseRelease(&taker, button);
   }
+
+ private:
+  // Takes the releases above; never shown, so they reach nothing else.
+  class ReleaseTaker : public QWidget {
+   protected:
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+  };
 };
 
 }  // namespace

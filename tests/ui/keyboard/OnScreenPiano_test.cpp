@@ -72,6 +72,15 @@ class PianoTest : public ::testing::Test {
     rig.SentControls();
     return piano;
   }
+  // Opens the piano with the main window active and reading its held keys
+  // from `keys`, as typing into it does.
+  OnScreenPiano* OpenForTyping(carvelle::HeldKeys& keys) {
+    OnScreenPiano* piano = OpenFromMenu();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    carvelle_test::SessionMidi().key_state = &keys;
+    return piano;
+  }
   static QPoint KeyPoint(int key) {
     return QPoint(PianoKeyboard::KeyLeft(key) + (PianoKeyboard::IsBlack(key) ? 5 : 9),
                   PianoKeyboard::IsBlack(key) ? 30 : 80);
@@ -247,12 +256,9 @@ TEST_F(PianoTest, NotesFromTheInstrumentLightKeysThatTheMouseLeavesSounding) {
 }
 
 TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
-  OnScreenPiano* piano = OpenFromMenu();
-  ASSERT_NE(piano, nullptr);
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   carvelle::HeldKeys keys;
-  carvelle_test::SessionMidi().key_state = &keys;
+  OnScreenPiano* piano = OpenForTyping(keys);
+  ASSERT_NE(piano, nullptr);
 
   keys.Set(8, true);
   QTest::keyClick(window, Qt::Key_C);
@@ -281,12 +287,9 @@ TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
 // lower, as the instrument names its split point. A change to either
 // convention shows here.
 TEST_F(PianoTest, NoteFortyEightIsNamedAsEachPlaceNamesNotes) {
-  OnScreenPiano* piano = OpenFromMenu();
-  ASSERT_NE(piano, nullptr);
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   carvelle::HeldKeys keys;
-  carvelle_test::SessionMidi().key_state = &keys;
+  OnScreenPiano* piano = OpenForTyping(keys);
+  ASSERT_NE(piano, nullptr);
   keys.Set(6, true);  // z
   QTest::keyClick(window, Qt::Key_Z);
   EXPECT_EQ(rig.SentControls(), Controls({"90 30 64"}));

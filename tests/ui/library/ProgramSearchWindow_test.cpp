@@ -48,15 +48,20 @@ class ProgramSearch : public ::testing::Test {
       delete open;
   }
 
+  // The search window over the run's session.
+  static ProgramSearchWindow* ShowSearch() {
+    carvelle::Session& session = carvelle_test::CurrentSession();
+    return ProgramSearchWindow::Show(
+        carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection, session.banks(),
+        session.bank_signals(), session.output(), session.edit_buffer());
+  }
+
   MidiTestRig rig_;
   SimulatedInstrument instrument_;
 };
 
 TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrument) {
-  ProgramSearchWindow* search = ProgramSearchWindow::Show(
-      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer());
+  ProgramSearchWindow* search = ShowSearch();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
   ProgramSearchCombo* box = search->search_box;
   EXPECT_EQ(box->count(), 1024);
@@ -95,10 +100,7 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
 // ends the search.
 TEST_F(ProgramSearch, EachRowGivesItsPlaceAndPickingOneTakesThatProgram) {
   Name(7, 127, "WWWWWWWWWWWWWWWWWWWW");  // the widest name there is
-  ProgramSearchWindow* search = ProgramSearchWindow::Show(
-      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer());
+  ProgramSearchWindow* search = ShowSearch();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
   ProgramSearchCombo* box = search->search_box;
   struct Case {
@@ -133,16 +135,9 @@ TEST_F(ProgramSearch, EachRowGivesItsPlaceAndPickingOneTakesThatProgram) {
 }
 
 TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
-  ProgramSearchWindow* search = ProgramSearchWindow::Show(
-      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer());
-  EXPECT_EQ(
-      ProgramSearchWindow::Show(
-          carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
-          carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-          carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer()),
-      search);  // one window at a time
+  ProgramSearchWindow* search = ShowSearch();
+  EXPECT_EQ(ShowSearch(),
+            search);  // one window at a time
   rig_.TakeSent();
   QTest::keyClicks(search->search_box->lineEdit(), "Warm");
   EXPECT_TRUE(rig_.TakeSent().empty());
@@ -152,10 +147,7 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   Name(1, 0, "Warm");
-  search = ProgramSearchWindow::Show(
-      carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
-      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer());
+  search = ShowSearch();
   QTest::keyClicks(search->search_box->lineEdit(), "warm");
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 0);
@@ -181,10 +173,7 @@ TEST_F(ProgramSearch, ReturnOnANameThatMatchesNothingSaysSoAndKeepsTheText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ProgramSearchWindow* search = ProgramSearchWindow::Show(
-        carvelle_test::CurrentWindows(), carvelle_test::SessionMidi().selection,
-        carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(),
-        carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().edit_buffer());
+    ProgramSearchWindow* search = ShowSearch();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
     QLineEdit* field = search->search_box->lineEdit();
     QTest::keyClicks(field, c.typed);
