@@ -136,8 +136,7 @@ TEST_F(ProgramSearch, EachRowGivesItsPlaceAndPickingOneTakesThatProgram) {
 
 TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   ProgramSearchWindow* search = ShowSearch();
-  EXPECT_EQ(ShowSearch(),
-            search);  // one window at a time
+  EXPECT_EQ(ShowSearch(), search);  // one window at a time
   rig_.TakeSent();
   QTest::keyClicks(search->search_box->lineEdit(), "Warm");
   EXPECT_TRUE(rig_.TakeSent().empty());
