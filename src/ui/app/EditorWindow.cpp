@@ -354,11 +354,7 @@ void EditorWindow::Place() {
   const QRect available = screen->availableGeometry();
   // Before the window is first shown its frame is unknown; this is a
   // title bar and borders of the common window managers.
-  const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
-                                                geometry().top() - frameGeometry().top(),
-                                                frameGeometry().right() - geometry().right(),
-                                                frameGeometry().bottom() - geometry().bottom())
-                                     : carvelle::kFrameEstimate;
+  const QMargins frame = isVisible() ? carvelle::FrameOf(*this) : carvelle::kFrameEstimate;
   // Where the window system places windows itself, only the size is ours.
   const bool placed_by_system = carvelle::WindowSystemPlacesWindows();
   const EditorPreferences::Preferences& preferences = session_.io().preferences;

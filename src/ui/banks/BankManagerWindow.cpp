@@ -4,12 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMargins>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -209,10 +206,7 @@ BankManagerWindow::BankManagerWindow(carvelle::PictureBook& pictures,
   resize(kWidth, kHeight + menu_->sizeHint().height());
   // On a screen too small for that the window opens at the screen's free
   // area, frame and all, and scrolls its body.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    resize(carvelle::FittedInto(size(), minimumSizeHint(), carvelle::kFrameEstimate,
-                                screen->availableGeometry()));
-  }
+  carvelle::FitIntoMainScreen(*this, minimumSizeHint());
   CreateControls();
   AddMenuHandlers();
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });

@@ -1,18 +1,15 @@
 #include "ui/diagnostics/SequencerDebugWindow.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
 #include <functional>
 
 #include "model/DebugText.h"
@@ -168,10 +165,7 @@ SequencerDebugWindow::SequencerDebugWindow(const ProgramParameters::ParameterTab
   resize(kWidth, kHeight);
   // On a screen too small for that the window opens at the screen's free
   // area, frame and all.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    resize(carvelle::FittedInto(size(), minimumSize(), carvelle::kFrameEstimate,
-                                screen->availableGeometry()));
-  }
+  carvelle::FitIntoMainScreen(*this, minimumSize());
   for (int i = 0; i < static_cast<int>(st_l_.size()); ++i) {
     const int track = i / 4 + 1;
     static const char* const kKinds[] = {"Note %1", "Note %1 hi bit", "Velocity %1", "Velocity %1 hi bit"};

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "model/BankNames.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/KeptWindows.h"
 #include "ui/widgets/ProgramSearchCombo.h"
@@ -84,7 +83,7 @@ QString ProgramSearchWindow::NothingMatchedText() {
 }
 
 void ProgramSearchWindow::SearchBoxPrgFound(int bank, int slot, const QString& name) {
-  status_label->setText(carvelle::FormatPrg(bank, slot) + "   " + name);
+  status_label->setText(ProgramSearchCombo::RowText(bank, slot, name));
 }
 
 void ProgramSearchWindow::paintEvent(QPaintEvent*) {

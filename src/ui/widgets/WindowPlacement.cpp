@@ -21,14 +21,6 @@ QRect FreeAreaAt(QPoint point) {
   return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
-// The borders and title bar the window manager puts around `window`.
-QMargins FrameOf(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
-  const QRect inner = window.geometry();
-  return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                  frame.bottom() - inner.bottom());
-}
-
 // The property that marks a message box of the program's own.
 constexpr char kMessageBoxProperty[] = "carvelleMessageBox";
 
@@ -59,10 +51,23 @@ QPoint CentredOver(QSize size, const QRect& anchor, const QRect& screen) {
   return KeptOnScreen(QRect(centred, size), screen);
 }
 
+QMargins FrameOf(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                  frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
 QSize FittedInto(QSize size, QSize minimum, const QMargins& frame, const QRect& free_area) {
   if (free_area.isEmpty()) return size;
   const QSize room = free_area.size().shrunkBy(frame);
   return size.boundedTo(room).expandedTo(minimum.boundedTo(size));
+}
+
+void FitIntoMainScreen(QWidget& window, QSize minimum) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    window.resize(FittedInto(window.size(), minimum, kFrameEstimate, screen->availableGeometry()));
+  }
 }
 
 bool WindowSystemPlacesWindows() {

@@ -29,10 +29,18 @@ QPoint KeptOnScreen(const QRect& frame, const QRect& screen);
 // one: a title bar and borders of the common window managers.
 inline constexpr QMargins kFrameEstimate(4, 30, 4, 4);
 
+// The borders and title bar the window manager puts around `window`, as
+// far as the window knows them (none before it first shows).
+QMargins FrameOf(const QWidget& window);
+
 // The size a window of `size` takes so that it fits `free_area` with
 // `frame` around it: its own size where that fits, else cut down to the
 // free area on each side that does not fit, but never below `minimum`.
 QSize FittedInto(QSize size, QSize minimum, const QMargins& frame, const QRect& free_area);
+
+// Resizes `window`, not yet shown, to fit the main screen's free area with
+// kFrameEstimate around it (FittedInto), never below `minimum`.
+void FitIntoMainScreen(QWidget& window, QSize minimum);
 
 // Whether the window system places the program's windows and lets none
 // place itself (Wayland): there windows get their size and state from the

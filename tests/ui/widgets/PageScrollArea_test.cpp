@@ -55,7 +55,9 @@ TEST(PageScrollArea, ShowsScrollBarsOnlyForAPageThatDoesNotAlmostFit) {
     QCoreApplication::processEvents();
     EXPECT_EQ(area.verticalScrollBar()->isVisible(), c.bars);
     EXPECT_EQ(area.horizontalScrollBar()->isVisible(), c.bars);
-    if (!c.bars) EXPECT_EQ(page->size(), area.viewport()->size());
+    if (!c.bars) {
+      EXPECT_EQ(page->size(), area.viewport()->size());
+    }
   }
 }
 
